@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds an optimised Brevolt and starts it in the current directory,
+# where it keeps its settings file.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+
+bash "$root/scripts/install-deps.sh"
+(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release)
+exec "$root/build/release/src/app/brevolt"

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything, checks the formatting, runs each fuzz target for a
+# bounded time and then every test (core, ui and end-to-end).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+sources=$(git ls-files '*.cpp' '*.h')
+# shellcheck disable=SC2086
+clang-format --dry-run --Werror $sources
+
+cmake --preset dev >/dev/null
+cmake --build --preset dev
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+seconds=${BREVOLT_FUZZ_SECONDS:-20}
+for target in "$PWD"/build/fuzz/tests/fuzz/*_fuzz; do
+  work=$(mktemp -d)
+  echo "fuzzing $(basename "$target") for ${seconds}s"
+  mkdir "$work/corpus"
+  if ! (cd "$work" && "$target" -max_total_time="$seconds" corpus >log 2>&1); then
+    tail -n 40 "$work/log"
+    exit 1
+  fi
+  tail -n 1 "$work/log"
+  rm -rf "$work"
+done
+
+# Permission bits do not stop root, so the tests of unwritable settings files run again as an
+# ordinary user where the machine has one.
+settings_tests="$PWD/build/dev/tests/settings/settings_tests"
+if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null && id nobody >/dev/null 2>&1 &&
+   runuser -u nobody -- test -x "$settings_tests"; then
+  (cd /tmp && runuser -u nobody -- "$settings_tests" --gtest_brief=1)
+fi
+
+ctest --preset dev

@@ -1,0 +1,14 @@
+#include "numtext/Finite.h"
+
+#include <cmath>
+#include <limits>
+
+namespace brevolt {
+
+double Finite(double value) {
+    if (std::isnan(value)) return 0.0;
+    if (std::isinf(value)) return std::copysign(std::numeric_limits<double>::max(), value);
+    return value;
+}
+
+}  // namespace brevolt

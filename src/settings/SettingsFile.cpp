@@ -1,0 +1,173 @@
+#include "settings/SettingsFile.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstddef>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <variant>
+#include <vector>
+
+#include "numtext/NumberText.h"
+#include "numtext/Separators.h"
+#include "settings/SettingsValue.h"
+#include "settings/SettingsValueSplitter.h"
+
+namespace brevolt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
+constexpr std::size_t ChunkSize = 64 * 1024;
+
+// Streams the file through the splitter in chunks, so its size never matters. False when it is
+// not a regular file (a device or a pipe could stream forever) or cannot be read to its end.
+bool SplitFile(const fs::path& file, SettingsValueSplitter& splitter) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::vector<char> buffer(ChunkSize);
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        splitter.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));
+    }
+    if (in.bad()) return false;
+    splitter.Finish();
+    return true;
+}
+
+std::optional<std::int16_t> Int16Value(std::optional<double> value) {
+    if (!value || *value != std::trunc(*value) ||
+        *value < std::numeric_limits<std::int16_t>::min() ||
+        *value > std::numeric_limits<std::int16_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(*value);
+}
+
+// The check box has no third state: any value that does not round to 0 checks it.
+std::int16_t CheckBoxState(double value) { return std::nearbyint(value) == 0 ? 0 : 1; }
+
+// Stores a value read for the line, or the line's default when there is none or it does not fit
+// the line's type.
+void Assign(const SettingsLine& line, std::optional<double> value, Settings& settings,
+            std::int16_t& saveOnExit) {
+    const auto fallback = static_cast<std::int16_t>(line.defaultValue);
+    std::visit(
+        Overloaded{
+            [&](double Settings::*field) { settings.*field = value.value_or(line.defaultValue); },
+            [&](std::int16_t Settings::*field) {
+                settings.*field = Int16Value(value).value_or(fallback);
+            },
+            [&](SaveOnExitBox) { saveOnExit = value ? CheckBoxState(*value) : fallback; },
+        },
+        line.target);
+}
+
+std::string SettingsText(const Settings& settings, std::int16_t saveOnExit) {
+    // The default separators put "." before the fraction, whatever the user's regional settings.
+    const Separators fileSeparators;
+    std::string text;
+    for (const SettingsLine& line : SettingsLines) {
+        text += std::visit(
+            Overloaded{
+                [&](double Settings::*field) {
+                    return NumberText(settings.*field, fileSeparators);
+                },
+                [&](std::int16_t Settings::*field) { return IntegerText(settings.*field); },
+                // The file holds the check box as 0 or 1 only, whatever the caller passed.
+                [&](SaveOnExitBox) { return IntegerText(saveOnExit != 0 ? 1 : 0); },
+            },
+            line.target);
+        text += "\r\n";
+    }
+    return text;
+}
+
+// Unique among the temporary files of every process that writes beside the same file.
+fs::path TemporaryPath(const fs::path& target) {
+    static unsigned long long written = 0;
+    fs::path temporary = target;
+    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++written);
+    return temporary;
+}
+
+}  // namespace
+
+void CheckSettingsFile(Settings& settings, std::int16_t& saveOnExit, const fs::path& file) {
+    SettingsValueSplitter splitter(0);
+    if (SplitFile(file, splitter) && splitter.Count() == SettingsLineCount) {
+        ReadSettingsFile(settings, saveOnExit, file);
+    } else {
+        InitDat(settings, saveOnExit, file);
+    }
+}
+
+bool InitDat(Settings& settings, std::int16_t& saveOnExit, const fs::path& file) {
+    for (const SettingsLine& line : SettingsLines) Assign(line, std::nullopt, settings, saveOnExit);
+    return WriteSettingsFile(settings, saveOnExit, file);
+}
+
+void ReadSettingsFile(Settings& settings, std::int16_t& saveOnExit, const fs::path& file) {
+    SettingsValueSplitter splitter(SettingsLineCount);
+    // A file that cannot be read leaves its values missing, and so at their defaults.
+    SplitFile(file, splitter);
+    const auto& values = splitter.Values();
+    for (std::size_t i = 0; i < SettingsLineCount; ++i) {
+        std::optional<double> value;
+        if (i < values.size() && values[i]) value = ParseSettingsValue(*values[i]);
+        Assign(SettingsLines[i], value, settings, saveOnExit);
+    }
+}
+
+bool WriteSettingsFile(const Settings& settings, std::int16_t saveOnExit, const fs::path& file) {
+    std::error_code error;
+    // Replacing a symbolic link would cut it off from the file it points to.
+    fs::path target = file;
+    if (fs::is_symlink(file, error)) {
+        fs::path resolved = fs::canonical(file, error);
+        if (!error) target = std::move(resolved);
+    }
+    const fs::file_status status = fs::status(target, error);
+    const bool exists = fs::exists(status);
+    // A directory, device or pipe of that name is never replaced, nor a file the user made
+    // read-only.
+    if (exists && (!fs::is_regular_file(status) || ::access(target.c_str(), W_OK) != 0)) {
+        return false;
+    }
+
+    // Written beside the file and renamed over it, so a failure leaves the old file whole.
+    const fs::path temporary = TemporaryPath(target);
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    const std::string text = SettingsText(settings, saveOnExit);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (out.fail()) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    // Failing to copy the permission bits is no reason to lose the new settings.
+    if (exists) fs::permissions(temporary, status.permissions(), error);
+    fs::rename(temporary, target, error);
+    if (error) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace brevolt

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "numtext/Separators.h"
+
+namespace brevolt::test {
+
+inline const Separators Reference{};
+inline const Separators DecimalComma{",", "."};
+
+}  // namespace brevolt::test

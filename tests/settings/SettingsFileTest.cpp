@@ -1,0 +1,594 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <clocale>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <locale>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "settings/Settings.h"
+#include "settings/SettingsFile.h"
+
+namespace brevolt {
+
+// Readable failure messages for record comparisons.
+void PrintTo(const Settings& settings, std::ostream* out) {
+    out->precision(17);
+    for (std::size_t i = 0; i < SettingsLines.size(); ++i) {
+        if (const auto* real = std::get_if<double Settings::*>(&SettingsLines[i].target)) {
+            *out << " line " << i + 1 << "=" << settings.**real;
+        } else if (const auto* int16 =
+                       std::get_if<std::int16_t Settings::*>(&SettingsLines[i].target)) {
+            *out << " line " << i + 1 << "=" << settings.**int16;
+        }
+    }
+    *out << " AdvancedOwner=" << settings.AdvancedOwner << " SplashSkip=" << settings.SplashSkip;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string DefaultFile =
+    "0\r\n0\r\n400\r\n1\r\n1\r\n1\r\n100\r\n0\r\n1\r\n128\r\n1\r\n650\r\n0\r\n0\r\n910\r\n0\r\n"
+    "224\r\n550\r\n650\r\n0\r\n1300\r\n650\r\n650\r\n10\r\n1024\r\n";
+
+// The record the defaults give; fields that are not persisted keep what they held.
+Settings Defaults(const Settings& before = {}) {
+    return {
+        .InterlOverhead = 0,
+        .InterlMode = 0,
+        .InterlTime = 400,
+        .InterlFramesPal = 1,
+        .InterlFramesFilm = 1,
+        .InterlFramesNtsc = 1,
+        .MovieLength = 100,
+        .VideoSystem = 0,
+        .AudioBitrate = 128,
+        .CDCount = 1,
+        .CDCapacity = 650,
+        .ExtraSpace = 0,
+        .HDVideoMode = 0,
+        .HDVideoBitrate = 910,
+        .HDAudioMode = 0,
+        .HDOtherAudio = 224,
+        .VideoOnlySize = 550,
+        .TargetSize = 650,
+        .SplitSegments = 0,
+        .SplitAVISize = 1300,
+        .SplitSize1 = 650,
+        .SplitSize2 = 650,
+        .KeyframeInterval = 10,
+        .QuickSizeMB = 1024,
+        .AdvancedOwner = before.AdvancedOwner,
+        .SplashSkip = before.SplashSkip,
+    };
+}
+
+// Twenty-five values unlike the defaults and unlike each other, the first in a form that a
+// rewrite would change, and the record they load into (line 9 unchecks SaveOnExit).
+const std::vector<std::string> OwnValues = {
+    "12.50", "3",    "250", "2",   "4",   "5",   "98.5", "2",    "0",   "192", "7", "700", "50",
+    "1",     "1200", "1",   "256", "600", "680", "3",    "1400", "720", "640", "6", "2048"};
+
+Settings OwnRecord() {
+    return {
+        .InterlOverhead = 12.5,
+        .InterlMode = 3,
+        .InterlTime = 250,
+        .InterlFramesPal = 2,
+        .InterlFramesFilm = 4,
+        .InterlFramesNtsc = 5,
+        .MovieLength = 98.5,
+        .VideoSystem = 2,
+        .AudioBitrate = 192,
+        .CDCount = 7,
+        .CDCapacity = 700,
+        .ExtraSpace = 50,
+        .HDVideoMode = 1,
+        .HDVideoBitrate = 1200,
+        .HDAudioMode = 1,
+        .HDOtherAudio = 256,
+        .VideoOnlySize = 600,
+        .TargetSize = 680,
+        .SplitSegments = 3,
+        .SplitAVISize = 1400,
+        .SplitSize1 = 720,
+        .SplitSize2 = 640,
+        .KeyframeInterval = 6,
+        .QuickSizeMB = 2048,
+        .AdvancedOwner = 2,
+        .SplashSkip = 1,
+    };
+}
+
+std::string Lines(const std::vector<std::string>& values, const std::string& lineEnd = "\r\n") {
+    std::string text;
+    for (const std::string& value : values) text += value + lineEnd;
+    return text;
+}
+
+// The own values with the value of one line (counted from 1) replaced.
+std::vector<std::string> OwnValuesWith(std::size_t line, const std::string& value) {
+    std::vector<std::string> values = OwnValues;
+    values.at(line - 1) = value;
+    return values;
+}
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::vector<std::string> Entries(const fs::path& directory) {
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        entries.push_back(entry.path().filename().string());
+    }
+    return entries;
+}
+
+const std::vector<std::string> OnlyTheFile = {"Brevolt2.ini"};
+
+// True when the permission bits bind this process: as root they do not stop a write.
+bool PermissionsBind() {
+    const fs::path probe = "permission-probe";
+    fs::create_directory(probe);
+    fs::permissions(probe, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool created = std::ofstream(probe / "file").is_open();
+    fs::permissions(probe, fs::perms::owner_all);
+    fs::remove_all(probe);
+    return !created;
+}
+
+// Names a parameterised test after its row's plain-words name.
+struct RowName {
+    template <class Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
+        std::string name = row.param.name;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        }
+        return name;
+    }
+};
+
+// Each test runs in a fresh directory of its own, which is the current working directory, so the
+// file is found by its bare name as the program finds it.
+class SettingsFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        directory_ =
+            fs::temp_directory_path() / ("brevolt-settings-test-" + std::to_string(::getpid()) +
+                                         "-" + std::to_string(++created_));
+        fs::remove_all(directory_);
+        fs::create_directories(directory_);
+        previous_ = fs::current_path();
+        fs::current_path(directory_);
+    }
+
+    void TearDown() override {
+        fs::current_path(previous_);
+        std::error_code error;
+        for (const auto& entry : fs::recursive_directory_iterator(directory_, error)) {
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
+        }
+        fs::remove_all(directory_, error);
+    }
+
+    Settings settings_ = OwnRecord();
+    std::int16_t saveOnExit_ = 0;
+
+  private:
+    static inline int created_ = 0;
+    fs::path directory_;
+    fs::path previous_;
+};
+
+TEST_F(SettingsFileTest, FirstRunInAnEmptyDirectoryWritesAndAdoptsTheDefaults) {
+    CheckSettingsFile(settings_, saveOnExit_);
+
+    EXPECT_EQ(ReadBytes("Brevolt2.ini"), DefaultFile);
+    EXPECT_EQ(fs::file_size("Brevolt2.ini"), 102u);
+    EXPECT_EQ(settings_, Defaults(OwnRecord()));
+    EXPECT_EQ(saveOnExit_, 1);
+    EXPECT_EQ(Entries("."), OnlyTheFile);
+}
+
+struct FileCase {
+    const char* name;
+    std::string content;
+};
+
+class RewrittenFileTest : public SettingsFileTest,
+                          public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(RewrittenFileTest, IsReplacedByTheDefaults) {
+    WriteBytes(SettingsFileName, GetParam().content);
+
+    CheckSettingsFile(settings_, saveOnExit_);
+
+    EXPECT_EQ(ReadBytes(SettingsFileName), DefaultFile);
+    EXPECT_EQ(settings_, Defaults(OwnRecord()));
+    EXPECT_EQ(saveOnExit_, 1);
+}
+
+std::vector<std::string> OwnValuesAnd(const std::string& extra) {
+    std::vector<std::string> values = OwnValues;
+    values.push_back(extra);
+    return values;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotExactly25Values, RewrittenFileTest,
+    ::testing::Values(
+        FileCase{"zero bytes", ""}, FileCase{"one line", "5\r\n"},
+        FileCase{"24 lines", Lines({OwnValues.begin(), OwnValues.end() - 1})},
+        FileCase{"26 lines", Lines(OwnValuesAnd("1"))},
+        FileCase{"25 lines and one empty line", Lines(OwnValues) + "\r\n"},
+        FileCase{"25 lines and a blank line", Lines(OwnValues) + " \r\n"},
+        FileCase{"25 lines, one holding two values", Lines(OwnValuesWith(3, "250,1"))},
+        FileCase{"25 lines ended by LF and one CR LF too many", Lines(OwnValues, "\n") + "\r\n"},
+        FileCase{"binary bytes", std::string("\x00\xff\x7f\x80\x01", 5)}),
+    RowName{});
+
+class LoadedFileTest : public SettingsFileTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(LoadedFileTest, IsLoadedAndLeftAsItIs) {
+    WriteBytes(SettingsFileName, GetParam().content);
+
+    CheckSettingsFile(settings_, saveOnExit_);
+
+    EXPECT_EQ(settings_, OwnRecord());
+    EXPECT_EQ(saveOnExit_, 0);
+    EXPECT_EQ(ReadBytes(SettingsFileName), GetParam().content);
+    EXPECT_EQ(Entries("."), OnlyTheFile);
+}
+
+std::string OwnLinesWithoutLastLineEnd() {
+    std::string text = Lines(OwnValues);
+    text.resize(text.size() - 2);
+    return text;
+}
+
+std::string OwnLinesWithTwoOnOneLine() {
+    std::vector<std::string> values = OwnValues;
+    values[0] += "," + values[1];
+    values.erase(values.begin() + 1);
+    return Lines(values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exactly25Values, LoadedFileTest,
+    ::testing::Values(
+        FileCase{"25 lines ended by CR LF", Lines(OwnValues)},
+        FileCase{"25 lines ended by LF", Lines(OwnValues, "\n")},
+        FileCase{"25 lines ended by a lone CR", Lines(OwnValues, "\r")},
+        FileCase{"last line without line end", OwnLinesWithoutLastLineEnd()},
+        FileCase{"24 lines, one holding two values split by a comma", OwnLinesWithTwoOnOneLine()},
+        FileCase{"values in other forms",
+                 Lines({" 1.25e1 ", "+3", "2.5E2", "2.",  "\t4\t", "5.0",   "98.50", "2",   "0.0",
+                        "192",      "7",  "700",   "50",  "1",     "1.2e3", "1",     "256", "600",
+                        "680",      "3",  "1400",  "720", "640",   "6",     "2048"})}),
+    RowName{});
+
+struct LineCase {
+    const char* name;
+    const char* text;
+    double expected;
+};
+
+// One line of an otherwise valid file; the file must still be loaded as it is.
+class LineValueTest : public SettingsFileTest, public ::testing::WithParamInterface<LineCase> {
+  protected:
+    void Load(std::size_t line) {
+        content_ = Lines(OwnValuesWith(line, GetParam().text));
+        WriteBytes(SettingsFileName, content_);
+        CheckSettingsFile(settings_, saveOnExit_);
+        ASSERT_EQ(ReadBytes(SettingsFileName), content_);
+        ASSERT_EQ(settings_.QuickSizeMB, 2048) << "the file was not loaded";
+    }
+
+  private:
+    std::string content_;
+};
+
+class RealLineTest : public LineValueTest {};
+
+TEST_P(RealLineTest, ReadsTheMovieLengthOrItsDefault) {
+    ASSERT_NO_FATAL_FAILURE(Load(7));
+    EXPECT_EQ(settings_.MovieLength, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MovieLength, RealLineTest,
+    ::testing::Values(LineCase{"fraction", "98.25", 98.25},
+                      LineCase{"negative with no digit before the point", " -.5 ", -0.5},
+                      LineCase{"exponent form", "1.5E-07", 1.5e-7}, LineCase{"word", "abc", 100},
+                      LineCase{"number and letters", "12abc", 100}, LineCase{"empty", "", 100},
+                      LineCase{"overflow", "1e999", 100},
+                      LineCase{"negative overflow", "-1e999", 100},
+                      LineCase{"not a number", "nan", 100}),
+    RowName{});
+
+class Int16LineTest : public LineValueTest {};
+
+TEST_P(Int16LineTest, ReadsTheKeyframeIntervalOrItsDefault) {
+    ASSERT_NO_FATAL_FAILURE(Load(24));
+    EXPECT_EQ(settings_.KeyframeInterval, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyframeInterval, Int16LineTest,
+    ::testing::Values(LineCase{"whole", "15", 15}, LineCase{"negative", "-3", -3},
+                      LineCase{"largest", "32767", 32767}, LineCase{"smallest", "-32768", -32768},
+                      LineCase{"whole in real form", "2.0", 2},
+                      LineCase{"whole in exponent form", "3e1", 30},
+                      LineCase{"fraction", "2.5", 10}, LineCase{"above the range", "40000", 10},
+                      LineCase{"just above the range", "32768", 10},
+                      LineCase{"below the range", "-40000", 10}, LineCase{"word", "abc", 10},
+                      LineCase{"empty", "", 10}, LineCase{"overflow", "1e999", 10}),
+    RowName{});
+
+class SaveOnExitLineTest : public LineValueTest {};
+
+TEST_P(SaveOnExitLineTest, SetsTheCheckBox) {
+    saveOnExit_ = 5;
+    ASSERT_NO_FATAL_FAILURE(Load(9));
+    EXPECT_EQ(saveOnExit_, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveOnExit, SaveOnExitLineTest,
+                         ::testing::Values(LineCase{"0 unchecks", "0", 0},
+                                           LineCase{"1 checks", "1", 1},
+                                           LineCase{"0.5 rounds to the even 0", "0.5", 0},
+                                           LineCase{"small negative rounds to 0", "-0.4", 0},
+                                           LineCase{"1.5 rounds to 2", "1.5", 1},
+                                           LineCase{"2.5 rounds to the even 2", "2.5", 1},
+                                           LineCase{"2", "2", 1}, LineCase{"negative", "-1", 1},
+                                           LineCase{"beyond 16 bits", "1e10", 1},
+                                           LineCase{"not a number keeps the default", "abc", 1},
+                                           LineCase{"empty keeps the default", "", 1}),
+                         RowName{});
+
+std::vector<std::string> FileLines(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadBytes(file));
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_TRUE(!line.empty() && line.back() == '\r') << "line " << lines.size() + 1;
+        if (!line.empty()) line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+Settings UnusualRecord() {
+    Settings settings = Defaults(OwnRecord());
+    settings.InterlOverhead = 1e20;
+    settings.InterlMode = -3;
+    settings.MovieLength = 98.5;
+    settings.AudioBitrate = 1.5e-7;
+    settings.CDCapacity = 0.5;
+    settings.ExtraSpace = -3.25;
+    settings.HDOtherAudio = 1234.5678;
+    settings.TargetSize = -0.001;
+    settings.KeyframeInterval = -32768;
+    return settings;
+}
+
+TEST_F(SettingsFileTest, WritesValuesThatReadBackUnchanged) {
+    const Settings written = UnusualRecord();
+    ASSERT_TRUE(WriteSettingsFile(written, 0));
+
+    const std::vector<std::string> lines = FileLines(SettingsFileName);
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[0], "1E+20");
+    EXPECT_EQ(lines[1], "-3");
+    EXPECT_EQ(lines[6], "98.5");
+    EXPECT_EQ(lines[8], "0");
+    EXPECT_EQ(lines[9], "1.5E-07");
+    EXPECT_EQ(lines[11], "0.5");
+    EXPECT_EQ(lines[12], "-3.25");
+    EXPECT_EQ(lines[16], "1234.5678");
+    EXPECT_EQ(lines[18], "-0.001");
+    EXPECT_EQ(lines[23], "-32768");
+
+    saveOnExit_ = 1;
+    CheckSettingsFile(settings_, saveOnExit_);
+    EXPECT_EQ(settings_, written);
+    EXPECT_EQ(saveOnExit_, 0);
+}
+
+TEST_F(SettingsFileTest, WritesTheCheckBoxAsZeroOrOne) {
+    ASSERT_TRUE(WriteSettingsFile(Defaults(), 7));
+    EXPECT_EQ(ReadBytes(SettingsFileName), DefaultFile);
+}
+
+// Sets a regional locale with a decimal comma for the C and C++ libraries while it lives.
+class DecimalCommaLocale {
+  public:
+    DecimalCommaLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
+        try {
+            std::locale::global(std::locale("de_DE.UTF-8"));
+            active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+        } catch (const std::runtime_error&) {
+        }
+    }
+    ~DecimalCommaLocale() {
+        std::locale::global(std::locale::classic());
+        std::setlocale(LC_ALL, previous_.c_str());
+    }
+    bool Active() const { return active_; }
+
+  private:
+    std::string previous_;
+    bool active_ = false;
+};
+
+TEST_F(SettingsFileTest, UsesAPointWhateverTheRegionalSettings) {
+    const DecimalCommaLocale locale;
+    if (!locale.Active()) GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";
+    Settings written = Defaults();
+    written.MovieLength = 98.5;
+    ASSERT_TRUE(WriteSettingsFile(written, 1));
+    EXPECT_EQ(FileLines(SettingsFileName).at(6), "98.5");
+
+    CheckSettingsFile(settings_, saveOnExit_);
+    EXPECT_EQ(settings_.MovieLength, 98.5);
+}
+
+TEST_F(SettingsFileTest, LoadDefaultsResetsTheRecordAndTheFile) {
+    CheckSettingsFile(settings_, saveOnExit_);
+    settings_.ExtraSpace = 50;
+    settings_.HDVideoMode = 1;
+    saveOnExit_ = 0;
+    ASSERT_TRUE(WriteSettingsFile(settings_, saveOnExit_));
+
+    EXPECT_TRUE(InitDat(settings_, saveOnExit_));
+
+    EXPECT_EQ(settings_.ExtraSpace, 0);
+    EXPECT_EQ(settings_.HDVideoMode, 0);
+    EXPECT_EQ(settings_, Defaults(OwnRecord()));
+    EXPECT_EQ(saveOnExit_, 1);
+    EXPECT_EQ(ReadBytes(SettingsFileName), DefaultFile);
+}
+
+TEST_F(SettingsFileTest, ReadingAFileWithFewerValuesGivesTheRestTheirDefaults) {
+    WriteBytes(SettingsFileName, "12.5\r\n3\r\n");
+
+    ReadSettingsFile(settings_, saveOnExit_);
+
+    Settings expected = Defaults(OwnRecord());
+    expected.InterlOverhead = 12.5;
+    expected.InterlMode = 3;
+    EXPECT_EQ(settings_, expected);
+    EXPECT_EQ(saveOnExit_, 1);
+}
+
+TEST_F(SettingsFileTest, ReplacingTheFileKeepsItsPermissionBits) {
+    WriteBytes(SettingsFileName, DefaultFile);
+    const fs::perms bits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(SettingsFileName, bits);
+
+    ASSERT_TRUE(WriteSettingsFile(OwnRecord(), 0));
+
+    EXPECT_TRUE(fs::status(SettingsFileName).permissions() == bits);
+    EXPECT_EQ(ReadBytes(SettingsFileName), Lines(OwnValuesWith(1, "12.5")));
+}
+
+TEST_F(SettingsFileTest, WritingThroughASymbolicLinkReplacesTheFileItPointsTo) {
+    fs::create_directory("kept");
+    WriteBytes("kept/Brevolt2.ini", DefaultFile);
+    fs::create_symlink("kept/Brevolt2.ini", SettingsFileName);
+
+    ASSERT_TRUE(WriteSettingsFile(OwnRecord(), 0));
+
+    EXPECT_TRUE(fs::is_symlink(SettingsFileName));
+    EXPECT_EQ(ReadBytes("kept/Brevolt2.ini"), Lines(OwnValuesWith(1, "12.5")));
+    EXPECT_EQ(Entries("kept"), OnlyTheFile);
+}
+
+TEST_F(SettingsFileTest, ADirectoryOfTheSameNameStopsNothing) {
+    fs::create_directory(SettingsFileName);
+
+    EXPECT_NO_THROW(CheckSettingsFile(settings_, saveOnExit_));
+    EXPECT_EQ(settings_, Defaults(OwnRecord()));
+    EXPECT_EQ(saveOnExit_, 1);
+
+    settings_.MovieLength = 98.5;
+    bool written = true;
+    EXPECT_NO_THROW(written = WriteSettingsFile(settings_, saveOnExit_));
+    EXPECT_FALSE(written);
+    EXPECT_EQ(settings_.MovieLength, 98.5);
+    EXPECT_TRUE(fs::is_directory(SettingsFileName));
+    EXPECT_EQ(Entries("."), OnlyTheFile);
+}
+
+TEST_F(SettingsFileTest, AReadOnlyDirectoryStopsNothingAndTheNextSaveTriesAgain) {
+    if (!PermissionsBind()) GTEST_SKIP() << "permission bits do not stop this user's writes";
+    const fs::path directory = "locked";
+    const fs::path file = directory / SettingsFileName;
+    fs::create_directory(directory);
+    fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
+
+    EXPECT_NO_THROW(CheckSettingsFile(settings_, saveOnExit_, file));
+    EXPECT_EQ(settings_, Defaults(OwnRecord()));
+    EXPECT_EQ(saveOnExit_, 1);
+    settings_.MovieLength = 98.5;
+    EXPECT_FALSE(WriteSettingsFile(settings_, saveOnExit_, file));
+    EXPECT_TRUE(Entries(directory).empty());
+
+    fs::permissions(directory, fs::perms::owner_all);
+    EXPECT_TRUE(WriteSettingsFile(settings_, saveOnExit_, file));
+    EXPECT_EQ(FileLines(file).at(6), "98.5");
+}
+
+TEST_F(SettingsFileTest, AReadOnlyFileIsNeverReplaced) {
+    if (!PermissionsBind()) GTEST_SKIP() << "permission bits do not stop this user's writes";
+    const std::string content = Lines({OwnValues.begin(), OwnValues.end() - 1});
+    WriteBytes(SettingsFileName, content);
+    fs::permissions(SettingsFileName, fs::perms::owner_read);
+
+    CheckSettingsFile(settings_, saveOnExit_);
+    EXPECT_EQ(settings_, Defaults(OwnRecord()));
+    EXPECT_FALSE(WriteSettingsFile(OwnRecord(), 0));
+
+    EXPECT_EQ(ReadBytes(SettingsFileName), content);
+    EXPECT_EQ(Entries("."), OnlyTheFile);
+}
+
+TEST_F(SettingsFileTest, AnUnreadableFileGivesTheDefaults) {
+    if (!PermissionsBind()) GTEST_SKIP() << "permission bits do not stop this user's reads";
+    WriteBytes(SettingsFileName, Lines(OwnValues));
+    fs::permissions(SettingsFileName, fs::perms::owner_write);
+
+    EXPECT_NO_THROW(CheckSettingsFile(settings_, saveOnExit_));
+    EXPECT_EQ(settings_, Defaults(OwnRecord()));
+    EXPECT_EQ(saveOnExit_, 1);
+}
+
+TEST_F(SettingsFileTest, AHugeFileOfLinesIsReplacedByTheDefaults) {
+    std::string block;
+    for (int i = 0; i < 1000; ++i) block += "1\r\n";
+    std::string huge;
+    huge.reserve(50'000'000);
+    while (huge.size() < 50'000'000) huge += block;
+    WriteBytes(SettingsFileName, huge);
+
+    CheckSettingsFile(settings_, saveOnExit_);
+
+    EXPECT_EQ(settings_, Defaults(OwnRecord()));
+    EXPECT_EQ(ReadBytes(SettingsFileName), DefaultFile);
+}
+
+TEST_F(SettingsFileTest, AHugeBinaryFileIsReplacedByTheDefaults) {
+    std::mt19937 random(20240601);
+    std::string block(1 << 20, '\0');
+    for (char& c : block) c = static_cast<char>(random() & 0xff);
+    std::string huge;
+    for (int i = 0; i < 16; ++i) huge += block;
+    WriteBytes(SettingsFileName, huge);
+
+    CheckSettingsFile(settings_, saveOnExit_);
+
+    EXPECT_EQ(settings_, Defaults(OwnRecord()));
+    EXPECT_EQ(ReadBytes(SettingsFileName), DefaultFile);
+}
+
+}  // namespace
+}  // namespace brevolt
