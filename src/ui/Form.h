@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/Control.h"
+#include "ui/OptionArray.h"
+
+namespace brevolt {
+
+class WindowRegistry;
+
+enum class Event { Click, KeyPress, KeyUp, GotFocus, LostFocus, MouseDown, MouseUp };
+
+// The window itself as plain data.
+struct WindowLook {
+    bool centered = false;  // else where the desktop places new windows
+    bool inTaskbar = true;
+    bool fixedDialog = false;  // a fixed border without a title bar or its buttons
+    std::optional<Rgb> background;
+    std::optional<Rgb> border;  // an outline drawn just inside the window's edge
+    int borderWidth = 1;        // pixels
+    Stroke borderStyle = Stroke::Solid;
+};
+
+// Base of every window's form model: owns the declared controls and routes events to the
+// handlers that the window registers for them.
+class Form {
+  public:
+    Form(WindowRegistry& registry, std::string caption, int width, int height);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form() = default;
+
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+    // Keys that produce a character, seen before the control with the focus sees them.
+    virtual void Form_KeyPress() {}
+    bool KeyPreview = false;
+
+    std::string Caption;
+    const int Width;   // twips
+    const int Height;  // twips
+    WindowLook look;
+
+    const std::vector<Control*>& Controls() const { return controls_; }
+    bool Handles(const Control& control, Event event) const;
+    // Runs the handler registered for the event, if there is one.
+    void Raise(Control& control, Event event);
+    // A user's click on an option button: the option array selects it, then runs its Click.
+    void SelectOption(Control& option);
+
+  protected:
+    void On(Control& control, Event event, std::function<void()> handler) {
+        handlers_[{&control, event}] = std::move(handler);
+    }
+    template <class F>
+    void On(Control& control, Event event, void (F::*handler)()) {
+        On(control, event, [this, handler] { (static_cast<F*>(this)->*handler)(); });
+    }
+    template <class F>
+    void On(OptionArray& options, Event event, void (F::*handler)(int)) {
+        for (int i = 0; i < options.Count(); ++i)
+            On(options[i], event, [this, handler, i] { (static_cast<F*>(this)->*handler)(i); });
+    }
+
+    WindowRegistry& windows;
+
+  private:
+    friend class Control;
+    friend class OptionArray;
+    std::vector<Control*> controls_;
+    std::vector<OptionArray*> optionArrays_;
+    std::map<std::pair<const Control*, Event>, std::function<void()>> handlers_;
+};
+
+}  // namespace brevolt

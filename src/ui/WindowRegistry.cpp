@@ -1,0 +1,86 @@
+#include "ui/WindowRegistry.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace brevolt {
+
+WindowRegistry::~WindowRegistry() {
+    for (auto& entry : open_) host_.Close(*entry.form);
+}
+
+void WindowRegistry::Show(std::type_index type) {
+    if (Form* open = Find(type)) {
+        host_.Present(*open);
+        return;
+    }
+    const auto maker = makers_.find(type);
+    if (maker == makers_.end()) throw std::logic_error("window type not registered");
+    open_.push_back({type, maker->second()});
+    Form& form = *open_.back().form;
+    host_.Open(form);
+    Dispatch(form, [&form] { form.Form_Load(); });
+    if (IsOpen(form)) host_.Present(form);
+}
+
+Form* WindowRegistry::Find(std::type_index type) const {
+    const auto entry =
+        std::find_if(open_.begin(), open_.end(), [&](const Entry& e) { return e.type == type; });
+    return entry == open_.end() ? nullptr : entry->form.get();
+}
+
+void WindowRegistry::Show(Form& form) {
+    host_.Refresh(form);
+    host_.Present(form);
+}
+
+void WindowRegistry::Unload(Form& form) {
+    if (!IsOpen(form)) return;
+    Dispatch(form, [&form] { form.Form_Unload(); });
+    Discard(form);
+}
+
+void WindowRegistry::EndProgram() {
+    while (!open_.empty()) Discard(*open_.back().form);
+    host_.Quit();
+}
+
+void WindowRegistry::Dispatch(Form& form, const std::function<void()>& handler) {
+    if (!IsOpen(form)) return;
+    ++depth_;
+    try {
+        handler();
+    } catch (...) {
+        // A handler's failure must not take the program down; the window keeps its last state.
+    }
+    --depth_;
+    RefreshAll();
+    if (depth_ == 0) discarded_.clear();
+}
+
+bool WindowRegistry::IsOpen(const Form& form) const {
+    return std::any_of(open_.begin(), open_.end(),
+                       [&](const Entry& e) { return e.form.get() == &form; });
+}
+
+std::vector<Form*> WindowRegistry::OpenForms() const {
+    std::vector<Form*> forms;
+    for (const auto& entry : open_) forms.push_back(entry.form.get());
+    return forms;
+}
+
+void WindowRegistry::Discard(Form& form) {
+    const auto entry = std::find_if(open_.begin(), open_.end(),
+                                    [&](const Entry& e) { return e.form.get() == &form; });
+    if (entry == open_.end()) return;
+    host_.Close(form);
+    discarded_.push_back(std::move(entry->form));
+    open_.erase(entry);
+    if (depth_ == 0) discarded_.clear();
+}
+
+void WindowRegistry::RefreshAll() {
+    for (const auto& entry : open_) host_.Refresh(*entry.form);
+}
+
+}  // namespace brevolt

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Form.h"
+#include "ui/WindowHost.h"
+
+class QWidget;
+
+namespace brevolt {
+
+class Control;
+class Form;
+class WindowRegistry;
+
+// Builds any form's window from its declared controls and delivers the user's keys, clicks and
+// focus moves to the form as its events, in the order the handlers rely on.
+class QtWindowHost final : public QObject, public WindowHost {
+  public:
+    QtWindowHost();
+    ~QtWindowHost() override;
+
+    void Attach(WindowRegistry& registry) { registry_ = &registry; }
+
+    void Open(Form& form) override;
+    void Present(Form& form) override;
+    void Close(Form& form) override;
+    void Refresh(Form& form) override;
+    void ProcessEvents() override;
+    void Quit() override;
+
+    // The widgets that show a form and a control, for tests; none when not open.
+    QWidget* WindowOf(const Form& form) const;
+    QWidget* WidgetOf(const Control& control) const;
+
+    // The user closed a window with its close box.
+    void CloseRequested(Form& form);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Window;
+    struct Route {
+        Form* form;
+        Control* control;  // none for the window itself
+    };
+
+    void Build(Window& window, Control& control);
+    void Connect(Window& window, Control& control, QWidget* widget);
+    void Deliver(Form& form, Control& control, Event event);
+    void Push(Window& window, Control& control, QWidget* widget);
+    QFont FontFor(const Window& window, const Control& control) const;
+
+    WindowRegistry* registry_ = nullptr;
+    std::map<const Form*, std::unique_ptr<Window>> windows_;
+    std::map<const QObject*, Route> routes_;
+    // Set while properties are copied to the widgets, so that their signals are not taken for
+    // the user's input.
+    bool pushing_ = false;
+};
+
+}  // namespace brevolt

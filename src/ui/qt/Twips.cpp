@@ -1,0 +1,32 @@
+#include "ui/qt/Twips.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace brevolt {
+namespace {
+constexpr double LayoutFontPixels = 13.0;
+constexpr double LayoutTwipsPerPixel = 15.0;
+constexpr double LayoutFontPoints = 8.25;
+}  // namespace
+
+Twips::Twips(const QFont& font) {
+    const double scale = QFontMetricsF(font).height() / LayoutFontPixels;
+    pixelsPerTwip_ = scale / LayoutTwipsPerPixel;
+    pointScale_ = font.pointSizeF() > 0 ? font.pointSizeF() / LayoutFontPoints : scale;
+}
+
+int Twips::ToPixels(int twips) const {
+    return static_cast<int>(std::lround(twips * pixelsPerTwip_));
+}
+
+QRect Twips::ToPixels(const Place& place) const {
+    const int left = ToPixels(place.left);
+    const int top = ToPixels(place.top);
+    return QRect(QPoint(left, top), QPoint(ToPixels(place.left + place.width) - 1,
+                                           ToPixels(place.top + place.height) - 1));
+}
+
+double Twips::PointSize(double layoutPoints) const { return layoutPoints * pointScale_; }
+
+}  // namespace brevolt

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+#include "ui/Control.h"
+
+namespace brevolt {
+
+// Turns twips into logical pixels by the font in use: the layouts were drawn for a font 13 pixels
+// high at 15 twips a pixel, so a larger font grows every window with it.
+class Twips {
+  public:
+    explicit Twips(const QFont& font);
+    int ToPixels(int twips) const;
+    QRect ToPixels(const Place& place) const;
+    // A point size given for the layout's own font, scaled the same way.
+    double PointSize(double layoutPoints) const;
+
+  private:
+    double pixelsPerTwip_;
+    double pointScale_;
+};
+
+}  // namespace brevolt

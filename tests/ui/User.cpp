@@ -1,0 +1,100 @@
+#include "User.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace brevolt::test {
+
+Form& User::FormOf(Control& control) {
+    for (Form* form : windows_.OpenForms()) {
+        const auto& controls = form->Controls();
+        if (std::find(controls.begin(), controls.end(), &control) != controls.end()) return *form;
+    }
+    throw std::logic_error("the control's window is not open: " + control.Name);
+}
+
+void User::Raise(Control& control, Event event) {
+    Form& form = FormOf(control);
+    windows_.Dispatch(form, [&] { form.Raise(control, event); });
+}
+
+void User::MoveFocus(Control& control) {
+    if (focused_ == &control) return;
+    Control* previous = focused_;
+    focused_ = &control;
+    // LostFocus only between controls of one window.
+    if (previous && windows_.IsOpen(FormOf(control))) {
+        const auto& controls = FormOf(control).Controls();
+        if (std::find(controls.begin(), controls.end(), previous) != controls.end())
+            Raise(*previous, Event::LostFocus);
+    }
+    Raise(control, Event::GotFocus);
+}
+
+void User::Click(Control& control) {
+    switch (control.Kind) {
+        case ControlKind::TextBox:
+        case ControlKind::ComboBox:
+            MoveFocus(control);
+            Raise(control, Event::MouseDown);
+            Raise(control, Event::MouseUp);
+            break;
+        case ControlKind::OptionButton: {
+            MoveFocus(control);
+            Form& form = FormOf(control);
+            windows_.Dispatch(form, [&] { form.SelectOption(control); });
+            break;
+        }
+        case ControlKind::CheckBox:
+            MoveFocus(control);
+            control.Value = control.Value ? 0 : 1;
+            Raise(control, Event::Click);
+            break;
+        case ControlKind::Picture:
+            Raise(control, Event::MouseDown);
+            Raise(control, Event::MouseUp);
+            Raise(control, Event::Click);
+            break;
+        default:
+            MoveFocus(control);
+            Raise(control, Event::Click);
+            break;
+    }
+}
+
+void User::Type(const std::string& keys) {
+    if (!focused_) throw std::logic_error("typing with no field focused");
+    for (char key : keys) {
+        Control& field = *focused_;
+        Raise(field, Event::KeyPress);
+        if (key == '\b') {
+            if (!field.Text.empty()) field.Text.pop_back();
+        } else {
+            field.Text.push_back(key);
+        }
+        Raise(field, Event::KeyUp);
+    }
+}
+
+void User::PressOtherKey() {
+    if (focused_) Raise(*focused_, Event::KeyUp);
+}
+
+void User::Tab(Control& next) {
+    MoveFocus(next);
+    Raise(next, Event::KeyUp);
+}
+
+void User::Pick(Control& combo, const std::string& item) {
+    MoveFocus(combo);
+    combo.Text = item;
+    Raise(combo, Event::Click);
+}
+
+void User::Focus(Control& control) { MoveFocus(control); }
+
+void User::Paste(const std::string& text) {
+    if (focused_) focused_->Text += text;
+}
+
+}  // namespace brevolt::test

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "ui/Form.h"
+#include "ui/WindowRegistry.h"
+
+namespace brevolt::test {
+
+// Drives form models the way the binding delivers a person's input, so that a test reads like
+// what the person does: user.Click(MLength); user.Type("12a").
+class User {
+  public:
+    explicit User(WindowRegistry& windows) : windows_(windows) {}
+
+    // A button, check box or option: its Click (an option is selected first). A field: the
+    // focus moves to it when it has not the focus, then MouseDown and MouseUp.
+    void Click(Control& control);
+    // Each character: KeyPress with the text before it, the character edits the text at the
+    // end ('\b' removes the last character), then KeyUp with the text after it.
+    void Type(const std::string& keys);
+    // A key that produces no character (an arrow, Home, Shift): KeyUp only.
+    void PressOtherKey();
+    // Tab to a control: KeyUp goes to the control that receives the focus.
+    void Tab(Control& next);
+    // Picks an item of a combo's list: the text becomes the item, then Click.
+    void Pick(Control& combo, const std::string& item);
+    // Moves the focus without a key or a click (another window's button, say).
+    void Focus(Control& control);
+    // Text arriving without a key, as a paste from the context menu does.
+    void Paste(const std::string& text);
+
+    Control* Focused() const { return focused_; }
+
+  private:
+    Form& FormOf(Control& control);
+    void Raise(Control& control, Event event);
+    void MoveFocus(Control& control);
+
+    WindowRegistry& windows_;
+    Control* focused_ = nullptr;
+};
+
+}  // namespace brevolt::test

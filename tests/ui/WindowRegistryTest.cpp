@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "FakeHost.h"
+#include "User.h"
+#include "ui/Form.h"
+#include "ui/WindowRegistry.h"
+
+namespace brevolt {
+namespace {
+
+struct Counts {
+    int loads = 0;
+    int unloads = 0;
+    std::vector<std::string> clicks;
+};
+
+class Sample : public Form {
+  public:
+    Sample(WindowRegistry& registry, Counts& counts)
+        : Form(registry, "Sample", 3000, 2000), counts_(counts) {
+        On(Options, Event::Click, &Sample::Options_Click);
+        On(Close, Event::Click, &Sample::Close_Click);
+        On(Fail, Event::Click, &Sample::Fail_Click);
+    }
+    void Form_Load() override {
+        ++counts_.loads;
+        Field.Text = "loaded";
+    }
+    void Form_Unload() override { ++counts_.unloads; }
+
+    TextBox Field{*this, "Field", {0, 0, 1000, 300}};
+    Button Close{*this, "Close", {0, 400, 1000, 300}, "Close"};
+    Button Fail{*this, "Fail", {0, 800, 1000, 300}, "Fail"};
+    OptionArray Options{*this, "Options", {{0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}}, {}};
+
+  private:
+    void Options_Click(int index) {
+        std::string state;
+        for (int i = 0; i < Options.Count(); ++i) state += std::to_string(Options[i].Value);
+        counts_.clicks.push_back(std::to_string(index) + ":" + state);
+    }
+    void Close_Click() {
+        windows.Unload(*this);
+        Field.Text = "still here";  // the form outlives its own handler
+    }
+    void Fail_Click() { throw std::runtime_error("no"); }
+
+    Counts& counts_;
+};
+
+class Registry : public testing::Test {
+  protected:
+    Registry() {
+        windows.Register<Sample>([this] { return std::make_unique<Sample>(windows, counts); });
+    }
+    test::FakeHost host;
+    WindowRegistry windows{host};
+    Counts counts;
+    test::User user{windows};
+};
+
+TEST_F(Registry, ShowingAnOpenWindowOnlyBringsItToTheFront) {
+    windows.Show<Sample>();
+    Sample* first = windows.Find<Sample>();
+    first->Field.Text = "edited";
+    windows.Show<Sample>();
+    EXPECT_EQ(windows.Find<Sample>(), first);
+    EXPECT_EQ(first->Field.Text, "edited");
+    EXPECT_EQ(counts.loads, 1);
+    EXPECT_EQ(host.log,
+              (std::vector<std::string>{"open Sample", "present Sample", "present Sample"}));
+}
+
+TEST_F(Registry, UnloadingDiscardsTheWindowAndTheNextShowingStartsAfresh) {
+    windows.Show<Sample>();
+    user.Click(windows.Find<Sample>()->Close);
+    EXPECT_EQ(windows.Find<Sample>(), nullptr);
+    EXPECT_EQ(counts.unloads, 1);
+    windows.Show<Sample>();
+    EXPECT_EQ(windows.Find<Sample>()->Field.Text, "loaded");
+    EXPECT_EQ(counts.loads, 2);
+}
+
+TEST_F(Registry, EndingTheProgramClosesEveryWindowWithoutHandlers) {
+    windows.Show<Sample>();
+    windows.EndProgram();
+    EXPECT_EQ(windows.Find<Sample>(), nullptr);
+    EXPECT_EQ(counts.unloads, 0);
+    EXPECT_TRUE(host.quit);
+}
+
+TEST_F(Registry, SelectingAnOptionInCodeClearsTheOthersThenRunsItsClick) {
+    windows.Show<Sample>();
+    Sample& sample = *windows.Find<Sample>();
+    sample.Options.Select(2);
+    user.Click(sample.Options[0]);
+    EXPECT_EQ(counts.clicks, (std::vector<std::string>{"2:001", "0:100"}));
+    EXPECT_EQ(sample.Options.Selected(), 0);
+}
+
+TEST_F(Registry, AFailingHandlerDoesNotEscape) {
+    windows.Show<Sample>();
+    EXPECT_NO_THROW(user.Click(windows.Find<Sample>()->Fail));
+    EXPECT_NE(windows.Find<Sample>(), nullptr);
+}
+
+}  // namespace
+}  // namespace brevolt
