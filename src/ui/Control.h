@@ -32,7 +32,8 @@ enum class ControlKind {
     OptionButton,
     Frame,
     Picture,
-    Shape
+    Shape,
+    WebBrowser
 };
 enum class Align { Left, Center, Right };
 enum class Stroke { Solid, Dashed, Dotted };
@@ -146,6 +147,20 @@ struct Shape : Control {
         look.stroke = stroke;
         look.strokeWidth = strokeWidth;
     }
+};
+
+// An embedded web browser showing one page at a time.
+struct WebBrowser : Control {
+    WebBrowser(Form& form, std::string name, Place place, Control* container = nullptr)
+        : Control(form, ControlKind::WebBrowser, std::move(name), place, {}, container) {}
+
+    // Loads the page at the address into the browser.
+    void Navigate(std::string address) {
+        Address = std::move(address);
+        ++Navigations;
+    }
+    std::string Address;
+    int Navigations = 0;  // how many times Navigate was called, so each call loads once
 };
 
 }  // namespace brevolt

@@ -16,6 +16,7 @@
 #include <QScreen>
 
 #include "ui/WindowRegistry.h"
+#include "ui/qt/BrowserView.h"
 #include "ui/qt/Painted.h"
 #include "ui/qt/Twips.h"
 
@@ -77,6 +78,18 @@ bool MovesBetweenControls(const QFocusEvent& focus) {
            focus.reason() != Qt::PopupFocusReason && focus.reason() != Qt::MenuBarFocusReason;
 }
 
+// A caption that needs more lines than its box holds, in a wider desktop font than the layout's,
+// is set a little smaller until it fits, down to three quarters of its size.
+void FitCaption(QLabel& label, QFont font) {
+    const double smallest = font.pointSizeF() * 0.75;
+    label.setFont(font);
+    while (label.heightForWidth(label.width()) > label.height() &&
+           font.pointSizeF() - 0.25 >= smallest) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        label.setFont(font);
+    }
+}
+
 }  // namespace
 
 struct QtWindowHost::Window {
@@ -85,6 +98,7 @@ struct QtWindowHost::Window {
     Twips twips{QApplication::font()};
     std::map<const Control*, QWidget*> widgets;
     std::map<const Control*, std::vector<std::string>> shownItems;
+    std::map<const Control*, int> shownNavigations;
     std::map<std::pair<std::string, const Control*>, QButtonGroup*> groups;
 };
 
@@ -179,7 +193,14 @@ void QtWindowHost::Build(Window& window, Control& control) {
         case ControlKind::Shape:
             widget = new ShapeWidget(control.look, parent);
             break;
+        case ControlKind::WebBrowser:
+            widget = CreateBrowserView(parent);
+            break;
     }
+    // A label or picture that answers a click shows it by its pointer.
+    if ((control.Kind == ControlKind::Label || control.Kind == ControlKind::Picture) &&
+        window.form->Handles(control, Event::Click))
+        widget->setCursor(Qt::PointingHandCursor);
     widget->setObjectName(ToQString(control.Name));
     widget->setGeometry(window.twips.ToPixels(control.Bounds));
     widget->setFont(FontFor(window, control));
@@ -278,8 +299,9 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
             if (control && (comboEdit || control->Kind != ControlKind::ComboBox)) {
                 Deliver(form, *control, Event::MouseUp);
-                if (control->Kind == ControlKind::Picture && registry_->IsOpen(form))
-                    Deliver(form, *control, Event::Click);
+                const bool clickable =
+                    control->Kind == ControlKind::Picture || control->Kind == ControlKind::Label;
+                if (clickable && registry_->IsOpen(form)) Deliver(form, *control, Event::Click);
             }
             break;
         default:
@@ -334,7 +356,15 @@ void QtWindowHost::Push(Window& window, Control& control, QWidget* widget) {
     // Hidden state is only meaningful once the window itself is shown.
     if (widget->isHidden() == control.Visible) widget->setVisible(control.Visible);
 
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    if (control.Kind == ControlKind::WebBrowser) {
+        const auto& browser = static_cast<const WebBrowser&>(control);
+        // Each Navigate loads the page once, however often the window is refreshed.
+        int& shown = window.shownNavigations[&control];
+        if (shown != browser.Navigations) {
+            shown = browser.Navigations;
+            NavigateBrowserView(widget, ToQString(browser.Address));
+        }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         // A rewritten text puts the caret at the end; an unchanged one leaves it alone.
         if (edit->text() != text) edit->setText(text);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -347,7 +377,10 @@ void QtWindowHost::Push(Window& window, Control& control, QWidget* widget) {
         }
         if (combo->currentText() != text) combo->setEditText(text);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        if (control.Kind == ControlKind::Label && label->text() != text) label->setText(text);
+        if (control.Kind == ControlKind::Label && label->text() != text) {
+            label->setText(text);
+            FitCaption(*label, FontFor(window, control));
+        }
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         if (group->title() != text) group->setTitle(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

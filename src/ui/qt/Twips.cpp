@@ -1,17 +1,24 @@
 #include "ui/qt/Twips.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace brevolt {
 namespace {
+// MS Sans Serif 8 at 96 dpi, the font the layouts were drawn with: 13 pixels high, characters 5
+// wide on average.
 constexpr double LayoutFontPixels = 13.0;
+constexpr double LayoutCharPixels = 5.0;
 constexpr double LayoutTwipsPerPixel = 15.0;
 constexpr double LayoutFontPoints = 8.25;
 }  // namespace
 
 Twips::Twips(const QFont& font) {
-    const double scale = QFontMetricsF(font).height() / LayoutFontPixels;
+    // Whichever of height and width grew more, so that no caption outgrows its box.
+    const QFontMetricsF metrics(font);
+    const double scale = std::max(metrics.height() / LayoutFontPixels,
+                                  metrics.averageCharWidth() / LayoutCharPixels);
     pixelsPerTwip_ = scale / LayoutTwipsPerPixel;
     pointScale_ = font.pointSizeF() > 0 ? font.pointSizeF() / LayoutFontPoints : scale;
 }

@@ -7,8 +7,8 @@
 
 namespace brevolt {
 
-// Turns twips into logical pixels by the font in use: the layouts were drawn for a font 13 pixels
-// high at 15 twips a pixel, so a larger font grows every window with it.
+// Turns twips into logical pixels by the font in use: the layouts were drawn at 15 twips a pixel
+// for a smaller font than today's desktops use, and a larger font grows every window with it.
 class Twips {
   public:
     explicit Twips(const QFont& font);

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Draws Brevolt's own pictures (splash, title artwork, icon) with ImageMagick. The PNG files are
+# committed; run this again only to change them.
+set -euo pipefail
+out="$(cd "$(dirname "$0")/.." && pwd)/src/app/art"
+mkdir -p "$out"
+bold=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+plain=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+
+# Splash: a disc of coloured rings, the name and the release, on black. Twice the size
+# it is shown at, for high-density screens.
+convert -size 720x384 xc:black \
+  -fill none -stroke '#303030' -strokewidth 2 -draw 'circle 150,192 150,52' \
+  -stroke '#c00000' -strokewidth 18 -draw 'circle 150,192 150,70' \
+  -stroke '#808000' -strokewidth 18 -draw 'circle 150,192 150,102' \
+  -stroke '#800080' -strokewidth 18 -draw 'circle 150,192 150,134' \
+  -stroke none -fill '#202020' -draw 'circle 150,192 150,172' \
+  -font "$bold" -pointsize 86 -fill white -annotate +300+200 'Brevolt' \
+  -font "$plain" -pointsize 26 -fill '#a0a0ff' -annotate +306+250 'release 4' \
+  -font "$plain" -pointsize 20 -fill '#909090' -annotate +306+300 'calculators for video that must fit' \
+  "$out/splash.png"
+
+# Main window and About window titles: the name, and what it is for.
+convert -size 320x64 xc:none -font "$bold" -pointsize 48 \
+  -fill '#0000c0' -annotate +4+50 'Brevolt' "$out/title.png"
+convert -size 348x54 xc:none -font "$plain" -pointsize 22 \
+  -fill '#800000' -annotate +2+24 'video bitrate, space, audio' \
+  -fill '#006000' -annotate +2+50 'splitting and conversions' "$out/subtitle.png"
+
+# Program icon: a ringed disc on a dark rounded square.
+convert -size 256x256 xc:none -fill '#101028' -draw 'roundrectangle 8,8 248,248 40,40' \
+  -fill none -stroke '#404060' -strokewidth 6 -draw 'circle 128,128 128,40' \
+  -stroke '#e02020' -strokewidth 22 -draw 'circle 128,128 128,46' \
+  -stroke none -fill white -font "$bold" -pointsize 96 -gravity center -annotate +0+4 'B' \
+  "$out/brevolt.png"

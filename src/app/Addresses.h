@@ -1,0 +1,10 @@
+#pragma once
+
+namespace brevolt {
+
+// The maker's addresses, in one place.
+inline constexpr const char* WebsiteAddress = "https://www.example.org/brevolt/";
+inline constexpr const char* EmailAddress = "brevolt@example.org";
+inline constexpr const char* UpdatePageAddress = "https://www.example.org/brevolt/update.html";
+
+}  // namespace brevolt

@@ -1,0 +1,69 @@
+#include "app/MainProg.h"
+
+#include "app/AboutWin.h"
+#include "app/Addresses.h"
+#include "app/DefaultW.h"
+#include "settings/SettingsFile.h"
+#include "ui/WindowRegistry.h"
+
+namespace brevolt {
+
+MainProg::MainProg(WindowRegistry& registry, Settings& settings, Platform& platform)
+    : Form(registry, "Brevolt (release 4)", 5544, 5040), settings_(settings), platform_(platform) {
+    look.border = Rgb{0, 0, 192};
+    look.borderWidth = 3;
+    look.borderStyle = Stroke::Dashed;
+    Rule.look.rule = true;
+    Rule.look.strokeStyle = Stroke::Dotted;
+    SaveOnExit.Value = 1;
+    // A size smaller than the buttons' keeps each description within its two lines.
+    for (Label* description : {&VideoBCLabel, &HDCLabel, &AudioBCLabel, &AVISplitCLabel})
+        description->look.pointSize = 7.5;
+    Image1.AccessibleName = "Brevolt";
+    Image2.AccessibleName = "Video bitrate, space, audio, splitting and conversions";
+
+    // Calculators whose windows are not part of the program yet stay disabled.
+    for (Button* calculator : {&VideoBC, &HDC, &AudioBC, &AVISplitC, &QuickCon})
+        calculator->Enabled = false;
+
+    On(WinCalc, Event::Click, &MainProg::WinCalc_Click);
+    On(About, Event::Click, &MainProg::About_Click);
+    On(Webs, Event::Click, &MainProg::Webs_Click);
+    On(SaveSettings, Event::Click, &MainProg::SaveSettings_Click);
+    On(Defaults, Event::Click, &MainProg::Defaults_Click);
+}
+
+void MainProg::Form_Load() { CheckSettingsFile(); }
+
+void MainProg::Form_Unload() {
+    if (SaveOnExit.Value == 1) WriteSettingsFile();
+    windows.EndProgram();
+}
+
+void MainProg::CheckSettingsFile() {
+    auto state = static_cast<std::int16_t>(SaveOnExit.Value);
+    brevolt::CheckSettingsFile(settings_, state);
+    SaveOnExit.Value = state;
+}
+
+void MainProg::InitDat() {
+    auto state = static_cast<std::int16_t>(SaveOnExit.Value);
+    brevolt::InitDat(settings_, state);
+    SaveOnExit.Value = state;
+}
+
+void MainProg::WriteSettingsFile() {
+    brevolt::WriteSettingsFile(settings_, static_cast<std::int16_t>(SaveOnExit.Value));
+}
+
+void MainProg::WinCalc_Click() { platform_.StartCalculator(); }
+
+void MainProg::About_Click() { windows.Show<AboutWin>(); }
+
+void MainProg::Webs_Click() { platform_.OpenInBrowserWindow(WebsiteAddress); }
+
+void MainProg::SaveSettings_Click() { WriteSettingsFile(); }
+
+void MainProg::Defaults_Click() { windows.Show<DefaultW>(); }
+
+}  // namespace brevolt

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/Platform.h"
+#include "settings/Settings.h"
+#include "ui/Form.h"
+
+namespace brevolt {
+
+// The main window: opens every calculator, About and the maker's website, starts the desktop's
+// calculator, and keeps the settings file. Closing it ends the program.
+class MainProg : public Form {
+  public:
+    MainProg(WindowRegistry& registry, Settings& settings, Platform& platform);
+
+    void Form_Load() override;
+    void Form_Unload() override;
+
+    // Settings file operations; InitDat is also run by the Load Defaults confirmation.
+    void CheckSettingsFile();
+    void InitDat();
+    void WriteSettingsFile();
+
+    Picture Image1{*this, "Image1", {180, 150, 2400, 480}, "title.png"};
+    Picture Image2{*this, "Image2", {2760, 190, 2610, 405}, "subtitle.png"};
+
+    Frame Calculators{*this, "Calculators", {120, 720, 5292, 2976}, "Calculators"};
+    Shape VideoBCFrame{*this, "VideoBCFrame", {3420, 180, 1812, 492}, {192, 0, 0}, 4, &Calculators};
+    Label VideoBCLabel{*this,
+                       "VideoBCLabel",
+                       {120, 180, 3240, 492},
+                       "Calculate the DivX ;-) Low-Motion bitrate based on movie length and target "
+                       "size.",
+                       &Calculators};
+    Button VideoBC{*this, "VideoBC", {3480, 240, 1692, 372}, "Video Bitrate Calc", &Calculators};
+    Shape HDCFrame{*this, "HDCFrame", {3420, 720, 1812, 492}, {128, 128, 0}, 4, &Calculators};
+    Label HDCLabel{*this,
+                   "HDCLabel",
+                   {120, 720, 3240, 492},
+                   "Calculate the space for the AVI and WAV or AC3 files produced by DVD2Mpeg or "
+                   "Flask.",
+                   &Calculators};
+    Button HDC{*this, "HDC", {3480, 780, 1692, 372}, "HD Space Calc", &Calculators};
+    Shape AudioBCFrame{*this, "AudioBCFrame", {3420, 1260, 1812, 492}, {128, 0, 128},
+                       4,     &Calculators};
+    Label AudioBCLabel{*this,
+                       "AudioBCLabel",
+                       {120, 1260, 3240, 492},
+                       "Calculate the optimal MP3/WMA bitrate after encoding the video.",
+                       &Calculators};
+    Button AudioBC{*this, "AudioBC", {3480, 1320, 1692, 372}, "Audio Bitrate Calc", &Calculators};
+    Shape AVISplitCFrame{*this, "AVISplitCFrame", {3420, 1800, 1812, 492}, {0, 128, 0},
+                         4,     &Calculators};
+    Label AVISplitCLabel{*this,
+                         "AVISplitCLabel",
+                         {120, 1800, 3240, 492},
+                         "Calculate which frames to delete for spliting the AVI to 2 or 3 parts.",
+                         &Calculators};
+    Button AVISplitC{
+        *this, "AVISplitC", {3480, 1860, 1692, 372}, "AVI Splitting Calc", &Calculators};
+    Shape Rule{*this, "Rule", {120, 2310, 5052, 90}, {128, 128, 128}, 1, &Calculators};
+    Shape QuickConFrame{*this, "QuickConFrame", {780, 2400, 1812, 492}, {128, 128, 128},
+                        4,     &Calculators};
+    Button QuickCon{*this, "QuickCon", {840, 2460, 1692, 372}, "Quick Converter", &Calculators};
+    Shape WinCalcFrame{*this, "WinCalcFrame", {2700, 2400, 1812, 492}, {128, 128, 128},
+                       4,     &Calculators};
+    Button WinCalc{*this, "WinCalc", {2760, 2460, 1692, 372}, "Windows Calculator", &Calculators};
+
+    Frame Frame1{*this, "Frame1", {120, 3720, 5292, 1212}, "Extra"};
+    Shape AboutFrame{*this, "AboutFrame", {780, 180, 1812, 492}, {0, 0, 0}, 4, &Frame1};
+    Button About{*this, "About", {840, 240, 1692, 372}, "About...", &Frame1};
+    Shape WebsFrame{*this, "WebsFrame", {2700, 190, 1812, 492}, {0, 0, 192}, 4, &Frame1};
+    Button Webs{*this, "Webs", {2760, 250, 1692, 372}, "Quindel's Website", &Frame1};
+    Shape SettingsFrame{*this, "SettingsFrame", {60, 660, 5172, 492}, {0, 128, 128}, 4, &Frame1};
+    Button SaveSettings{*this, "SaveSettings", {120, 720, 1812, 372}, "Save Settings", &Frame1};
+    Button Defaults{*this, "Defaults", {1920, 720, 1452, 372}, "Load Defaults", &Frame1};
+    CheckBox SaveOnExit{
+        *this, "SaveOnExit", {3360, 720, 1812, 372}, "Save Settings On Exit", &Frame1};
+
+  private:
+    void WinCalc_Click();
+    void About_Click();
+    void Webs_Click();
+    void SaveSettings_Click();
+    void Defaults_Click();
+
+    Settings& settings_;
+    Platform& platform_;
+};
+
+}  // namespace brevolt

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace brevolt {
+
+// The desktop services that the shell's windows use.
+class Platform {
+  public:
+    virtual ~Platform() = default;
+    virtual void Beep() = 0;
+    // Starts the desktop's calculator without waiting for it; nothing happens when there is none.
+    virtual void StartCalculator() = 0;
+    // Opens the address in the user's browser (a "mailto:" address in the mail program).
+    virtual void OpenInBrowserWindow(const std::string& address) = 0;
+};
+
+}  // namespace brevolt

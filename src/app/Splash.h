@@ -1,0 +1,25 @@
+#pragma once
+
+#include "settings/Settings.h"
+#include "ui/Form.h"
+
+namespace brevolt {
+
+// The start-up window: shows for two seconds, or until a key or a click on it, then gives way to
+// the main window.
+class Splash : public Form {
+  public:
+    Splash(WindowRegistry& registry, Settings& settings);
+
+    void Form_Load() override;
+    void Form_KeyPress() override;
+
+    Picture Image1{*this, "Image1", {0, 0, 5400, 2880}, "splash.png"};
+
+  private:
+    void Image1_Click();
+
+    Settings& settings_;
+};
+
+}  // namespace brevolt

@@ -1,0 +1,21 @@
+#include "app/Windows.h"
+
+#include "app/AboutWin.h"
+#include "app/DefaultW.h"
+#include "app/MainProg.h"
+#include "app/Splash.h"
+#include "app/WebUpdate.h"
+
+namespace brevolt {
+
+void RegisterWindows(WindowRegistry& windows, Settings& settings, const Separators&,
+                     Platform& platform) {
+    windows.Register<Splash>([&] { return std::make_unique<Splash>(windows, settings); });
+    windows.Register<MainProg>(
+        [&] { return std::make_unique<MainProg>(windows, settings, platform); });
+    windows.Register<DefaultW>([&] { return std::make_unique<DefaultW>(windows, platform); });
+    windows.Register<AboutWin>([&] { return std::make_unique<AboutWin>(windows, platform); });
+    windows.Register<WebUpdate>([&] { return std::make_unique<WebUpdate>(windows); });
+}
+
+}  // namespace brevolt
