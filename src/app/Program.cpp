@@ -1,0 +1,36 @@
+#include "app/Program.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+
+#include "app/Windows.h"
+
+namespace brevolt {
+
+void PrepareApplication() {
+    // Qt WebEngine, loaded later with the update panel, needs this before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+namespace {
+
+// The user's regional settings, read once.
+Separators SystemSeparators() {
+    const QLocale locale = QLocale::system();
+    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+}  // namespace
+
+Program::Program() : separators_(SystemSeparators()) {
+    QApplication::setApplicationName("Brevolt");
+    QGuiApplication::setDesktopFileName("org.example.Brevolt");
+    QApplication::setWindowIcon(QIcon(":/art/brevolt.png"));
+    // Only closing the main window ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    host_.Attach(windows_);
+    RegisterWindows(windows_, settings_, separators_, platform_);
+}
+
+}  // namespace brevolt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/QtPlatform.h"
+#include "numtext/Separators.h"
+#include "settings/Settings.h"
+#include "ui/WindowRegistry.h"
+#include "ui/qt/QtWindowHost.h"
+
+namespace brevolt {
+
+// What must be set before the QApplication exists.
+void PrepareApplication();
+
+// Everything one run of the program is made of: the settings record, the regional separators,
+// the desktop services and the windows. Needs the QApplication.
+class Program {
+  public:
+    Program();
+    WindowRegistry& Windows() { return windows_; }
+    QtWindowHost& Host() { return host_; }
+
+  private:
+    Separators separators_;
+    Settings settings_;
+    QtPlatform platform_;
+    QtWindowHost host_;
+    WindowRegistry windows_{host_};
+};
+
+}  // namespace brevolt
