@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,15 @@ class FakeHost : public WindowHost {
     void Present(Form& form) override { log.push_back("present " + form.Caption); }
     void Close(Form& form) override { log.push_back("close " + form.Caption); }
     void Refresh(Form&) override {}
-    void ProcessEvents() override { ++processed; }
+    void ProcessEvents() override {
+        ++processed;
+        if (onProcessEvents) onProcessEvents();
+    }
     void Quit() override { quit = true; }
 
     std::vector<std::string> log;
     int processed = 0;
+    std::function<void()> onProcessEvents;  // what the user does while events are processed
     bool quit = false;
 };
 

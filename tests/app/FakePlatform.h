@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/Platform.h"
+
+namespace brevolt::test {
+
+// Records what the windows ask of the desktop.
+class FakePlatform : public Platform {
+  public:
+    void Beep() override { ++beeps; }
+    void StartCalculator() override { ++calculators; }
+    void OpenInBrowserWindow(const std::string& address) override { opened.push_back(address); }
+
+    int beeps = 0;
+    int calculators = 0;
+    std::vector<std::string> opened;
+};
+
+}  // namespace brevolt::test

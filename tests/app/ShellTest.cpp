@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FakeHost.h"
+#include "FakePlatform.h"
+#include "TempDir.h"
+#include "User.h"
+#include "app/AboutWin.h"
+#include "app/Addresses.h"
+#include "app/DefaultW.h"
+#include "app/MainProg.h"
+#include "app/Splash.h"
+#include "app/WebUpdate.h"
+#include "app/Windows.h"
+#include "settings/SettingsFile.h"
+
+namespace brevolt {
+namespace {
+
+using test::TempDir;
+
+const std::string DefaultFile =
+    "0\r\n0\r\n400\r\n1\r\n1\r\n1\r\n100\r\n0\r\n1\r\n128\r\n1\r\n650\r\n0\r\n0\r\n910\r\n0\r\n"
+    "224\r\n550\r\n650\r\n0\r\n1300\r\n650\r\n650\r\n10\r\n1024\r\n";
+
+// One run of the program, without a toolkit.
+struct Session {
+    Session() {
+        host.onProcessEvents = [this] {
+            if (onSplash)
+                if (Splash* splash = windows.Find<Splash>()) onSplash(*splash);
+        };
+        RegisterWindows(windows, settings, separators, platform);
+    }
+    MainProg& Start() {
+        windows.Show<MainProg>();
+        return *windows.Find<MainProg>();
+    }
+
+    test::FakeHost host;
+    WindowRegistry windows{host};
+    Settings settings;
+    Separators separators;
+    test::FakePlatform platform;
+    test::User user{windows};
+    std::function<void(Splash&)> onSplash;
+};
+
+class Shell : public testing::Test {
+  protected:
+    TempDir dir;
+    Session run;
+};
+
+TEST_F(Shell, TheSplashEndsAtOnceOnAKeyOrAClickOnItsPicture) {
+    const std::vector<std::function<void(Session&, Splash&)>> dismissals = {
+        [](Session& r, Splash& s) { r.windows.Dispatch(s, [&s] { s.Form_KeyPress(); }); },
+        [](Session& r, Splash& s) { r.user.Click(s.Image1); },
+    };
+    for (const auto& dismiss : dismissals) {
+        Session dismissed;
+        dismissed.onSplash = [&](Splash& splash) { dismiss(dismissed, splash); };
+        dismissed.windows.Show<Splash>();
+        EXPECT_EQ(dismissed.host.processed, 1);
+        EXPECT_EQ(dismissed.windows.Find<Splash>(), nullptr);
+        EXPECT_NE(dismissed.windows.Find<MainProg>(), nullptr);
+        EXPECT_EQ(dismissed.settings.SplashSkip, 1);
+    }
+}
+
+TEST_F(Shell, TheSplashLeftAloneWaitsThenShowsTheMainWindow) {
+    run.windows.Show<Splash>();
+    EXPECT_GT(run.host.processed, 1);
+    EXPECT_EQ(run.windows.Find<Splash>(), nullptr);
+    EXPECT_NE(run.windows.Find<MainProg>(), nullptr);
+    EXPECT_EQ(run.settings.SplashSkip, 0);
+}
+
+TEST_F(Shell, TheFirstRunWritesTheDefaultFileAndChecksSaveOnExit) {
+    MainProg& main = run.Start();
+    EXPECT_EQ(TempDir::Read(SettingsFileName), DefaultFile);
+    EXPECT_EQ(main.SaveOnExit.Value, 1);
+    EXPECT_EQ(run.settings.MovieLength, 100);
+    EXPECT_EQ(run.settings.CDCapacity, 650);
+}
+
+TEST_F(Shell, ClosingTheMainWindowSavesOnlyWhenSaveOnExitIsChecked) {
+    for (bool checked : {true, false}) {
+        SCOPED_TRACE(checked ? "checked" : "unchecked");
+        Session closing;
+        MainProg& main = closing.Start();
+        if (!checked) closing.user.Click(main.SaveOnExit);
+        closing.user.Click(main.Defaults);
+        TempDir::Write(SettingsFileName, "edited");
+        const int beeps = closing.platform.beeps;
+
+        closing.windows.Unload(main);
+
+        EXPECT_EQ(TempDir::Read(SettingsFileName), checked ? DefaultFile : std::string("edited"));
+        EXPECT_TRUE(closing.windows.OpenForms().empty());
+        EXPECT_TRUE(closing.host.quit);
+        EXPECT_EQ(closing.platform.beeps, beeps);
+    }
+}
+
+TEST_F(Shell, LoadDefaultsAsksOnceAndYesRestoresRecordFileAndCheckBox) {
+    MainProg& main = run.Start();
+    run.settings.ExtraSpace = 50;
+    run.settings.HDVideoMode = 1;
+    run.user.Click(main.SaveOnExit);
+    run.user.Click(main.SaveSettings);
+    run.user.Click(main.Defaults);
+    run.user.Click(main.Defaults);
+    EXPECT_EQ(run.platform.beeps, 1);
+
+    run.user.Click(run.windows.Find<DefaultW>()->Command1);
+    EXPECT_EQ(run.windows.Find<DefaultW>(), nullptr);
+    EXPECT_EQ(run.settings.ExtraSpace, 0);
+    EXPECT_EQ(run.settings.HDVideoMode, 0);
+    EXPECT_EQ(main.SaveOnExit.Value, 1);
+    EXPECT_EQ(TempDir::Read(SettingsFileName), DefaultFile);
+}
+
+TEST_F(Shell, NoLeavesEverythingAsItWas) {
+    MainProg& main = run.Start();
+    run.settings.ExtraSpace = 50;
+    run.user.Click(main.Defaults);
+    run.user.Click(run.windows.Find<DefaultW>()->Command2);
+    EXPECT_EQ(run.windows.Find<DefaultW>(), nullptr);
+    EXPECT_EQ(run.settings.ExtraSpace, 50);
+    EXPECT_EQ(TempDir::Read(SettingsFileName), DefaultFile);
+}
+
+TEST_F(Shell, SaveSettingsThenARestartRestoresEveryValue) {
+    MainProg& main = run.Start();
+    run.settings.MovieLength = 98.5;
+    run.settings.CDCount = 3;
+    run.user.Click(main.SaveSettings);
+
+    Session restarted;
+    restarted.Start();
+    EXPECT_EQ(restarted.settings, run.settings);
+}
+
+TEST_F(Shell, TheAboutWindowOpensTheAddressesAndOneUpdatePanel) {
+    run.user.Click(run.Start().About);
+    AboutWin& about = *run.windows.Find<AboutWin>();
+    run.user.Click(about.email);
+    run.user.Click(about.email);
+    run.user.Click(about.website);
+    EXPECT_EQ(run.platform.opened,
+              (std::vector<std::string>{std::string("mailto:") + EmailAddress,
+                                        std::string("mailto:") + EmailAddress, WebsiteAddress}));
+
+    run.user.Click(about.WebUpdateBtn);
+    run.user.Click(about.WebUpdateBtn);
+    WebUpdate& panel = *run.windows.Find<WebUpdate>();
+    EXPECT_EQ(panel.WebBrowser.Navigations, 1);
+    EXPECT_EQ(panel.WebBrowser.Address, UpdatePageAddress);
+
+    run.windows.Unload(about);
+    EXPECT_EQ(run.windows.Find<WebUpdate>(), &panel);
+}
+
+TEST_F(Shell, TheWebsiteAndCalculatorButtonsGoToTheDesktop) {
+    MainProg& main = run.Start();
+    run.user.Click(main.WinCalc);
+    run.user.Click(main.Webs);
+    EXPECT_EQ(run.platform.calculators, 1);
+    EXPECT_EQ(run.platform.opened, (std::vector<std::string>{WebsiteAddress}));
+}
+
+}  // namespace
+}  // namespace brevolt

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/AboutWin.h"
+#include "app/DefaultW.h"
+#include "app/MainProg.h"
+#include "app/Program.h"
+#include "app/WebUpdate.h"
+
+namespace brevolt {
+namespace {
+
+// The real program, started past its splash, driven through its widgets.
+class ShellWidgets : public testing::Test {
+  protected:
+    void SetUp() override {
+        QFile::remove("Brevolt2.ini");
+        program.Windows().Show<MainProg>();
+        main = program.Windows().Find<MainProg>();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(program.Host().WindowOf(*main)));
+    }
+    void Click(const Control& button) {
+        auto* widget = qobject_cast<QAbstractButton*>(program.Host().WidgetOf(button));
+        ASSERT_NE(widget, nullptr) << button.Name;
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    static QByteArray SettingsFile() {
+        QFile file("Brevolt2.ini");
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    Program program;
+    MainProg* main = nullptr;
+};
+
+TEST_F(ShellWidgets, LoadDefaultsYesRewritesTheFileAndClosesTheQuestion) {
+    const QByteArray defaults = SettingsFile();
+    ASSERT_EQ(defaults.size(), 102);
+    Click(main->SaveOnExit);
+    EXPECT_FALSE(
+        qobject_cast<QPushButton*>(program.Host().WidgetOf(main->SaveOnExit))->isChecked());
+    Click(main->SaveSettings);
+    EXPECT_NE(SettingsFile(), defaults);
+
+    Click(main->Defaults);
+    DefaultW* question = program.Windows().Find<DefaultW>();
+    ASSERT_NE(question, nullptr);
+    Click(question->Command1);
+    EXPECT_EQ(program.Windows().Find<DefaultW>(), nullptr);
+    EXPECT_EQ(SettingsFile(), defaults);
+    EXPECT_TRUE(qobject_cast<QPushButton*>(program.Host().WidgetOf(main->SaveOnExit))->isChecked());
+}
+
+TEST_F(ShellWidgets, TheUpdatePanelOpensFromAboutAndShowsTheUpdatePage) {
+    Click(main->About);
+    AboutWin* about = program.Windows().Find<AboutWin>();
+    ASSERT_NE(about, nullptr);
+    Click(about->WebUpdateBtn);
+    WebUpdate* panel = program.Windows().Find<WebUpdate>();
+    ASSERT_NE(panel, nullptr);
+    QWidget* browser = program.Host().WidgetOf(panel->WebBrowser);
+    ASSERT_NE(browser, nullptr);
+    // Beside the tests there is no Qt WebEngine module: the page is offered as a link instead.
+    auto* link = qobject_cast<QLabel*>(browser);
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->text().contains(QString::fromStdString(panel->WebBrowser.Address)));
+    EXPECT_TRUE(link->openExternalLinks());
+}
+
+}  // namespace
+}  // namespace brevolt
