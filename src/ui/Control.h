@@ -45,6 +45,7 @@ struct Look {
     double pointSize = 0;  // 0: the window's font
     std::string family;    // empty: the window's font
     std::optional<Rgb> color;
+    std::optional<Rgb> background;
     Align align = Align::Left;
     bool bordered = false;
     // Shapes: the outline, and whether the shape is a horizontal rule across its box.

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -78,15 +79,25 @@ bool MovesBetweenControls(const QFocusEvent& focus) {
            focus.reason() != Qt::PopupFocusReason && focus.reason() != Qt::MenuBarFocusReason;
 }
 
-// A caption that needs more lines than its box holds, in a wider desktop font than the layout's,
-// is set a little smaller until it fits, down to three quarters of its size.
-void FitCaption(QLabel& label, QFont font) {
-    const double smallest = font.pointSizeF() * 0.75;
-    label.setFont(font);
+// Desktop fonts are wider than the layouts' own. A caption a little too long for one line is set
+// a little smaller rather than broken; a longer one wraps, and is set smaller, down to three
+// quarters of its size, until its lines fit the box.
+void FitCaption(QLabel& label, const QFont& font) {
+    const double size = font.pointSizeF();
+    const int room = label.contentsRect().width();
+    for (QFont line = font; line.pointSizeF() >= size * 0.85;
+         line.setPointSizeF(line.pointSizeF() - 0.25)) {
+        if (QFontMetricsF(line).horizontalAdvance(label.text()) <= room) {
+            label.setFont(line);
+            return;
+        }
+    }
+    QFont wrapped = font;
+    label.setFont(wrapped);
     while (label.heightForWidth(label.width()) > label.height() &&
-           font.pointSizeF() - 0.25 >= smallest) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-        label.setFont(font);
+           wrapped.pointSizeF() - 0.25 >= size * 0.75) {
+        wrapped.setPointSizeF(wrapped.pointSizeF() - 0.25);
+        label.setFont(wrapped);
     }
 }
 
@@ -151,9 +162,12 @@ void QtWindowHost::Build(Window& window, Control& control) {
             widget = label;
             break;
         }
-        case ControlKind::TextBox:
-            widget = new QLineEdit(parent);
+        case ControlKind::TextBox: {
+            auto* edit = new QLineEdit(parent);
+            edit->setAlignment(ToQtAlignment(control.look.align) | Qt::AlignVCenter);
+            widget = edit;
             break;
+        }
         case ControlKind::ComboBox: {
             auto* combo = new QComboBox(parent);
             combo->setEditable(true);
@@ -204,10 +218,16 @@ void QtWindowHost::Build(Window& window, Control& control) {
     widget->setObjectName(ToQString(control.Name));
     widget->setGeometry(window.twips.ToPixels(control.Bounds));
     widget->setFont(FontFor(window, control));
-    if (control.look.color) {
+    if (control.look.color || control.look.background) {
         QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(*control.look.color));
-        palette.setColor(QPalette::Text, ToQColor(*control.look.color));
+        if (control.look.color) {
+            palette.setColor(QPalette::WindowText, ToQColor(*control.look.color));
+            palette.setColor(QPalette::Text, ToQColor(*control.look.color));
+        }
+        if (control.look.background) {
+            palette.setColor(QPalette::Window, ToQColor(*control.look.background));
+            widget->setAutoFillBackground(true);
+        }
         widget->setPalette(palette);
     }
     if (!control.AccessibleName.empty())
