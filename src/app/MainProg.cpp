@@ -3,6 +3,8 @@
 #include "app/AboutWin.h"
 #include "app/Addresses.h"
 #include "app/DefaultW.h"
+#include "calc/audio/AudioCalc.h"
+#include "calc/video/BitrateCalc.h"
 #include "settings/SettingsFile.h"
 #include "ui/WindowRegistry.h"
 
@@ -23,9 +25,10 @@ MainProg::MainProg(WindowRegistry& registry, Settings& settings, Platform& platf
     Image2.AccessibleName = "Video bitrate, space, audio, splitting and conversions";
 
     // Calculators whose windows are not part of the program yet stay disabled.
-    for (Button* calculator : {&VideoBC, &HDC, &AudioBC, &AVISplitC, &QuickCon})
-        calculator->Enabled = false;
+    for (Button* calculator : {&HDC, &AVISplitC, &QuickCon}) calculator->Enabled = false;
 
+    On(VideoBC, Event::Click, &MainProg::VideoBC_Click);
+    On(AudioBC, Event::Click, &MainProg::AudioBC_Click);
     On(WinCalc, Event::Click, &MainProg::WinCalc_Click);
     On(About, Event::Click, &MainProg::About_Click);
     On(Webs, Event::Click, &MainProg::Webs_Click);
@@ -55,6 +58,10 @@ void MainProg::InitDat() {
 void MainProg::WriteSettingsFile() {
     brevolt::WriteSettingsFile(settings_, static_cast<std::int16_t>(SaveOnExit.Value));
 }
+
+void MainProg::VideoBC_Click() { windows.Show<BitrateCalc>(); }
+
+void MainProg::AudioBC_Click() { windows.Show<AudioCalc>(); }
 
 void MainProg::WinCalc_Click() { platform_.StartCalculator(); }
 

@@ -77,6 +77,8 @@ class MainProg : public Form {
         *this, "SaveOnExit", {3360, 720, 1812, 372}, "Save Settings On Exit", &Frame1};
 
   private:
+    void VideoBC_Click();
+    void AudioBC_Click();
     void WinCalc_Click();
     void About_Click();
     void Webs_Click();

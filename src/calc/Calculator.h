@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "numtext/Separators.h"
+#include "settings/Settings.h"
+#include "ui/Form.h"
+
+namespace brevolt {
+
+// Base of the calculator windows: the settings record, the user's regional separators, and the
+// number helpers applied to a field's text.
+class Calculator : public Form {
+  public:
+    Calculator(WindowRegistry& registry, Settings& record, const Separators& regional,
+               std::string caption, int width, int height);
+
+  protected:
+    void CleanNumberText(Control& field) const;
+    void AbsNumberText(Control& field) const;
+    double LeadingNumber(const Control& field) const;
+    bool IsNumberText(const Control& field) const;
+    std::string NumberText(double value) const;
+    std::string FormatPattern(double value, std::string_view pattern) const;
+    // The field's strict value, or `fill` when its text is empty or not a number (text that
+    // arrived without a key, such as a paste, has not been cleaned yet).
+    double Value(const Control& field, double fill) const;
+
+    Settings& settings;
+    const Separators& separators;
+};
+
+}  // namespace brevolt

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "calc/Calculator.h"
+
+namespace brevolt {
+
+// The interleave setting shared by the video and audio bitrate windows; OK stores it and refreshes
+// the window that opened the dialog.
+class Advanced : public Calculator {
+  public:
+    Advanced(WindowRegistry& registry, Settings& record, const Separators& regional);
+
+    void Form_Load() override;
+
+    Shape Shape1{*this, "Shape1", {36, 36, 2808, 2976}, {0, 0, 0}, 1};
+    Frame Frame2{*this, "Frame2", {120, 60, 2652, 2532}, "Interleaving Settings"};
+    Label Label10{*this, "Label10", {120, 600, 2052, 252}, "Interleave audio every:", &Frame2};
+    OptionArray InterlOpt{*this,
+                          "InterlOpt",
+                          {{120, 240, 2412, 252},
+                           {120, 840, 1620, 252},
+                           {120, 1440, 1620, 252},
+                           {120, 1800, 1620, 252},
+                           {120, 2160, 1620, 252}},
+                          {"Don't Calculate Interleaving", "Time (ms)", "PAL 25 fps",
+                           "NTSC 23.976 fps", "NTSC 29.97 fps"},
+                          &Frame2};
+    TextBox Itime{*this, "Itime", {1800, 840, 732, 288}, "400", &Frame2};
+    Label Label1{*this, "Label1", {1596, 1200, 852, 252}, "(frames)", &Frame2};
+    TextBox Iframe1{*this, "Iframe1", {1800, 1440, 732, 288}, "1", &Frame2};
+    TextBox Iframe2{*this, "Iframe2", {1800, 1800, 732, 288}, "1", &Frame2};
+    TextBox Iframe3{*this, "Iframe3", {1800, 2160, 732, 288}, "1", &Frame2};
+    Button Command1{*this, "Command1", {600, 2640, 1692, 312}, "OK"};
+
+  private:
+    void InterlOpt_Click(int index);
+    void Command1_Click();
+
+    // The box of an interleave option: Itime for 1, the frame boxes for 2 to 4, none for 0.
+    TextBox* BoxOf(int mode);
+    // InterlOverhead for the selected option from its box; a box that gives no period (empty,
+    // not a number, or 0) leaves the overhead as it was until OK validates the box.
+    void SetOverheadFromBox(int mode);
+    // What OK does to the box: a whole number, clamped to the box's range.
+    void ValidateTimeBox();
+    void ValidateFrameBox(TextBox& box);
+    void RefreshOwner();
+};
+
+}  // namespace brevolt

@@ -1,0 +1,252 @@
+#include "calc/video/BitrateCalc.h"
+
+#include <algorithm>
+
+#include "calc/video/Advanced.h"
+#include "calc/video/Interleave.h"
+#include "calc/video/VideoBitrate.h"
+#include "numtext/NumberText.h"
+#include "numtext/Rounding.h"
+#include "numtext/SplitDuration.h"
+#include "ui/WindowRegistry.h"
+
+namespace brevolt {
+
+BitrateCalc::BitrateCalc(WindowRegistry& registry, Settings& record, const Separators& regional)
+    : Calculator(registry, record, regional, "Brevolt : Video Bitrate Calc", 5904, 2652) {
+    for (Label* label :
+         {&Label2, &Label12, &AudioLabel, &Label3, &Label5, &ExtraLabel, &Label4, &Label7})
+        label->look.align = Align::Right;
+    for (TextBox* box : {&Time1, &Time2, &Time3}) box->look.align = Align::Center;
+    Label10.look.bordered = true;
+    Label10.look.align = Align::Center;
+    Interl.look.align = Align::Center;
+    Interl.look.bold = true;
+    Interl.look.color = Rgb{255, 255, 255};
+    Interl.look.background = Rgb{0, 0, 0};
+    Interl.AccessibleDescription = "Interleaving";
+    Result.look.align = Align::Right;
+    Result.look.bold = true;
+    Qual.look.bold = true;
+    Qual.AccessibleDescription = "Estimated Quality";
+    Label8.look.bordered = true;
+
+    const std::pair<Control*, Label*> named[] = {
+        {&MLength, &Label2},   {&Audio, &AudioLabel}, {&CDs, &Label3},    {&Capacity, &Label5},
+        {&Extra, &ExtraLabel}, {&Result, &Label4},    {&Time1, &Label12},
+    };
+    for (auto [field, label] : named) field->Label = label;
+    MLength.AccessibleName = "Movie Length (Mins)";
+    Time1.AccessibleName = "Hours";
+    Time2.AccessibleName = "Minutes";
+    Time3.AccessibleName = "Seconds";
+    Audio.AccessibleName = "Audio Bitrate (kbps)";
+    CDs.AccessibleName = "No.Of CD's";
+    Capacity.AccessibleName = "CD Capacity (MB)";
+    Extra.AccessibleName = "Extra space for other material (MB)";
+    Result.AccessibleName = "Estimated Video Bitrate";
+
+    On(MLength, Event::KeyUp, &BitrateCalc::MLength_KeyUp);
+    On(MLength, Event::MouseDown, &BitrateCalc::MLength_MouseDown);
+    On(MLength, Event::LostFocus, &BitrateCalc::MLength_LostFocus);
+    for (Event e : {Event::Click, Event::KeyUp}) {
+        On(Audio, e, &BitrateCalc::Audio_Click);
+        On(CDs, e, &BitrateCalc::CDs_Click);
+        On(Capacity, e, &BitrateCalc::Capacity_Click);
+    }
+    On(Audio, Event::GotFocus, &BitrateCalc::Audio_GotFocus);
+    On(Audio, Event::LostFocus, &BitrateCalc::Audio_LostFocus);
+    On(CDs, Event::GotFocus, &BitrateCalc::CDs_GotFocus);
+    On(CDs, Event::LostFocus, &BitrateCalc::CDs_LostFocus);
+    On(Capacity, Event::GotFocus, &BitrateCalc::Capacity_GotFocus);
+    On(Capacity, Event::LostFocus, &BitrateCalc::Capacity_LostFocus);
+    On(Extra, Event::KeyUp, &BitrateCalc::Extra_KeyUp);
+    On(Extra, Event::MouseUp, &BitrateCalc::Extra_KeyUp);
+    On(Extra, Event::GotFocus, &BitrateCalc::Extra_GotFocus);
+    On(Result, Event::KeyUp, &BitrateCalc::Result_KeyUp);
+    On(Result, Event::MouseUp, &BitrateCalc::Result_KeyUp);
+    On(Advance, Event::Click, &BitrateCalc::Advance_Click);
+
+    On(Time1, Event::KeyPress, &BitrateCalc::Time1_KeyPress);
+    On(Time1, Event::KeyUp, &BitrateCalc::Time1_KeyUp);
+    On(Time1, Event::MouseDown, &BitrateCalc::Time1_MouseDown);
+    On(Time1, Event::LostFocus, &BitrateCalc::TimeBox_LostFocus);
+    On(Time2, Event::KeyPress, &BitrateCalc::Time2_KeyPress);
+    On(Time2, Event::KeyUp, &BitrateCalc::Time2_KeyUp);
+    On(Time2, Event::MouseDown, &BitrateCalc::Time2_MouseDown);
+    On(Time2, Event::LostFocus, &BitrateCalc::TimeBox_LostFocus);
+    On(Time3, Event::KeyPress, &BitrateCalc::Time3_KeyPress);
+    On(Time3, Event::KeyUp, &BitrateCalc::Time3_KeyUp);
+    On(Time3, Event::MouseDown, &BitrateCalc::Time3_MouseDown);
+    On(Time3, Event::MouseUp, &BitrateCalc::Time3_MouseUp);
+    On(Time3, Event::LostFocus, &BitrateCalc::Time3_LostFocus);
+}
+
+void BitrateCalc::Form_Load() {
+    if (settings.MovieLength == 0) settings.MovieLength = 1;
+    MLength.Text = NumberText(settings.MovieLength);
+    for (const char* item : {"0", "32", "64", "96", "112", "128", "160", "192", "224", "256", "320",
+                             "384", "448", "512", "576", "640"})
+        Audio.AddItem(item);
+    for (const char* item : {"1", "2", "3", "4"}) CDs.AddItem(item);
+    for (const char* item : {"648", "650", "654", "700"}) Capacity.AddItem(item);
+    Audio.Text = NumberText(settings.AudioBitrate);
+    CDs.Text = IntegerText(settings.CDCount);
+    Capacity.Text = NumberText(settings.CDCapacity);
+    Extra.Text = NumberText(settings.ExtraSpace);
+    Interl.Text = InterleavingCaption(settings.InterlOverhead);
+    SplitLengthToTime();
+    const double result = FieldBitrate();
+    ShowVideoBitrate(result);
+    RateVideoQuality(result);
+}
+
+void BitrateCalc::SplitLengthToTime() {
+    if (Value(MLength, 1) == 0) MLength.Text = "1";
+    const double t = Value(MLength, 1) * 60;
+    const Duration d = SplitDuration(t);
+    Time1.Text = IntegerText(d.hours);
+    Time2.Text = IntegerText(d.minutes);
+    Time3.Text = FormatPattern(d.seconds, "00.00");
+}
+
+double BitrateCalc::FieldBitrate() const {
+    // A field left empty, or holding pasted text, reads as its fill value.
+    return CalcVideoBitrate(Value(CDs, 1), Value(Capacity, 1), Value(Extra, 0), Value(MLength, 1),
+                            settings.InterlOverhead, Value(Audio, 0));
+}
+
+void BitrateCalc::ShowVideoBitrate(double result) {
+    Result.Text = result > 0 ? FormatPattern(result, "#") : "";
+}
+
+void BitrateCalc::RateVideoQuality(double result) { Qual.Text = brevolt::RateVideoQuality(result); }
+
+void BitrateCalc::FillTheOthers(const Control* handled, bool withLength) {
+    const std::pair<Control*, const char*> fills[] = {
+        {&MLength, "1"}, {&Audio, "0"}, {&CDs, "1"}, {&Capacity, "1"}, {&Extra, "0"}};
+    for (auto [field, fill] : fills) {
+        if (field == handled || (field == &MLength && !withLength)) continue;
+        if (field->Text.empty()) field->Text = fill;
+    }
+}
+
+void BitrateCalc::MLength_KeyUp() {
+    FillTheOthers(&MLength);
+    CleanNumberText(MLength);
+    AbsNumberText(MLength);
+    double result = 0;
+    if (!MLength.Text.empty() && Value(MLength, 0) != 0) result = FieldBitrate();
+    if (!MLength.Text.empty()) {
+        settings.MovieLength = Value(MLength, 0);
+        SplitLengthToTime();
+    }
+    ShowVideoBitrate(result);
+    RateVideoQuality(result);
+}
+
+void BitrateCalc::MLength_MouseDown() {
+    FillTheOthers(&MLength);
+    CleanNumberText(MLength);
+    double result = 0;
+    // A negative length is computed before it is made positive.
+    if (!MLength.Text.empty() && Value(MLength, 0) != 0) result = FieldBitrate();
+    AbsNumberText(MLength);
+    if (!MLength.Text.empty()) {
+        settings.MovieLength = Value(MLength, 0);
+        SplitLengthToTime();
+    }
+    ShowVideoBitrate(result);
+    RateVideoQuality(result);
+}
+
+void BitrateCalc::MLength_LostFocus() {
+    if (MLength.Text.empty()) {
+        MLength.Text = "1";
+        SplitLengthToTime();
+    }
+    settings.MovieLength = Value(MLength, 1);
+}
+
+void BitrateCalc::Audio_Click() {
+    CleanNumberText(Audio);
+    AbsNumberText(Audio);
+    if (!Audio.Text.empty()) settings.AudioBitrate = Value(Audio, 0);
+    // An empty Audio reads as 0: the computation without the audio term.
+    const double result = FieldBitrate();
+    ShowVideoBitrate(result);
+    RateVideoQuality(result);
+}
+
+void BitrateCalc::Audio_GotFocus() { FillTheOthers(&Audio); }
+
+void BitrateCalc::Audio_LostFocus() {
+    CleanNumberText(Audio);
+    if (!Audio.Text.empty()) settings.AudioBitrate = Value(Audio, 0);
+}
+
+void BitrateCalc::StoreCDCount() {
+    const double count = std::clamp(Value(CDs, 1), -32768.0, 32767.0);
+    settings.CDCount = static_cast<std::int16_t>(*RoundHalfEven(count, IntWidth::Bits16));
+}
+
+void BitrateCalc::CDs_Click() {
+    CleanNumberText(CDs);
+    AbsNumberText(CDs);
+    double result = -1;
+    if (!CDs.Text.empty()) {
+        StoreCDCount();
+        result = FieldBitrate();
+    }
+    ShowVideoBitrate(result);
+    RateVideoQuality(result);
+}
+
+void BitrateCalc::CDs_GotFocus() { FillTheOthers(&CDs); }
+
+void BitrateCalc::CDs_LostFocus() {
+    if (CDs.Text.empty()) CDs.Text = "1";
+    StoreCDCount();
+    ShowVideoBitrate(FieldBitrate());
+}
+
+void BitrateCalc::Capacity_Click() {
+    CleanNumberText(Capacity);
+    AbsNumberText(Capacity);
+    double result = -1;
+    if (!Capacity.Text.empty()) {
+        settings.CDCapacity = Value(Capacity, 1);
+        result = FieldBitrate();
+    }
+    ShowVideoBitrate(result);
+    RateVideoQuality(result);
+}
+
+void BitrateCalc::Capacity_GotFocus() { FillTheOthers(&Capacity); }
+
+void BitrateCalc::Capacity_LostFocus() {
+    if (Capacity.Text.empty()) Capacity.Text = "1";
+    settings.CDCapacity = Value(Capacity, 1);
+    ShowVideoBitrate(FieldBitrate());
+}
+
+void BitrateCalc::Extra_KeyUp() {
+    CleanNumberText(Extra);
+    AbsNumberText(Extra);
+    // An empty Extra reads as 0: no extra space, the interleave overhead still counted.
+    const double result = FieldBitrate();
+    if (!Extra.Text.empty()) settings.ExtraSpace = Value(Extra, 0);
+    ShowVideoBitrate(result);
+    RateVideoQuality(result);
+}
+
+void BitrateCalc::Extra_GotFocus() { FillTheOthers(&Extra); }
+
+void BitrateCalc::Result_KeyUp() { ShowVideoBitrate(FieldBitrate()); }
+
+void BitrateCalc::Advance_Click() {
+    settings.AdvancedOwner = 1;
+    windows.Show<Advanced>();
+}
+
+}  // namespace brevolt

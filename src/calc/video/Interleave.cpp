@@ -1,0 +1,29 @@
+#include "calc/video/Interleave.h"
+
+namespace brevolt {
+
+double CalcInterlOverhead(int mode, double boxValue) {
+    const double perPoint = 24000.0 / 1024.0;
+    double period = 0;
+    switch (mode) {
+        case 1:
+            period = boxValue;
+            break;
+        case 2:
+            period = 1000.0 / 25 * boxValue;
+            break;
+        case 3:
+            period = 1000.0 / 23.976 * boxValue;
+            break;
+        case 4:
+            period = 1000.0 / 29.97 * boxValue;
+            break;
+        default:
+            return 0;
+    }
+    return perPoint / period;
+}
+
+std::string InterleavingCaption(double overhead) { return overhead > 0 ? "ON" : "OFF"; }
+
+}  // namespace brevolt
