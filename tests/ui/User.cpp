@@ -62,18 +62,36 @@ void User::Click(Control& control) {
     }
 }
 
-void User::Type(const std::string& keys) {
+void User::Type(const std::string& keys, std::size_t at) {
     if (!focused_) throw std::logic_error("typing with no field focused");
     for (char key : keys) {
         Control& field = *focused_;
+        const std::string before = field.Text;
         Raise(field, Event::KeyPress);
+        // A handler that rewrote the text put the caret at its end.
+        if (field.Text != before) at = std::string::npos;
+        std::size_t caret = std::min(at, field.Text.size());
         if (key == '\b') {
-            if (!field.Text.empty()) field.Text.pop_back();
+            if (caret > 0) field.Text.erase(--caret, 1);
         } else {
-            field.Text.push_back(key);
+            field.Text.insert(caret++, 1, key);
         }
+        const std::string typed = field.Text;
         Raise(field, Event::KeyUp);
+        at = field.Text != typed ? std::string::npos : caret;
     }
+}
+
+void User::Clear() {
+    if (!focused_) throw std::logic_error("clearing with no field focused");
+    // Bounded: a handler may put a text back as fast as it is deleted.
+    for (int keys = 0; keys < 64 && !focused_->Text.empty(); ++keys) Type("\b");
+}
+
+void User::DeleteAll() {
+    if (!focused_) throw std::logic_error("deleting with no field focused");
+    focused_->Text.clear();
+    Raise(*focused_, Event::KeyUp);
 }
 
 void User::PressOtherKey() {

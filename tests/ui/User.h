@@ -17,8 +17,14 @@ class User {
     // focus moves to it when it has not the focus, then MouseDown and MouseUp.
     void Click(Control& control);
     // Each character: KeyPress with the text before it, the character edits the text at the
-    // end ('\b' removes the last character), then KeyUp with the text after it.
-    void Type(const std::string& keys);
+    // caret ('\b' removes the character before it), then KeyUp with the text after it. The caret
+    // starts at `at` (the end by default) and moves with the typing.
+    void Type(const std::string& keys, std::size_t at = std::string::npos);
+    // Empties the focused field with Backspace, one key at a time.
+    void Clear();
+    // Selects the whole text of the focused field and deletes it: Delete produces no character,
+    // so only KeyUp follows.
+    void DeleteAll();
     // A key that produces no character (an arrow, Home, Shift): KeyUp only.
     void PressOtherKey();
     // Tab to a control: KeyUp goes to the control that receives the focus.

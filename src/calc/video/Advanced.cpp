@@ -23,16 +23,17 @@ Advanced::Advanced(WindowRegistry& registry, Settings& record, const Separators&
 }
 
 void Advanced::Form_Load() {
-    const bool frameMode = settings.InterlMode > 1;
-    if (frameMode) settings.InterlMode = static_cast<std::int16_t>(settings.VideoSystem + 2);
+    const int stored = settings.InterlMode;
+    if (settings.InterlMode > 1)
+        settings.InterlMode = static_cast<std::int16_t>(settings.VideoSystem + 2);
     Itime.Text = NumberText(settings.InterlTime);
     Iframe1.Text = NumberText(settings.InterlFramesPal);
     Iframe2.Text = NumberText(settings.InterlFramesFilm);
     Iframe3.Text = NumberText(settings.InterlFramesNtsc);
     // A stored mode that names no option (or a video system that names no frame rate) opens on
     // "Don't Calculate Interleaving".
-    const bool named = frameMode ? settings.VideoSystem >= 0 && settings.VideoSystem <= 2
-                                 : settings.InterlMode >= 0 && settings.InterlMode <= 1;
+    const bool named = stored >= 0 && stored <= 4 &&
+                       (stored <= 1 || (settings.VideoSystem >= 0 && settings.VideoSystem <= 2));
     InterlOpt.Select(named ? settings.InterlMode : 0);
 }
 

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CalcSession.h"
+
+namespace brevolt {
+namespace {
+
+class Video : public testing::Test {
+  protected:
+    void Expect(const char* result, const char* quality) {
+        EXPECT_EQ(calc.Result.Text, result);
+        EXPECT_EQ(calc.Qual.Text, quality);
+    }
+    void ExpectTime(const char* hours, const char* minutes, const char* seconds) {
+        EXPECT_EQ(calc.Time1.Text, hours);
+        EXPECT_EQ(calc.Time2.Text, minutes);
+        EXPECT_EQ(calc.Time3.Text, seconds);
+    }
+
+    test::CalcSession session;
+    test::User& user = session.user;
+    BitrateCalc& calc = session.Open<BitrateCalc>();
+};
+
+TEST_F(Video, LoadShowsTheDefaults) {
+    Expect("759", "Medium-Poor");
+    EXPECT_EQ(calc.Interl.Text, "OFF");
+    ExpectTime("1", "40", "00.00");
+    EXPECT_EQ(calc.MLength.Text, "100");
+    EXPECT_EQ(calc.Audio.Items.size(), 16u);
+    EXPECT_EQ(calc.CDs.Items, (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(calc.Capacity.Items, (std::vector<std::string>{"648", "650", "654", "700"}));
+}
+
+TEST_F(Video, TheGuardsCleanWhatIsTyped) {
+    user.Click(calc.Audio);
+    user.Type("a");
+    EXPECT_EQ(calc.Audio.Text, "128");
+    Expect("759", "Medium-Poor");
+    user.Clear();
+    user.Type("x");
+    EXPECT_EQ(calc.Audio.Text, "0");
+    EXPECT_EQ(session.settings.AudioBitrate, 0);
+    Expect("887", "Medium-Poor");
+
+    user.Click(calc.Extra);
+    user.Clear();
+    user.Type("5");
+    user.Type("-", 0);
+    EXPECT_EQ(calc.Extra.Text, "5");
+    EXPECT_EQ(session.settings.ExtraSpace, 5);
+}
+
+TEST_F(Video, EmptiedFieldsAndTheirRefills) {
+    user.Click(calc.CDs);
+    user.Clear();
+    Expect("", "");
+    user.Click(calc.Capacity);
+    EXPECT_EQ(calc.CDs.Text, "1");
+    Expect("759", "");
+
+    user.Clear();
+    Expect("", "");
+    user.Click(calc.Extra);
+    EXPECT_EQ(calc.Capacity.Text, "1");
+    EXPECT_EQ(calc.Result.Text, "");
+
+    user.Click(calc.Capacity);
+    user.Clear();
+    user.Type("650");
+    user.Click(calc.Audio);
+    user.Clear();
+    Expect("887", "Medium-Poor");
+    user.Type("128");
+    user.Click(calc.Extra);
+    user.Clear();
+    Expect("759", "Medium-Poor");
+    user.Click(calc.Audio);
+    EXPECT_EQ(calc.Extra.Text, "0");
+}
+
+TEST_F(Video, AZeroLengthEmptiesTheResultAndBecomesOneMinute) {
+    user.Click(calc.MLength);
+    user.Clear();
+    user.Type("0");
+    Expect("", "");
+    EXPECT_EQ(calc.MLength.Text, "1");
+    ExpectTime("0", "1", "00.00");
+    EXPECT_EQ(session.settings.MovieLength, 0);
+    user.Click(calc.Extra);
+    EXPECT_EQ(session.settings.MovieLength, 1);
+}
+
+TEST_F(Video, ListPicksAndCountsAreStored) {
+    user.Pick(calc.Capacity, "700");
+    EXPECT_EQ(session.settings.CDCapacity, 700);
+    Expect("828", "Medium-Poor");
+
+    user.Pick(calc.Capacity, "650");
+    user.Click(calc.CDs);
+    user.Clear();
+    user.Type("2.5");
+    EXPECT_EQ(session.settings.CDCount, 2);
+    Expect("2091", "Excellent");
+
+    user.Clear();
+    user.Type("40000");
+    EXPECT_EQ(session.settings.CDCount, 32767);
+    EXPECT_EQ(calc.Result.Text, "35498539");
+}
+
+TEST_F(Video, TypingIntoResultIsUndone) {
+    user.Click(calc.Result);
+    user.Type("5");
+    Expect("759", "Medium-Poor");
+}
+
+TEST_F(Video, PastedTextIsReadAsTheFieldsFillValue) {
+    user.Click(calc.CDs);
+    user.Clear();
+    user.Paste("many");
+    user.Click(calc.Result);
+    EXPECT_EQ(session.settings.CDCount, 1);
+    EXPECT_EQ(calc.Result.Text, "759");
+}
+
+TEST_F(Video, TimeBoxesKeepTheirLimitsWhileTyping) {
+    struct Case {
+        TextBox BitrateCalc::*box;
+        const char* typed;
+        const char* kept;
+    };
+    const std::vector<Case> cases = {
+        {&BitrateCalc::Time1, "1234", "123"},
+        {&BitrateCalc::Time2, "150", "15"},
+        {&BitrateCalc::Time3, "123", "12.3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TextBox& box = calc.*c.box;
+        user.Click(box);
+        user.Clear();
+        user.Type(c.typed);
+        EXPECT_EQ(box.Text, c.kept);
+    }
+}
+
+TEST_F(Video, SecondsTypedFollowTheLengthAtOnce) {
+    user.Click(calc.Time3);
+    user.Clear();
+    user.Type("10");
+    EXPECT_EQ(calc.MLength.Text, "100.167");
+    EXPECT_NEAR(session.settings.MovieLength, 100 + 10.0 / 60, 1e-12);
+    EXPECT_EQ(calc.Result.Text, "758");
+}
+
+TEST_F(Video, SecondsWithAFractionCanBeTypedLeftToRight) {
+    user.Click(calc.Time3);
+    user.Clear();
+    user.Type("5.5");
+    EXPECT_EQ(calc.Time3.Text, "5.5");
+    EXPECT_NEAR(session.settings.MovieLength, 100 + 5.5 / 60, 1e-12);
+    user.Click(calc.Extra);
+    EXPECT_EQ(calc.Time3.Text, "05.50");
+}
+
+TEST_F(Video, MinutesAboveSixtyCarryWhenTheFocusLeaves) {
+    user.Click(calc.Time2);
+    user.Clear();
+    user.Type("75");
+    EXPECT_EQ(calc.MLength.Text, "135");
+    EXPECT_EQ(calc.Time3.Text, "0");
+    user.Click(calc.Extra);
+    ExpectTime("2", "15", "0");
+}
+
+TEST_F(Video, SecondsCarryOnFocusLossButSixtyStays) {
+    struct Case {
+        const char* minutes;
+        const char* seconds;
+        const char* hoursAfter;
+        const char* minutesAfter;
+        const char* secondsAfter;
+    };
+    const std::vector<Case> cases = {
+        {"60", "0", "1", "60", "00.00"},  {"40", "60", "1", "40", "60.00"},
+        {"40", "61", "1", "41", "01.00"}, {"40", "75.5", "1", "41", "16.00"},
+        {"59", "61", "1", "60", "01.00"}, {"60", "61", "2", "1", "01.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.minutes) + ":" + c.seconds);
+        user.Click(calc.Time2);
+        user.Clear();
+        user.Type(c.minutes);
+        user.Click(calc.Time3);
+        user.Clear();
+        user.Type(c.seconds);
+        user.Click(calc.Extra);
+        ExpectTime(c.hoursAfter, c.minutesAfter, c.secondsAfter);
+        user.Click(calc.Time1);
+        user.Clear();
+        user.Type("1");
+    }
+}
+
+TEST_F(Video, AllTimeBoxesZeroBecomeOneMinute) {
+    for (TextBox* box : {&calc.Time1, &calc.Time2, &calc.Time3}) {
+        user.Click(*box);
+        user.Clear();
+        user.Type("0");
+    }
+    user.Click(calc.Extra);
+    EXPECT_EQ(calc.MLength.Text, "1");
+    EXPECT_EQ(calc.Time2.Text, "1");
+    EXPECT_EQ(session.settings.MovieLength, 1);
+}
+
+TEST_F(Video, AReopenedWindowStartsFromTheSettings) {
+    user.Click(calc.MLength);
+    user.Clear();
+    user.Type("90.5");
+    session.windows.Unload(calc);
+    BitrateCalc& reopened = session.Open<BitrateCalc>();
+    EXPECT_EQ(reopened.MLength.Text, "90.5");
+    EXPECT_EQ(reopened.Time1.Text, "1");
+    EXPECT_EQ(reopened.Time2.Text, "30");
+    EXPECT_EQ(reopened.Time3.Text, "30.00");
+}
+
+TEST(VideoRegional, ADecimalCommaKeepsTypedFractions) {
+    test::CalcSession session(Separators{",", "."});
+    BitrateCalc& calc = session.Open<BitrateCalc>();
+    session.user.Click(calc.Time3);
+    session.user.Clear();
+    session.user.Type("5,5");
+    EXPECT_EQ(calc.Time3.Text, "5,5");
+    EXPECT_EQ(calc.MLength.Text, "100,092");
+}
+
+}  // namespace
+}  // namespace brevolt

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/audio/AudioBitrate.h"
+#include "calc/video/Interleave.h"
+#include "calc/video/VideoBitrate.h"
+
+namespace brevolt {
+namespace {
+
+struct VideoCase {
+    const char* name;
+    double cds, capacity, extra, length, overhead, audio;
+    double result;
+};
+
+TEST(CalcVideoBitrate, SharesTheCDsOutOverTheLength) {
+    const std::vector<VideoCase> cases = {
+        {"one CD of 650 MB", 1, 650, 0, 100, 0, 128, 759.46666666666667},
+        {"with the 400 ms interleave", 1, 650, 0, 100, 0.05859375, 128, 758.99791666666667},
+        {"two CDs of 700 MB", 2, 700, 0, 100, 0, 128, 1783.4666666666667},
+        {"extra space beyond the CD", 1, 650, 600, 100, 0, 128, -59.733333333333334},
+        {"no audio", 1, 650, 0, 100, 0, 0, 887.46666666666667},
+        {"no length gives no bitrate", 1, 650, 0, 0, 0, 128, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(CalcVideoBitrate(c.cds, c.capacity, c.extra, c.length, c.overhead, c.audio),
+                    c.result, 1e-9);
+    }
+}
+
+struct RateCase {
+    double result;
+    const char* words;
+};
+
+TEST(RateVideoQuality, NamesTheBandWithLowerBoundsIncluded) {
+    const std::vector<RateCase> cases = {
+        {-1, ""},
+        {0, ""},
+        {0.1, "Very Poor"},
+        {499.99, "Very Poor"},
+        {500, "Poor"},
+        {700, "Medium-Poor"},
+        {899.9, "Medium-Poor"},
+        {900, "Average-Good"},
+        {1100, "Very Good"},
+        {1500, "Excellent"},
+        {2500, "Maximum"},
+        {6000, "Maximum"},
+        {6000.5, "Max. setting is 6000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        EXPECT_EQ(RateVideoQuality(c.result), c.words);
+    }
+}
+
+struct OverheadCase {
+    int mode;
+    double box;
+    double rate;
+};
+
+TEST(CalcInterlOverhead, ChargesEachInterleavePoint) {
+    const std::vector<OverheadCase> cases = {
+        {0, 400, 0},         {1, 400, 0.05859375}, {1, 1000, 0.0234375},  {2, 1, 0.5859375},
+        {2, 10, 0.05859375}, {3, 1, 0.5619375},    {4, 1, 0.70242187500}, {4, 2, 0.351210937500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.box));
+        EXPECT_NEAR(CalcInterlOverhead(c.mode, c.box), c.rate, 1e-12);
+    }
+}
+
+TEST(InterleavingCaption, IsOnOnlyForAnOverhead) {
+    EXPECT_EQ(InterleavingCaption(0.05859375), "ON");
+    EXPECT_EQ(InterleavingCaption(0), "OFF");
+    EXPECT_EQ(InterleavingCaption(-1), "OFF");
+}
+
+TEST(CalcAudioBitrate, FillsTheTargetBesideTheVideo) {
+    EXPECT_NEAR(CalcAudioBitrate(650, 550, 100, 0), 136.53333333333333, 1e-9);
+    EXPECT_DOUBLE_EQ(CalcAudioBitrate(650, 500, 64, 0), 320);
+    EXPECT_NEAR(CalcAudioBitrate(650, 640, 43, 0), 31.751937984496124, 1e-9);
+    EXPECT_NEAR(CalcAudioBitrate(650, 550, 100, 0.05859375), 136.0645833333333, 1e-9);
+    EXPECT_LT(CalcAudioBitrate(500, 550, 100, 0), 0);
+    EXPECT_EQ(CalcAudioBitrate(650, 550, 0, 0), 0);
+}
+
+TEST(SuggestAudioBitrate, NamesTheLowerBoundOfTheBand) {
+    const std::vector<RateCase> cases = {
+        {-5, ""},
+        {0, ""},
+        {0.3, "Inadequate Space"},
+        {31.75, "Inadequate Space"},
+        {32, "32kbps (Pathetic)"},
+        {40, "40kbps (Pathetic)"},
+        {55.9, "48kbps (Pathetic)"},
+        {56, "56kbps (Very Poor)"},
+        {95.99, "64kbps (Very Poor)"},
+        {96, "96kbps (Poor)"},
+        {112, "112kbps (Medium)"},
+        {136.53, "128kbps (Good)"},
+        {160, "160kbps (Very Good)"},
+        {192, "192kbps (Excellent)"},
+        {224, "224kbps (Excellent)"},
+        {319.9, "256kbps (Excellent)"},
+        {320, "320kbps (Maximum)"},
+        {5000, "320kbps (Maximum)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        EXPECT_EQ(SuggestAudioBitrate(c.result), c.words);
+    }
+}
+
+}  // namespace
+}  // namespace brevolt
