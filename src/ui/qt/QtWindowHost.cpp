@@ -395,7 +395,14 @@ void QtWindowHost::Push(Window& window, Control& control, QWidget* widget) {
             for (const auto& item : items) combo->addItem(ToQString(item));
             shown = items;
         }
-        if (combo->currentText() != text) combo->setEditText(text);
+        if (combo->currentText() != text) {
+            // A text that is an item of the list selects it, so the arrow keys go on from there.
+            const int item = combo->findText(text);
+            if (item >= 0)
+                combo->setCurrentIndex(item);
+            else
+                combo->setEditText(text);
+        }
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (control.Kind == ControlKind::Label && label->text() != text) {
             label->setText(text);
