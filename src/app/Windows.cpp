@@ -5,9 +5,7 @@
 #include "app/MainProg.h"
 #include "app/Splash.h"
 #include "app/WebUpdate.h"
-#include "calc/audio/AudioCalc.h"
-#include "calc/video/Advanced.h"
-#include "calc/video/BitrateCalc.h"
+#include "calc/Calculators.h"
 
 namespace brevolt {
 
@@ -19,12 +17,7 @@ void RegisterWindows(WindowRegistry& windows, Settings& settings, const Separato
     windows.Register<DefaultW>([&] { return std::make_unique<DefaultW>(windows, platform); });
     windows.Register<AboutWin>([&] { return std::make_unique<AboutWin>(windows, platform); });
     windows.Register<WebUpdate>([&] { return std::make_unique<WebUpdate>(windows); });
-    windows.Register<BitrateCalc>(
-        [&] { return std::make_unique<BitrateCalc>(windows, settings, separators); });
-    windows.Register<AudioCalc>(
-        [&] { return std::make_unique<AudioCalc>(windows, settings, separators); });
-    windows.Register<Advanced>(
-        [&] { return std::make_unique<Advanced>(windows, settings, separators); });
+    RegisterCalculators(windows, settings, separators);
 }
 
 }  // namespace brevolt

@@ -4,6 +4,7 @@
 
 #include "FakeHost.h"
 #include "User.h"
+#include "calc/Calculators.h"
 #include "calc/audio/AudioCalc.h"
 #include "calc/video/Advanced.h"
 #include "calc/video/BitrateCalc.h"
@@ -35,12 +36,7 @@ inline Settings DefaultSettings() {
 // The calculator windows on the default settings, without a toolkit.
 struct CalcSession {
     explicit CalcSession(Separators regional = {}) : separators(std::move(regional)) {
-        windows.Register<BitrateCalc>(
-            [this] { return std::make_unique<BitrateCalc>(windows, settings, separators); });
-        windows.Register<AudioCalc>(
-            [this] { return std::make_unique<AudioCalc>(windows, settings, separators); });
-        windows.Register<Advanced>(
-            [this] { return std::make_unique<Advanced>(windows, settings, separators); });
+        RegisterCalculators(windows, settings, separators);
     }
     template <class T>
     T& Open() {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "CalcSession.h"
+#include "calc/Calculators.h"
 #include "ui/qt/QtWindowHost.h"
 
 namespace brevolt {
@@ -17,7 +18,10 @@ namespace {
 // The calculators in real widgets on the offscreen platform, driven by keys and clicks.
 class CalcWidgets : public testing::Test {
   protected:
-    CalcWidgets() { host.Attach(windows); }
+    CalcWidgets() {
+        host.Attach(windows);
+        RegisterCalculators(windows, settings, separators);
+    }
 
     template <class T>
     T& Open() {
@@ -51,15 +55,6 @@ class CalcWidgets : public testing::Test {
     Settings settings = test::DefaultSettings();
     Separators separators;
     WindowRegistry windows{host};
-    bool registered = [this] {
-        windows.Register<BitrateCalc>(
-            [this] { return std::make_unique<BitrateCalc>(windows, settings, separators); });
-        windows.Register<AudioCalc>(
-            [this] { return std::make_unique<AudioCalc>(windows, settings, separators); });
-        windows.Register<Advanced>(
-            [this] { return std::make_unique<Advanced>(windows, settings, separators); });
-        return true;
-    }();
 };
 
 TEST_F(CalcWidgets, VideoBitrateFollowsTypingPicksAndTheAdvancedDialog) {

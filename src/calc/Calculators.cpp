@@ -1,0 +1,19 @@
+#include "calc/Calculators.h"
+
+#include "calc/audio/AudioCalc.h"
+#include "calc/video/Advanced.h"
+#include "calc/video/BitrateCalc.h"
+
+namespace brevolt {
+
+void RegisterCalculators(WindowRegistry& windows, Settings& settings,
+                         const Separators& separators) {
+    windows.Register<BitrateCalc>(
+        [&] { return std::make_unique<BitrateCalc>(windows, settings, separators); });
+    windows.Register<AudioCalc>(
+        [&] { return std::make_unique<AudioCalc>(windows, settings, separators); });
+    windows.Register<Advanced>(
+        [&] { return std::make_unique<Advanced>(windows, settings, separators); });
+}
+
+}  // namespace brevolt
