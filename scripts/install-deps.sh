@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core
   # embedded browser of the update panel (loaded on demand)
   qt6-webengine-dev
   # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev hyperfine
   locales
   # end-to-end tests: a real X display, window manager, input and accessibility
   xvfb xdotool openbox wmctrl x11-utils imagemagick

@@ -1,0 +1,18 @@
+// The program as it starts, without the splash's two seconds: up to its main window, shown.
+#include <QApplication>
+#include <QWidget>
+
+#include "QuitWhenPainted.h"
+#include "app/MainProg.h"
+#include "app/Program.h"
+
+int main(int argc, char* argv[]) {
+    brevolt::PrepareApplication();
+    QApplication app(argc, argv);
+    brevolt::Program program;
+    program.Windows().Show<brevolt::MainProg>();
+    QWidget* window = program.Host().WindowOf(*program.Windows().Find<brevolt::MainProg>());
+    if (!window) return 1;
+    QuitWhenPainted quit(*window);
+    return QApplication::exec();
+}

@@ -1,0 +1,285 @@
+"""The program's shell as a person meets it: the splash, the main window and its settings file.
+
+Usage: shell_e2e.py BREVOLT SCREENSHOT_DIR
+Each test starts the real program in an empty directory of its own on a private X desktop,
+operates it with real mouse clicks and key presses, and reads its state through accessibility.
+"""
+
+import os
+import re
+import shutil
+import signal
+import sys
+import tempfile
+import time
+import unittest
+
+import harness
+from harness import Desktop, wait_until
+
+MAIN_TITLE = "Brevolt (release 4)"
+SETTINGS_FILE = "Brevolt2.ini"
+DEFAULT_SETTINGS = (b"0\r\n0\r\n400\r\n1\r\n1\r\n1\r\n100\r\n0\r\n1\r\n128\r\n1\r\n650\r\n0\r\n"
+                    b"0\r\n910\r\n0\r\n224\r\n550\r\n650\r\n0\r\n1300\r\n650\r\n650\r\n10\r\n"
+                    b"1024\r\n")
+# Twenty-five values unlike the defaults; line 9 (Save Settings On Exit) is given separately.
+OWN_VALUES = ["5", "1", "250", "2", "1", "3", "97.5", "1", None, "192", "2", "700", "10", "1",
+              "1200", "1", "256", "600", "680", "3", "1400", "720", "640", "6", "2048"]
+# Each calculator's button stays disabled until its window is part of the program.
+CALCULATORS = ["Video Bitrate Calc", "HD Space Calc", "Audio Bitrate Calc", "AVI Splitting Calc",
+               "Quick Converter"]
+SERVICES = ["Windows Calculator", "About...", "Quindel's Website", "Save Settings",
+            "Load Defaults"]
+SAVE_ON_EXIT = "Save Settings On Exit"
+OLD_DATE = 978307200  # 1 January 2001
+# The splash's picture is 5364 x 2940 twips: about 410 x 225 pixels, depending on the font.
+SPLASH_SIZE = (410, 225)
+
+program_path = None
+screenshot_dir = None
+desktop = None
+
+
+def own_settings(save_on_exit, line_end):
+    """The own values as a settings file, with the check box's line and the line ends given."""
+    values = [save_on_exit if value is None else value for value in OWN_VALUES]
+    return "".join(value + line_end for value in values).encode()
+
+
+def setUpModule():
+    global desktop
+    desktop = Desktop()
+    unittest.addModuleCleanup(desktop.stop)
+    desktop.start()
+
+
+class ShellTest(unittest.TestCase):
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="brevolt-shell-")
+        self.addCleanup(shutil.rmtree, self.work, ignore_errors=True)
+        self.atspi = desktop.atspi
+        self.roles = self.atspi.pyatspi
+
+    @property
+    def settings_path(self):
+        return os.path.join(self.work, SETTINGS_FILE)
+
+    def settings(self):
+        with open(self.settings_path, "rb") as file:
+            return file.read()
+
+    def write_settings(self, content):
+        with open(self.settings_path, "wb") as file:
+            file.write(content)
+
+    def start(self):
+        self.launches = getattr(self, "launches", 0) + 1
+        log = os.path.join(screenshot_dir, "logs",
+                           f"{self.id().split('.')[-1]}-{self.launches}.log")
+        os.makedirs(os.path.dirname(log), exist_ok=True)
+        program = desktop.launch([program_path], self.work, log)
+        self.addCleanup(program.stop)
+        return program
+
+    def screenshot(self, window, name):
+        desktop.screenshot(window.id, os.path.join(screenshot_dir, name + ".png"))
+
+    def is_splash(self, window):
+        width, height = SPLASH_SIZE
+        return (window.name != MAIN_TITLE and abs(window.width - width) <= width * 0.25
+                and abs(window.height / window.width - height / width) < 0.05)
+
+    def wait_splash(self, program):
+        """The splash, which must be the program's first visible window."""
+        def first_window():
+            windows = desktop.windows(program.pid)
+            return windows[0] if windows else None
+
+        window = wait_until(first_window, 10, "window of the program")
+        self.assertTrue(self.is_splash(window), f"the first window is not the splash: {window}")
+        return window
+
+    def open_main(self, program):
+        """Skips the splash with a key press and returns the main window, ready for input."""
+        splash = self.wait_splash(program)
+        wait_until(lambda: desktop.active_window() == splash.id, 5, "active splash")
+        desktop.key("x")
+        main = desktop.wait_window(program.pid, MAIN_TITLE)
+        self.save_on_exit(program)
+        return main
+
+    def toggle_roles(self):
+        return self.roles.ROLE_CHECK_BOX, self.roles.ROLE_TOGGLE_BUTTON
+
+    def save_on_exit(self, program):
+        return desktop.find(program.pid, self.toggle_roles(), SAVE_ON_EXIT)
+
+    def is_checked(self, control):
+        states = self.atspi.states(control)
+        return self.roles.STATE_CHECKED in states or self.roles.STATE_PRESSED in states
+
+    def click(self, program, window, name, roles=None):
+        """Clicks a button of the program's window, first bringing that window to the front."""
+        desktop.activate(window.id)
+        desktop.click_control(program.pid, roles or self.roles.ROLE_PUSH_BUTTON, name)
+
+    def enabled(self, control):
+        return self.roles.STATE_ENABLED in self.atspi.states(control)
+
+    def close_main(self, program):
+        desktop.close_window(MAIN_TITLE)
+        self.assertEqual(program.wait_exit(15), 0, program.log())
+
+    def test_splash_gives_way_to_the_main_window_after_two_seconds(self):
+        program = self.start()
+        splash = self.wait_splash(program)
+        shown = time.monotonic()
+        self.assertIn('"brevolt"', desktop.window_class(splash.id).lower())
+        self.assertEqual(desktop.frame_extents(splash.id), (0, 0, 0, 0), "the splash has a frame")
+        screen_width, screen_height = harness.SCREEN_SIZE
+        self.assertAlmostEqual(splash.x + splash.width / 2, screen_width / 2, delta=2)
+        self.assertAlmostEqual(splash.y + splash.height / 2, screen_height / 2, delta=2)
+        frame = desktop.find(program.pid, self.roles.ROLE_FILLER, "")
+        self.assertEqual(self.atspi.extents(frame)[2:], (splash.width, splash.height))
+        time.sleep(0.3)
+        self.screenshot(splash, "splash")
+        # The picture leaves a strip at the bottom, where the black of the window shows.
+        bottom = desktop.pixel(os.path.join(screenshot_dir, "splash.png"),
+                               splash.width // 2, splash.height - 1)
+        self.assertEqual(bottom, (0, 0, 0))
+
+        main = desktop.wait_window(program.pid, MAIN_TITLE, timeout=5)
+        waited = time.monotonic() - shown
+        self.assertGreater(waited, 1.5, "the main window came before the splash's two seconds")
+        self.assertNotIn(splash.id, [w.id for w in desktop.windows(program.pid)])
+        self.save_on_exit(program)
+        self.screenshot(main, "main-window")
+        self.assertEqual(self.settings(), DEFAULT_SETTINGS)
+
+    def test_key_press_on_the_splash_skips_the_wait(self):
+        program = self.start()
+        splash = self.wait_splash(program)
+        shown = time.monotonic()
+        wait_until(lambda: desktop.active_window() == splash.id, 1, "active splash")
+        desktop.key("x")
+        desktop.wait_window(program.pid, MAIN_TITLE, timeout=5)
+        self.assertLess(time.monotonic() - shown, 1.5, "the key press did not close the splash")
+
+    def test_click_on_the_splash_picture_skips_the_wait(self):
+        program = self.start()
+        self.wait_splash(program)
+        shown = time.monotonic()
+        desktop.click_control(program.pid, self.roles.ROLE_IMAGE, "Brevolt", timeout=1)
+        desktop.wait_window(program.pid, MAIN_TITLE, timeout=5)
+        self.assertLess(time.monotonic() - shown, 1.5, "the click did not close the splash")
+
+    def test_main_window_buttons_are_enabled_when_they_lead_somewhere(self):
+        program = self.start()
+        main = self.open_main(program)
+        for name in SERVICES:
+            with self.subTest(button=name):
+                button = desktop.find(program.pid, self.roles.ROLE_PUSH_BUTTON, name)
+                self.assertTrue(self.enabled(button))
+        self.assertTrue(self.is_checked(self.save_on_exit(program)))
+        for name in CALCULATORS:
+            with self.subTest(calculator=name):
+                button = desktop.find(program.pid, self.roles.ROLE_PUSH_BUTTON, name)
+                if not self.enabled(button):
+                    continue
+                before = {w.id for w in desktop.windows(program.pid)}
+                self.click(program, main, name)
+                opened = wait_until(lambda: [w for w in desktop.windows(program.pid)
+                                             if w.id not in before], 5, f"window of {name!r}")
+                for window in opened:
+                    self.screenshot(window, re.sub(r"[^a-z0-9]+", "-", window.name.lower()))
+                    desktop.close_window_id(window.id)
+                    desktop.wait_closed(program.pid, window.id)
+
+    def test_save_on_exit_decides_whether_closing_writes_the_file(self):
+        # Unchecked: closing leaves whatever is on disk alone.
+        program = self.start()
+        main = self.open_main(program)
+        self.assertEqual(self.settings(), DEFAULT_SETTINGS)
+        self.click(program, main, SAVE_ON_EXIT, self.toggle_roles())
+        toggle = self.save_on_exit(program)
+        wait_until(lambda: not self.is_checked(toggle), 5, "unchecked Save Settings On Exit")
+        # Line feeds alone are read as well, but a rewrite would end every line with CR LF.
+        edited = own_settings("1", "\n")
+        self.write_settings(edited)
+        self.close_main(program)
+        self.assertEqual(self.settings(), edited)
+
+        # The file checks the box again; it is loaded as it is, and closing rewrites it.
+        program = self.start()
+        self.open_main(program)
+        self.assertTrue(self.is_checked(self.save_on_exit(program)))
+        self.assertEqual(self.settings(), edited)
+        self.close_main(program)
+        self.assertEqual(self.settings(), own_settings("1", "\r\n"))
+
+    def test_save_settings_writes_the_file_at_once(self):
+        self.write_settings(own_settings("0", "\n"))
+        program = self.start()
+        main = self.open_main(program)
+        self.assertFalse(self.is_checked(self.save_on_exit(program)))
+        self.click(program, main, "Save Settings")
+        wait_until(lambda: self.settings() == own_settings("0", "\r\n"), 5, "saved settings")
+
+    def test_a_file_of_another_length_is_replaced_by_the_defaults(self):
+        self.write_settings(own_settings("1", "\r\n") + b"7\r\n")
+        program = self.start()
+        self.open_main(program)
+        self.assertEqual(self.settings(), DEFAULT_SETTINGS)
+
+    def test_load_defaults_asks_first(self):
+        self.write_settings(own_settings("0", "\r\n"))
+        program = self.start()
+        main = self.open_main(program)
+
+        self.click(program, main, "Load Defaults")
+        dialog = desktop.wait_window(program.pid, "Load Default Settings")
+        desktop.find(program.pid, self.roles.ROLE_LABEL, "Are you sure?")
+        self.click(program, dialog, "No")
+        desktop.wait_closed(program.pid, dialog.id)
+        self.assertEqual(self.settings(), own_settings("0", "\r\n"))
+        self.assertFalse(self.is_checked(self.save_on_exit(program)))
+
+        self.click(program, main, "Load Defaults")
+        dialog = desktop.wait_window(program.pid, "Load Default Settings")
+        time.sleep(0.3)
+        self.screenshot(dialog, "load-default-settings")
+        self.click(program, dialog, "Yes")
+        wait_until(lambda: self.settings() == DEFAULT_SETTINGS, 5, "default settings file")
+        desktop.wait_closed(program.pid, dialog.id)
+        toggle = self.save_on_exit(program)
+        wait_until(lambda: self.is_checked(toggle), 5, "checked Save Settings On Exit")
+        self.assertTrue(program.running())
+
+    def test_closing_the_main_window_ends_the_program_with_every_window(self):
+        program = self.start()
+        main = self.open_main(program)
+        self.click(program, main, "About...")
+        about = desktop.wait_window(program.pid, "About Calculator")
+        time.sleep(0.3)
+        self.screenshot(about, "about-calculator")
+        self.click(program, about, "Check For Updates")
+        panel = desktop.wait_window(program.pid, "Brevolt : Web Update Panel", timeout=15)
+        # Time for the page to fail to load, so that the picture shows how that looks.
+        time.sleep(2)
+        self.screenshot(panel, "web-update-panel")
+        # Closing saves even settings that did not change: an old date shows that it did.
+        os.utime(self.settings_path, (OLD_DATE, OLD_DATE))
+        self.close_main(program)
+        self.assertGreater(os.stat(self.settings_path).st_mtime, OLD_DATE)
+        self.assertEqual(self.settings(), DEFAULT_SETTINGS)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    program_path = os.path.abspath(sys.argv[1])
+    screenshot_dir = os.path.abspath(sys.argv[2])
+    os.makedirs(screenshot_dir, exist_ok=True)
+    # A test run that is told to stop still stops what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
+    unittest.main(argv=sys.argv[:1], verbosity=2)
