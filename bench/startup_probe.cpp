@@ -7,7 +7,6 @@
 #include "app/Program.h"
 
 int main(int argc, char* argv[]) {
-    brevolt::PrepareApplication();
     QApplication app(argc, argv);
     brevolt::Program program;
     program.Windows().Show<brevolt::MainProg>();

@@ -8,11 +8,6 @@
 
 namespace brevolt {
 
-void PrepareApplication() {
-    // Qt WebEngine, loaded later with the update panel, needs this before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-}
-
 namespace {
 
 // The user's regional settings, read once.
@@ -26,7 +21,7 @@ Separators SystemSeparators() {
 Program::Program() : separators_(SystemSeparators()) {
     QApplication::setApplicationName("Brevolt");
     QGuiApplication::setDesktopFileName("org.example.Brevolt");
-    QApplication::setWindowIcon(QIcon(":/art/brevolt.png"));
+    QApplication::setWindowIcon(QIcon(":/art/brevolt-64.png"));
     // Only closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     host_.Attach(windows_);

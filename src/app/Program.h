@@ -8,9 +8,6 @@
 
 namespace brevolt {
 
-// What must be set before the QApplication exists.
-void PrepareApplication();
-
 // Everything one run of the program is made of: the settings record, the regional separators,
 // the desktop services and the windows. Needs the QApplication.
 class Program {

@@ -4,7 +4,6 @@
 #include "app/Splash.h"
 
 int main(int argc, char* argv[]) {
-    brevolt::PrepareApplication();
     QApplication app(argc, argv);
     brevolt::Program program;
     program.Windows().Show<brevolt::Splash>();
