@@ -83,30 +83,32 @@ bool MovesBetweenControls(const QFocusEvent& focus) {
 // a little smaller rather than broken; a longer one wraps, and is set smaller, down to three
 // quarters of its size, until its lines fit the box.
 void FitCaption(QLabel& label, const QFont& font) {
-    const double size = font.pointSizeF();
-    const int room = label.contentsRect().width();
-    for (QFont line = font; line.pointSizeF() >= size * 0.85;
-         line.setPointSizeF(line.pointSizeF() - 0.25)) {
-        if (QFontMetricsF(line).horizontalAdvance(label.text()) <= room) {
-            label.setFont(line);
-            return;
-        }
+    const auto fits = [&label](const QFont& size, bool oneLine) {
+        label.setFont(size);
+        if (oneLine &&
+            QFontMetricsF(size).horizontalAdvance(label.text()) > label.contentsRect().width())
+            return false;
+        return label.heightForWidth(label.width()) <= label.height();
+    };
+    for (const auto& [oneLine, smallest] : {std::pair{true, 0.85}, std::pair{false, 0.75}}) {
+        QFont size = font;
+        for (; size.pointSizeF() >= font.pointSizeF() * smallest;
+             size.setPointSizeF(size.pointSizeF() - 0.25))
+            if (fits(size, oneLine)) return;
     }
-    QFont wrapped = font;
-    label.setFont(wrapped);
-    while (label.heightForWidth(label.width()) > label.height() &&
-           wrapped.pointSizeF() - 0.25 >= size * 0.75) {
-        wrapped.setPointSizeF(wrapped.pointSizeF() - 0.25);
-        label.setFont(wrapped);
-    }
+    // Nothing fits: the smallest wrapped size shows the most.
+    QFont smallest = font;
+    smallest.setPointSizeF(font.pointSizeF() * 0.75);
+    label.setFont(smallest);
 }
 
 }  // namespace
 
 struct QtWindowHost::Window {
+    explicit Window(const Twips& layout) : twips(layout) {}
     Form* form = nullptr;
     FormWindow* widget = nullptr;  // freed by Qt once closed
-    Twips twips{QApplication::font()};
+    const Twips& twips;
     std::map<const Control*, QWidget*> widgets;
     std::map<const Control*, std::vector<std::string>> shownItems;
     std::map<const Control*, int> shownNavigations;
@@ -120,7 +122,9 @@ QtWindowHost::~QtWindowHost() {
 }
 
 void QtWindowHost::Open(Form& form) {
-    auto window = std::make_unique<Window>();
+    // Every window is laid out by the application's font, measured once.
+    if (!twips_) twips_.emplace(QApplication::font());
+    auto window = std::make_unique<Window>(*twips_);
     window->form = &form;
     window->widget = new FormWindow(*this, form);
     QWidget* widget = window->widget;

@@ -4,11 +4,13 @@
 #include <QObject>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/Form.h"
 #include "ui/WindowHost.h"
+#include "ui/qt/Twips.h"
 
 class QWidget;
 
@@ -58,6 +60,7 @@ class QtWindowHost final : public QObject, public WindowHost {
     QFont FontFor(const Window& window, const Control& control) const;
 
     WindowRegistry* registry_ = nullptr;
+    std::optional<Twips> twips_;
     std::map<const Form*, std::unique_ptr<Window>> windows_;
     std::map<const QObject*, Route> routes_;
     // Set while properties are copied to the widgets, so that their signals are not taken for
