@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws Brevolt's own pictures (splash, title artwork, icon) with ImageMagick. The PNG files are
-# committed; run this again only to change them.
+# committed; run this again only to change them (-strip keeps dates out, so a rerun that draws the
+# same pictures writes the same files).
 set -euo pipefail
 out="$(cd "$(dirname "$0")/.." && pwd)/src/app/art"
 mkdir -p "$out"
@@ -18,18 +19,20 @@ convert -size 720x384 xc:black \
   -font "$bold" -pointsize 86 -fill white -annotate +300+200 'Brevolt' \
   -font "$plain" -pointsize 26 -fill '#a0a0ff' -annotate +306+250 'release 4' \
   -font "$plain" -pointsize 20 -fill '#909090' -annotate +306+300 'calculators for video that must fit' \
-  "$out/splash.png"
+  -strip "$out/splash.png"
 
 # Main window and About window titles: the name, and what it is for.
 convert -size 320x64 xc:none -font "$bold" -pointsize 48 \
-  -fill '#0000c0' -annotate +4+50 'Brevolt' "$out/title.png"
+  -fill '#0000c0' -annotate +4+50 'Brevolt' -strip "$out/title.png"
 convert -size 348x54 xc:none -font "$plain" -pointsize 22 \
   -fill '#800000' -annotate +2+24 'video bitrate, space, audio' \
-  -fill '#006000' -annotate +2+50 'splitting and conversions' "$out/subtitle.png"
+  -fill '#006000' -annotate +2+50 'splitting and conversions' -strip "$out/subtitle.png"
 
 # Program icon: a ringed disc on a dark rounded square.
 convert -size 256x256 xc:none -fill '#101028' -draw 'roundrectangle 8,8 248,248 40,40' \
   -fill none -stroke '#404060' -strokewidth 6 -draw 'circle 128,128 128,40' \
   -stroke '#e02020' -strokewidth 22 -draw 'circle 128,128 128,46' \
   -stroke none -fill white -font "$bold" -pointsize 96 -gravity center -annotate +0+4 'B' \
-  "$out/brevolt.png"
+  -strip "$out/brevolt.png"
+# The window icon: small enough to decode at start-up at no cost worth measuring.
+convert "$out/brevolt.png" -resize 64x64 -strip "$out/brevolt-64.png"
