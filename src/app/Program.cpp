@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QLocale>
 
 #include "app/Windows.h"
@@ -21,7 +22,7 @@ Separators SystemSeparators() {
 Program::Program() : separators_(SystemSeparators()) {
     QApplication::setApplicationName("Brevolt");
     QGuiApplication::setDesktopFileName("org.example.Brevolt");
-    QApplication::setWindowIcon(QIcon(":/art/brevolt-64.png"));
+    QApplication::setWindowIcon(QIcon(QPixmap(":/art/brevolt-64.png", "PNG")));
     // Only closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     host_.Attach(windows_);
