@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The cost of a key in the video bitrate window's movie length as a ratio to the same key in a
+# bare QLineEdit, both measured in one run on the offscreen platform. The goal is at most 3.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cmake --preset release >/dev/null
+cmake --build --preset release --target keyup_bench >/dev/null
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+build/release/bench/keyup_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$out" --benchmark_out_format=json
+/usr/bin/python3 - "$out" <<'PY'
+import json, sys
+runs = {b["run_name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]
+        if b.get("aggregate_name") == "median"}
+ratio = runs["MovieLengthKeys"] / runs["BareLineEdit"]
+print(f"key in MovieLength {runs['MovieLengthKeys']:.1f} us, bare QLineEdit "
+      f"{runs['BareLineEdit']:.1f} us: ratio {ratio:.2f}, goal {'met' if ratio <= 3 else 'missed'}")
+PY
