@@ -1,4 +1,5 @@
-"""The program's shell as a person meets it: the splash, the main window and its settings file.
+"""The program as a person meets it: the splash, the main window, its settings file and the
+calculators it opens.
 
 Usage: shell_e2e.py BREVOLT SCREENSHOT_DIR
 Each test starts the real program in an empty directory of its own on a private X desktop,
@@ -272,6 +273,49 @@ class ShellTest(unittest.TestCase):
         self.close_main(program)
         self.assertGreater(os.stat(self.settings_path).st_mtime, OLD_DATE)
         self.assertEqual(self.settings(), DEFAULT_SETTINGS)
+
+    def field_text(self, program, name):
+        field = desktop.find(program.pid, self.roles.ROLE_TEXT, name)
+        return field.queryText().getText(0, -1)
+
+    def retype(self, program, window, name, text):
+        """Clicks into the field, selects all it holds and types the text over it."""
+        desktop.activate(window.id)
+        desktop.click_control(program.pid, self.roles.ROLE_TEXT, name)
+        desktop.key("ctrl+a")
+        desktop.type(text)
+
+    def test_calculators_compute_as_typed_and_their_values_are_saved(self):
+        program = self.start()
+        main = self.open_main(program)
+
+        self.click(program, main, "Video Bitrate Calc")
+        video = desktop.wait_window(program.pid, "Brevolt : Video Bitrate Calc")
+        wait_until(lambda: self.field_text(program, "Estimated Video Bitrate") == "759", 5,
+                   "video bitrate of the defaults")
+        self.retype(program, video, "Movie Length (Mins)", "90")
+        wait_until(lambda: self.field_text(program, "Estimated Video Bitrate") == "858", 5,
+                   "video bitrate of 90 minutes")
+        self.assertEqual(self.field_text(program, "Minutes"), "30")
+        self.retype(program, video, "Extra space for other material (MB)", "50")
+        wait_until(lambda: self.field_text(program, "Estimated Video Bitrate") == "782", 5,
+                   "video bitrate with extra space")
+        time.sleep(0.3)
+        self.screenshot(video, "video-bitrate-calc")
+
+        self.click(program, main, "Audio Bitrate Calc")
+        audio = desktop.wait_window(program.pid, "Brevolt : Audio Bitrate Calc")
+        # The movie length typed in the video calculator carries over.
+        self.assertEqual(self.field_text(program, "Movie Length (min)"), "90")
+        self.retype(program, audio, "Video Only AVI Size (MB)", "500")
+        wait_until(lambda: self.field_text(program, "Resulting Bitrate") == "228", 5,
+                   "audio bitrate")
+        time.sleep(0.3)
+        self.screenshot(audio, "audio-bitrate-calc")
+
+        self.close_main(program)
+        lines = self.settings().split(b"\r\n")
+        self.assertEqual((lines[6], lines[12], lines[17]), (b"90", b"50", b"500"))
 
 
 if __name__ == "__main__":
