@@ -3,22 +3,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <cmath>
 
 #include "ui/WindowRegistry.h"
 #include "ui/qt/BrowserView.h"
+#include "ui/qt/FitCaption.h"
+#include "ui/qt/FormWindow.h"
 #include "ui/qt/Painted.h"
 #include "ui/qt/Twips.h"
 
@@ -26,32 +24,6 @@ namespace brevolt {
 namespace {
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
-// The top-level widget of a form: paints its outline and hands a click on its close box to the
-// host instead of closing by itself.
-class FormWindow : public QWidget {
-  public:
-    FormWindow(QtWindowHost& host, Form& form) : host_(host), form_(form) {}
-    bool closingByHost = false;
-
-  protected:
-    void closeEvent(QCloseEvent* event) override {
-        if (closingByHost) return event->accept();
-        event->ignore();
-        host_.CloseRequested(form_);
-    }
-    void paintEvent(QPaintEvent*) override {
-        if (!form_.look.border) return;
-        QPainter painter(this);
-        const int w = form_.look.borderWidth;
-        painter.setPen(OutlinePen(*form_.look.border, w, form_.look.borderStyle));
-        painter.drawRect(QRectF(w / 2.0, w / 2.0, width() - w, height() - w));
-    }
-
-  private:
-    QtWindowHost& host_;
-    Form& form_;
-};
 
 Qt::Alignment ToQtAlignment(Align align) {
     switch (align) {
@@ -78,42 +50,6 @@ bool ProducesCharacter(const QKeyEvent& key) {
 bool MovesBetweenControls(const QFocusEvent& focus) {
     return focus.reason() != Qt::ActiveWindowFocusReason &&
            focus.reason() != Qt::PopupFocusReason && focus.reason() != Qt::MenuBarFocusReason;
-}
-
-// Desktop fonts are wider than the layouts' own. A caption a little too long for one line is set
-// a little smaller rather than broken; a longer one wraps, and is set smaller, down to three
-// quarters of its size, until its lines fit the box. Measured by the font's metrics alone, and
-// every size tried costs a font of its own, so few are tried.
-void FitCaption(QLabel& label, const QFont& font) {
-    const QRectF room = label.contentsRect();
-    const QString text = label.text();
-    const double full = font.pointSizeF();
-    const auto sized = [&font](double points) {
-        QFont size = font;
-        size.setPointSizeF(points);
-        return size;
-    };
-    const auto choose = [&label](const QFont& size) {
-        if (label.font() != size) label.setFont(size);
-    };
-
-    const QFontMetricsF metrics(font);
-    const double width = metrics.horizontalAdvance(text);
-    if (width <= room.width() && metrics.height() <= room.height()) return choose(font);
-    // On one line the width shrinks with the size, so start from the size that should fit.
-    for (double points = std::floor(full * room.width() / width * 4) / 4; points >= full * 0.85;
-         points -= 0.25) {
-        const QFontMetricsF smaller(sized(points));
-        if (smaller.horizontalAdvance(text) <= room.width() && smaller.height() <= room.height())
-            return choose(sized(points));
-    }
-    for (double points = full; points >= full * 0.75; points -= 0.25) {
-        if (QFontMetricsF(sized(points)).boundingRect(room, Qt::TextWordWrap, text).height() <=
-            room.height())
-            return choose(sized(points));
-    }
-    // Nothing fits: the smallest shows the most.
-    choose(sized(full * 0.75));
 }
 
 }  // namespace
