@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QLocale>
+#include <QPixmap>
 
 #include "app/Windows.h"
 
