@@ -23,6 +23,7 @@ void FitCaption(QLabel& label, const QFont& font) {
         if (label.font() != size) label.setFont(size);
     };
 
+    if (text.isEmpty()) return choose(font);
     const QFontMetricsF metrics(font);
     const double width = metrics.horizontalAdvance(text);
     if (width <= room.width() && metrics.height() <= room.height()) return choose(font);
