@@ -40,4 +40,12 @@ double Calculator::Value(const Control& field, double fill) const {
     return TextToNumber(field.Text, separators).value_or(fill);
 }
 
+void Calculator::LookOfInterleaving(Label& indicator) {
+    indicator.look.align = Align::Center;
+    indicator.look.bold = true;
+    indicator.look.color = Rgb{255, 255, 255};
+    indicator.look.background = Rgb{0, 0, 0};
+    indicator.AccessibleDescription = "Interleaving";
+}
+
 }  // namespace brevolt

@@ -26,6 +26,8 @@ class Calculator : public Form {
     // The field's strict value, or `fill` when its text is empty or not a number (text that
     // arrived without a key, such as a paste, has not been cleaned yet).
     double Value(const Control& field, double fill) const;
+    // The Interleaving indicator of the video and audio windows: white bold on black.
+    static void LookOfInterleaving(Label& indicator);
 
     Settings& settings;
     const Separators& separators;

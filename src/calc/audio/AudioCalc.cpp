@@ -13,11 +13,7 @@ AudioCalc::AudioCalc(WindowRegistry& registry, Settings& record, const Separator
         label->look.align = Align::Right;
     Label8.look.bordered = true;
     Label8.look.align = Align::Center;
-    Interl.look.align = Align::Center;
-    Interl.look.bold = true;
-    Interl.look.color = Rgb{255, 255, 255};
-    Interl.look.background = Rgb{0, 0, 0};
-    Interl.AccessibleDescription = "Interleaving";
+    LookOfInterleaving(Interl);
     Label5.look.bordered = true;
     for (Control* bold : {static_cast<Control*>(&Result), static_cast<Control*>(&Qual)}) {
         bold->look.bold = true;

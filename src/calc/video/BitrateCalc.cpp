@@ -20,11 +20,7 @@ BitrateCalc::BitrateCalc(WindowRegistry& registry, Settings& record, const Separ
     for (TextBox* box : {&Time1, &Time2, &Time3}) box->look.align = Align::Center;
     Label10.look.bordered = true;
     Label10.look.align = Align::Center;
-    Interl.look.align = Align::Center;
-    Interl.look.bold = true;
-    Interl.look.color = Rgb{255, 255, 255};
-    Interl.look.background = Rgb{0, 0, 0};
-    Interl.AccessibleDescription = "Interleaving";
+    LookOfInterleaving(Interl);
     Result.look.align = Align::Right;
     Result.look.bold = true;
     Qual.look.bold = true;
