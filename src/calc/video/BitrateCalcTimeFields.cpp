@@ -131,6 +131,7 @@ void BitrateCalc::Time2_MouseDown() {
 }
 
 void BitrateCalc::Time3_KeyPress() {
+    // Unlike hours and minutes, the seconds keep a minus: negative seconds shorten the length.
     CleanNumberText(Time3);
     LimitSeconds();
 }
