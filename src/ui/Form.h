@@ -48,6 +48,7 @@ class Form {
     WindowLook look;
 
     const std::vector<Control*>& Controls() const { return controls_; }
+    const std::vector<OptionArray*>& OptionArrays() const { return optionArrays_; }
     bool Handles(const Control& control, Event event) const;
     // Runs the handler registered for the event, if there is one.
     void Raise(Control& control, Event event);

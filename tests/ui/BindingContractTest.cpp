@@ -163,6 +163,18 @@ TEST_F(Binding, APickFromTheListSetsTheTextThenRaisesClick) {
     EXPECT_EQ(probe->log.back(), "List.KeyUp 7005");
 }
 
+TEST_F(Binding, WhatIsTypedIntoAListIsNotCompletedFromItsItems) {
+    auto* list = Widget<QComboBox>(probe->List);
+    QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+    list->lineEdit()->selectAll();
+    QTest::keyClick(list, Qt::Key_Delete);
+    QTest::keyClick(list, Qt::Key_6);
+    EXPECT_EQ(list->currentText(), "6");
+    EXPECT_EQ(probe->List.Text, "6");
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_EQ(probe->List.Text, "6");
+}
+
 TEST_F(Binding, TextAssignedInCodeRunsNoHandlerAndAnUnchangedTextKeepsTheCaret) {
     first->setCursorPosition(1);
     windows.Dispatch(*probe, [this] { probe->Second.Text = "x"; });

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QFont>
 #include <QObject>
 #include <map>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "ui/Form.h"
 #include "ui/WindowHost.h"
@@ -16,12 +13,12 @@ class QWidget;
 
 namespace brevolt {
 
-class Control;
-class Form;
+class ControlAdapter;
 class WindowRegistry;
 
-// Builds any form's window from its declared controls and delivers the user's keys, clicks and
-// focus moves to the form as its events, in the order the handlers rely on.
+// Builds any form's window from its declared controls, each through the adapter of its kind, and
+// delivers the user's keys, clicks and focus moves to the form as its events, in the order the
+// handlers rely on.
 class QtWindowHost final : public QObject, public WindowHost {
   public:
     QtWindowHost();
@@ -47,25 +44,19 @@ class QtWindowHost final : public QObject, public WindowHost {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    struct Window;
+    class Window;
     struct Route {
         Form* form;
-        Control* control;  // none for the window itself
+        ControlAdapter* adapter;  // none for the window itself
     };
 
-    void Build(Window& window, Control& control);
-    void Connect(Window& window, Control& control, QWidget* widget);
     void Deliver(Form& form, Control& control, Event event);
-    void Push(Window& window, Control& control, QWidget* widget);
-    QFont FontFor(const Window& window, const Control& control) const;
+    void Watch(QObject* object, Form& form, ControlAdapter* adapter);
 
     WindowRegistry* registry_ = nullptr;
     std::optional<Twips> twips_;
     std::map<const Form*, std::unique_ptr<Window>> windows_;
     std::map<const QObject*, Route> routes_;
-    // Set while properties are copied to the widgets, so that their signals are not taken for
-    // the user's input.
-    bool pushing_ = false;
 };
 
 }  // namespace brevolt

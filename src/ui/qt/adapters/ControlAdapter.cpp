@@ -1,0 +1,102 @@
+#include "ui/qt/adapters/ControlAdapter.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "ui/AccessibleName.h"
+#include "ui/qt/Painted.h"
+#include "ui/qt/Twips.h"
+#include "ui/qt/adapters/Adapters.h"
+
+namespace brevolt {
+namespace {
+
+QFont FontFor(const Control& control, const Twips& twips) {
+    QFont font = QApplication::font();
+    if (!control.look.family.empty()) font.setFamily(QString::fromStdString(control.look.family));
+    if (control.look.pointSize > 0) font.setPointSizeF(twips.PointSize(control.look.pointSize));
+    font.setBold(control.look.bold);
+    font.setItalic(control.look.italic);
+    return font;
+}
+
+void Colour(QWidget& widget, const Look& look) {
+    if (!look.color && !look.background) return;
+    QPalette palette = widget.palette();
+    if (look.color) {
+        palette.setColor(QPalette::WindowText, ToQColor(*look.color));
+        palette.setColor(QPalette::Text, ToQColor(*look.color));
+    }
+    if (look.background) {
+        palette.setColor(QPalette::Window, ToQColor(*look.background));
+        widget.setAutoFillBackground(true);
+    }
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+ControlAdapter::ControlAdapter(Control& control, QWidget* widget, const AdapterContext& context)
+    : control_(control),
+      host_(context.host),
+      widget_(widget),
+      font_(FontFor(control, context.twips)) {
+    widget->setObjectName(QString::fromStdString(control.Name));
+    widget->setGeometry(context.twips.ToPixels(control.Bounds));
+    widget->setFont(font_);
+    Colour(*widget, control.look);
+    if (const std::string name = AccessibleNameOf(control); !name.empty())
+        widget->setAccessibleName(QString::fromStdString(name));
+    if (!control.AccessibleDescription.empty())
+        widget->setAccessibleDescription(QString::fromStdString(control.AccessibleDescription));
+}
+
+QObject* ControlAdapter::KeysAndFocus() const { return widget_; }
+
+QObject* ControlAdapter::Mouse() const { return widget_; }
+
+void ControlAdapter::Push() {
+    if (widget_->isEnabled() != control_.Enabled) widget_->setEnabled(control_.Enabled);
+    // Hidden state is only meaningful once the window itself is shown.
+    if (widget_->isHidden() == control_.Visible) widget_->setVisible(control_.Visible);
+    PushState();
+    // Most pushes follow a key that changed one text; the others are left alone.
+    if (!pushed_ || shownText_ != control_.Text) {
+        pushed_ = true;
+        shownText_ = control_.Text;
+        PushText();
+    }
+}
+
+void ControlAdapter::TakeText(const std::string& text) {
+    control_.Text = text;
+    shownText_ = text;
+}
+
+std::unique_ptr<ControlAdapter> MakeAdapter(Control& control, const AdapterContext& context) {
+    switch (control.Kind) {
+        case ControlKind::Label:
+            return MakeLabelAdapter(control, context);
+        case ControlKind::TextBox:
+            return MakeTextBoxAdapter(control, context);
+        case ControlKind::ComboBox:
+            return MakeComboBoxAdapter(control, context);
+        case ControlKind::Button:
+            return MakeButtonAdapter(control, context);
+        case ControlKind::CheckBox:
+            return MakeCheckBoxAdapter(control, context);
+        case ControlKind::OptionButton:
+            return MakeOptionAdapter(control, context);
+        case ControlKind::Frame:
+            return MakeFrameAdapter(control, context);
+        case ControlKind::Picture:
+            return MakePictureAdapter(control, context);
+        case ControlKind::Shape:
+            return MakeShapeAdapter(control, context);
+        case ControlKind::WebBrowser:
+            return MakeBrowserAdapter(control, context);
+    }
+    return MakeLabelAdapter(control, context);
+}
+
+}  // namespace brevolt

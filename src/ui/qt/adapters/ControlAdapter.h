@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <memory>
+#include <string>
+
+#include "ui/Form.h"
+
+class QButtonGroup;
+class QWidget;
+
+namespace brevolt {
+
+class Twips;
+
+// What an adapter asks of the host when the user acts on its widget.
+class AdapterHost {
+  public:
+    // Runs the form's handler for the event, if it has one.
+    virtual void Deliver(Control& control, Event event) = 0;
+    // A user's click on an option button: it is selected, then its Click runs.
+    virtual void Select(Control& option) = 0;
+
+  protected:
+    ~AdapterHost() = default;
+};
+
+// What building a control's widget needs.
+struct AdapterContext {
+    AdapterHost& host;
+    const Form& form;
+    const Twips& twips;
+    QWidget* parent;
+    QButtonGroup* group;  // an option button's group, none for the other kinds
+};
+
+// All that the binding knows about one kind of control: how its widget is built and connected, how
+// the model's state reaches the widget, and which of the widget's objects deliver the user's keys,
+// focus and mouse to the form.
+class ControlAdapter {
+  public:
+    ControlAdapter(const ControlAdapter&) = delete;
+    ControlAdapter& operator=(const ControlAdapter&) = delete;
+    virtual ~ControlAdapter() = default;
+
+    Control& Model() const { return control_; }
+    QWidget* Widget() const { return widget_; }
+    const QFont& Font() const { return font_; }
+
+    // Where KeyPress, KeyUp, GotFocus and LostFocus come from.
+    virtual QObject* KeysAndFocus() const;
+    // Where MouseDown and MouseUp come from.
+    virtual QObject* Mouse() const;
+    // Labels and pictures have no click of their own: a release on them is their Click.
+    virtual bool ClicksOnRelease() const { return false; }
+
+    // Copies what changed in the model into the widget; what did not change is not touched.
+    void Push();
+
+  protected:
+    ControlAdapter(Control& control, QWidget* widget, const AdapterContext& context);
+
+    // The rest of the kind's own state (selection, list items, page), checked on every push,
+    // before the text.
+    virtual void PushState() {}
+    // The text or caption has changed since it was last shown.
+    virtual void PushText() {}
+    // What the user typed or picked is the control's text from now on, and what the widget shows.
+    void TakeText(const std::string& text);
+    const std::string& ShownText() const { return shownText_; }
+
+    Control& control_;
+    AdapterHost& host_;
+    // The context of every connection to the widget: they end with the adapter, even while the
+    // widget itself waits to be deleted.
+    QObject receiver_;
+
+  private:
+    QWidget* widget_;
+    QFont font_;
+    std::string shownText_;
+    bool pushed_ = false;
+};
+
+// The adapter for the control's kind, with its widget built in the context's parent.
+std::unique_ptr<ControlAdapter> MakeAdapter(Control& control, const AdapterContext& context);
+
+}  // namespace brevolt
