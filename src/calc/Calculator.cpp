@@ -40,7 +40,9 @@ double Calculator::Value(const Control& field, double fill) const {
     return TextToNumber(field.Text, separators).value_or(fill);
 }
 
-void Calculator::LookOfInterleaving(Label& indicator) {
+void Calculator::LookOfInterleaving(Label& caption, Label& indicator) {
+    caption.look.bordered = true;
+    caption.look.align = Align::Center;
     indicator.look.align = Align::Center;
     indicator.look.bold = true;
     indicator.look.color = Rgb{255, 255, 255};

@@ -26,8 +26,8 @@ class Calculator : public Form {
     // The field's strict value, or `fill` when its text is empty or not a number (text that
     // arrived without a key, such as a paste, has not been cleaned yet).
     double Value(const Control& field, double fill) const;
-    // The Interleaving indicator of the video and audio windows: white bold on black.
-    static void LookOfInterleaving(Label& indicator);
+    // The Interleaving caption in its box, and its indicator white bold on black below it.
+    static void LookOfInterleaving(Label& caption, Label& indicator);
 
     Settings& settings;
     const Separators& separators;

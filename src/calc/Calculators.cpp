@@ -1,7 +1,7 @@
 #include "calc/Calculators.h"
 
 #include "calc/audio/AudioCalc.h"
-#include "calc/video/Advanced.h"
+#include "calc/interleave/Advanced.h"
 #include "calc/video/BitrateCalc.h"
 
 namespace brevolt {

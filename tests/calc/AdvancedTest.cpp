@@ -14,7 +14,7 @@ class AdvancedDialog : public testing::Test {
         session.user.Click(button);
         return *session.windows.Find<Advanced>();
     }
-    Advanced& OpenFromVideo() { return OpenFrom(session.Open<BitrateCalc>().Advance); }
+    Advanced& OpenFromVideo() { return OpenFrom(session.Open<BitrateCalc>().AdvancedButton); }
     std::vector<bool> BoxesEnabled(const Advanced& dialog) {
         return {dialog.Itime.Enabled, dialog.Iframe1.Enabled, dialog.Iframe2.Enabled,
                 dialog.Iframe3.Enabled};
@@ -46,7 +46,7 @@ TEST_F(AdvancedDialog, OKClampsEveryBoxToAWholeNumberInItsRange) {
         SCOPED_TRACE(c.typed);
         Advanced& dialog = OpenFromVideo();
         (dialog.*c.box).Text = c.typed;
-        session.user.Click(dialog.Command1);
+        session.user.Click(dialog.OkButton);
         EXPECT_EQ(session.windows.Find<Advanced>(), nullptr);
         session.windows.Show<Advanced>();
         EXPECT_EQ((session.windows.Find<Advanced>()->*c.box).Text, c.validated);
@@ -58,7 +58,7 @@ TEST_F(AdvancedDialog, OKWithTimeStoresTheValidatedBoxAndItsRate) {
     Advanced& dialog = OpenFromVideo();
     session.user.Click(dialog.InterlOpt[1]);
     dialog.Itime.Text = "abc";
-    session.user.Click(dialog.Command1);
+    session.user.Click(dialog.OkButton);
     EXPECT_EQ(settings.InterlTime, 40);
     EXPECT_EQ(settings.InterlOverhead, 0.5859375);
     EXPECT_EQ(settings.InterlMode, 1);
@@ -67,9 +67,9 @@ TEST_F(AdvancedDialog, OKWithTimeStoresTheValidatedBoxAndItsRate) {
 TEST_F(AdvancedDialog, OKRefreshesTheOwnersResultAndInterleavingButNotItsQuality) {
     BitrateCalc& video = session.Open<BitrateCalc>();
     video.Qual.Text = "earlier words";
-    Advanced& dialog = OpenFrom(video.Advance);
+    Advanced& dialog = OpenFrom(video.AdvancedButton);
     session.user.Click(dialog.InterlOpt[1]);
-    session.user.Click(dialog.Command1);
+    session.user.Click(dialog.OkButton);
     EXPECT_EQ(settings.InterlOverhead, 0.05859375);
     EXPECT_EQ(video.Result.Text, "759");
     EXPECT_EQ(video.Interl.Text, "ON");
@@ -81,11 +81,11 @@ TEST_F(AdvancedDialog, OKWithoutInterleavingTurnsTheOwnerOffAndStillStoresTheBox
     settings.InterlOverhead = 0.05859375;
     AudioCalc& audio = session.Open<AudioCalc>();
     EXPECT_EQ(audio.Interl.Text, "ON");
-    Advanced& dialog = OpenFrom(audio.Command1);
+    Advanced& dialog = OpenFrom(audio.AdvancedButton);
     EXPECT_EQ(settings.AdvancedOwner, 2);
     session.user.Click(dialog.InterlOpt[0]);
     dialog.Iframe3.Text = "5";
-    session.user.Click(dialog.Command1);
+    session.user.Click(dialog.OkButton);
     EXPECT_EQ(settings.InterlOverhead, 0);
     EXPECT_EQ(settings.InterlFramesNtsc, 5);
     EXPECT_EQ(audio.Interl.Text, "OFF");
@@ -156,10 +156,10 @@ TEST_F(AdvancedDialog, AnOptionWhoseBoxGivesNoPeriodLeavesTheOverheadUntilOK) {
 
 TEST_F(AdvancedDialog, OKAfterItsOwnerClosedRefreshesNothing) {
     BitrateCalc& video = session.Open<BitrateCalc>();
-    Advanced& dialog = OpenFrom(video.Advance);
+    Advanced& dialog = OpenFrom(video.AdvancedButton);
     session.windows.Unload(video);
     session.user.Click(dialog.InterlOpt[1]);
-    session.user.Click(dialog.Command1);
+    session.user.Click(dialog.OkButton);
     EXPECT_EQ(session.windows.Find<BitrateCalc>(), nullptr);
     EXPECT_EQ(settings.InterlOverhead, 0.05859375);
     EXPECT_EQ(session.Open<BitrateCalc>().Interl.Text, "ON");

@@ -74,13 +74,13 @@ TEST_F(CalcWidgets, VideoBitrateFollowsTypingPicksAndTheAdvancedDialog) {
     EXPECT_EQ(settings.CDCapacity, 700);
     EXPECT_EQ(Shown(video.Result), "934");
 
-    Press(video.Advance);
+    Press(video.AdvancedButton);
     Advanced& dialog = *windows.Find<Advanced>();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(dialog)));
     Choose(dialog.InterlOpt[1]);
     EXPECT_TRUE(Widget(dialog.Itime)->isEnabled());
     EXPECT_FALSE(Widget(dialog.Iframe1)->isEnabled());
-    Press(dialog.Command1);
+    Press(dialog.OkButton);
     EXPECT_EQ(windows.Find<Advanced>(), nullptr);
     EXPECT_EQ(Shown(video.Interl), "ON");
     EXPECT_EQ(Shown(video.Result), "933");
@@ -95,11 +95,11 @@ TEST_F(CalcWidgets, AudioBitrateFollowsTheSizesAndTheAdvancedDialog) {
     EXPECT_EQ(Shown(audio.Qual), "192kbps (Excellent)");
     EXPECT_EQ(settings.VideoOnlySize, 500);
 
-    Press(audio.Command1);
+    Press(audio.AdvancedButton);
     Advanced& dialog = *windows.Find<Advanced>();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(dialog)));
     Choose(dialog.InterlOpt[2]);
-    Press(dialog.Command1);
+    Press(dialog.OkButton);
     EXPECT_EQ(Shown(audio.Interl), "ON");
     EXPECT_EQ(Shown(audio.Result), "200");
     EXPECT_EQ(settings.VideoSystem, 0);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc/audio/AudioBitrate.h"
-#include "calc/video/Interleave.h"
+#include "calc/interleave/Interleave.h"
 #include "calc/video/VideoBitrate.h"
 
 namespace brevolt {
@@ -37,7 +37,7 @@ struct RateCase {
     const char* words;
 };
 
-TEST(RateVideoQuality, NamesTheBandWithLowerBoundsIncluded) {
+TEST(VideoQualityWords, NamesTheBandWithLowerBoundsIncluded) {
     const std::vector<RateCase> cases = {
         {-1, ""},
         {0, ""},
@@ -55,7 +55,7 @@ TEST(RateVideoQuality, NamesTheBandWithLowerBoundsIncluded) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
-        EXPECT_EQ(RateVideoQuality(c.result), c.words);
+        EXPECT_EQ(VideoQualityWords(c.result), c.words);
     }
 }
 
@@ -76,10 +76,10 @@ TEST(CalcInterlOverhead, ChargesEachInterleavePoint) {
     }
 }
 
-TEST(InterleavingCaption, IsOnOnlyForAnOverhead) {
-    EXPECT_EQ(InterleavingCaption(0.05859375), "ON");
-    EXPECT_EQ(InterleavingCaption(0), "OFF");
-    EXPECT_EQ(InterleavingCaption(-1), "OFF");
+TEST(InterleavingWord, IsOnOnlyForAnOverhead) {
+    EXPECT_EQ(InterleavingWord(0.05859375), "ON");
+    EXPECT_EQ(InterleavingWord(0), "OFF");
+    EXPECT_EQ(InterleavingWord(-1), "OFF");
 }
 
 TEST(CalcAudioBitrate, FillsTheTargetBesideTheVideo) {
@@ -91,7 +91,7 @@ TEST(CalcAudioBitrate, FillsTheTargetBesideTheVideo) {
     EXPECT_EQ(CalcAudioBitrate(650, 550, 0, 0), 0);
 }
 
-TEST(SuggestAudioBitrate, NamesTheLowerBoundOfTheBand) {
+TEST(SuggestedBitrateWords, NamesTheLowerBoundOfTheBand) {
     const std::vector<RateCase> cases = {
         {-5, ""},
         {0, ""},
@@ -114,7 +114,7 @@ TEST(SuggestAudioBitrate, NamesTheLowerBoundOfTheBand) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
-        EXPECT_EQ(SuggestAudioBitrate(c.result), c.words);
+        EXPECT_EQ(SuggestedBitrateWords(c.result), c.words);
     }
 }
 

@@ -11,7 +11,7 @@ double CalcAudioBitrate(double target, double videoOnly, double length, double o
     return ((target * 1024 - videoOnly * 1024) - length * overhead * 60) * 8 / (length * 60);
 }
 
-std::string SuggestAudioBitrate(double result) {
+std::string SuggestedBitrateWords(double result) {
     if (!(result > 0)) return "";
     // Each band starts at its bitrate and ends where the next one starts.
     static const std::array<std::pair<double, const char*>, 13> bands{{

@@ -9,6 +9,6 @@ namespace brevolt {
 double CalcAudioBitrate(double target, double videoOnly, double length, double overhead);
 
 // The standard bitrate to use for a computed one, with a quality word; empty when not above 0.
-std::string SuggestAudioBitrate(double result);
+std::string SuggestedBitrateWords(double result);
 
 }  // namespace brevolt

@@ -1,20 +1,19 @@
 #include "calc/audio/AudioCalc.h"
 
 #include "calc/audio/AudioBitrate.h"
-#include "calc/video/Advanced.h"
-#include "calc/video/Interleave.h"
+#include "calc/interleave/Advanced.h"
+#include "calc/interleave/Interleave.h"
 #include "ui/WindowRegistry.h"
 
 namespace brevolt {
 
 AudioCalc::AudioCalc(WindowRegistry& registry, Settings& record, const Separators& regional)
     : Calculator(registry, record, regional, "Brevolt : Audio Bitrate Calc", 3744, 2688) {
-    for (Label* label : {&Label1, &Label2, &Label3, &Label4, &Label7})
+    for (Label* label :
+         {&MovieLengthCaption, &SourceCaption, &TargetCaption, &ResultCaption, &SuggestionCaption})
         label->look.align = Align::Right;
-    Label8.look.bordered = true;
-    Label8.look.align = Align::Center;
-    LookOfInterleaving(Interl);
-    Label5.look.bordered = true;
+    LookOfInterleaving(InterleavingCaption, Interl);
+    ResultBox.look.bordered = true;
     for (Control* bold : {static_cast<Control*>(&Result), static_cast<Control*>(&Qual)}) {
         bold->look.bold = true;
         bold->look.family = "Arial";
@@ -24,39 +23,40 @@ AudioCalc::AudioCalc(WindowRegistry& registry, Settings& record, const Separator
     Result.look.color = Rgb{0, 0, 0};
     Qual.AccessibleDescription = "Suggested Bitrate";
 
-    MLength.Label = &Label1;
-    Source.Label = &Label2;
-    Target.Label = &Label3;
-    Result.Label = &Label4;
-    MLength.AccessibleName = "Movie Length (min)";
-    Source.AccessibleName = "Video Only AVI Size (MB)";
-    Target.AccessibleName = "Target AVI Size (MB)";
-    Result.AccessibleName = "Resulting Bitrate";
+    MLength.Label = &MovieLengthCaption;
+    Source.Label = &SourceCaption;
+    Target.Label = &TargetCaption;
+    Result.Label = &ResultCaption;
 
-    On(MLength, Event::KeyUp, &AudioCalc::MLength_KeyUp);
-    On(MLength, Event::MouseDown, &AudioCalc::MLength_KeyUp);
+    On(MLength, Event::KeyUp, &AudioCalc::MLength_Edited);
+    On(MLength, Event::MouseDown, &AudioCalc::MLength_Edited);
     On(MLength, Event::LostFocus, &AudioCalc::MLength_LostFocus);
     On(MLength, Event::MouseUp, &AudioCalc::MLength_MouseUp);
-    On(Source, Event::KeyUp, &AudioCalc::Source_KeyUp);
-    On(Source, Event::MouseDown, &AudioCalc::Source_KeyUp);
+    On(Source, Event::KeyUp, &AudioCalc::Source_Edited);
+    On(Source, Event::MouseDown, &AudioCalc::Source_Edited);
     On(Source, Event::MouseUp, &AudioCalc::Source_MouseUp);
-    On(Target, Event::KeyUp, &AudioCalc::Target_KeyUp);
-    On(Target, Event::MouseDown, &AudioCalc::Target_KeyUp);
+    On(Target, Event::KeyUp, &AudioCalc::Target_Edited);
+    On(Target, Event::MouseDown, &AudioCalc::Target_Edited);
     On(Target, Event::MouseUp, &AudioCalc::Target_MouseUp);
-    On(Result, Event::KeyUp, &AudioCalc::Result_KeyUp);
-    On(Result, Event::MouseUp, &AudioCalc::Result_KeyUp);
-    On(Command1, Event::Click, &AudioCalc::Command1_Click);
+    On(Result, Event::KeyUp, &AudioCalc::Result_Edited);
+    On(Result, Event::MouseUp, &AudioCalc::Result_Edited);
+    On(AdvancedButton, Event::Click, &AudioCalc::AdvancedButton_Click);
 }
 
 void AudioCalc::Form_Load() {
     if (settings.MovieLength == 0) settings.MovieLength = 1;
-    Interl.Text = InterleavingCaption(settings.InterlOverhead);
+    Interl.Text = InterleavingWord(settings.InterlOverhead);
     Target.Text = NumberText(settings.TargetSize);
     Source.Text = NumberText(settings.VideoOnlySize);
     MLength.Text = NumberText(settings.MovieLength);
     const double r = BoxesBitrate();
     ShowAudioBitrate(r);
     SuggestAudioBitrate(r);
+}
+
+void AudioCalc::InterleaveChanged() {
+    ShowAudioBitrate(BoxesBitrate());
+    Interl.Text = InterleavingWord(settings.InterlOverhead);
 }
 
 double AudioCalc::BoxesBitrate() const {
@@ -69,15 +69,13 @@ void AudioCalc::ShowAudioBitrate(double result) {
     Result.Text = result > 0 ? FormatPattern(result, "#") : "";
 }
 
-void AudioCalc::SuggestAudioBitrate(double result) {
-    Qual.Text = brevolt::SuggestAudioBitrate(result);
-}
+void AudioCalc::SuggestAudioBitrate(double result) { Qual.Text = SuggestedBitrateWords(result); }
 
 void AudioCalc::GuardLength() {
     if (MLength.Text.empty() || Value(MLength, 1) == 0) MLength.Text = "1";
 }
 
-void AudioCalc::MLength_KeyUp() {
+void AudioCalc::MLength_Edited() {
     if (Target.Text.empty()) Target.Text = "1";
     if (Source.Text.empty()) Source.Text = "1";
     CleanNumberText(MLength);
@@ -99,7 +97,7 @@ void AudioCalc::MLength_MouseUp() {
     if (!MLength.Text.empty()) settings.MovieLength = Value(MLength, 0);
 }
 
-void AudioCalc::SizeBox_KeyUp(TextBox& edited, TextBox& other, double& stored) {
+void AudioCalc::SizeBox_Edited(TextBox& edited, TextBox& other, double& stored) {
     if (other.Text.empty()) other.Text = "1";
     GuardLength();
     CleanNumberText(edited);
@@ -113,19 +111,19 @@ void AudioCalc::SizeBox_KeyUp(TextBox& edited, TextBox& other, double& stored) {
     SuggestAudioBitrate(r);
 }
 
-void AudioCalc::Source_KeyUp() { SizeBox_KeyUp(Source, Target, settings.VideoOnlySize); }
+void AudioCalc::Source_Edited() { SizeBox_Edited(Source, Target, settings.VideoOnlySize); }
 
-void AudioCalc::Target_KeyUp() { SizeBox_KeyUp(Target, Source, settings.TargetSize); }
+void AudioCalc::Target_Edited() { SizeBox_Edited(Target, Source, settings.TargetSize); }
 
 void AudioCalc::Source_MouseUp() { CleanNumberText(Source); }
 
 void AudioCalc::Target_MouseUp() { CleanNumberText(Target); }
 
-void AudioCalc::Result_KeyUp() { ShowAudioBitrate(BoxesBitrate()); }
+void AudioCalc::Result_Edited() { ShowAudioBitrate(BoxesBitrate()); }
 
-void AudioCalc::Command1_Click() {
+void AudioCalc::AdvancedButton_Click() {
     settings.AdvancedOwner = 2;
-    windows.Show<Advanced>();
+    Advanced::OpenFor<AudioCalc>(windows);
 }
 
 }  // namespace brevolt

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "calc/video/Advanced.h"
-#include "calc/video/Interleave.h"
+#include "calc/interleave/Advanced.h"
+#include "calc/interleave/Interleave.h"
 #include "calc/video/VideoBitrate.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
@@ -14,41 +14,34 @@ namespace brevolt {
 
 BitrateCalc::BitrateCalc(WindowRegistry& registry, Settings& record, const Separators& regional)
     : Calculator(registry, record, regional, "Brevolt : Video Bitrate Calc", 5904, 2652) {
-    for (Label* label :
-         {&Label2, &Label12, &AudioLabel, &Label3, &Label5, &ExtraLabel, &Label4, &Label7})
+    for (Label* label : {&MovieLengthCaption, &TimeCaption, &AudioCaption, &CDsCaption,
+                         &CapacityCaption, &ExtraCaption, &ResultCaption, &QualityCaption})
         label->look.align = Align::Right;
     for (TextBox* box : {&Time1, &Time2, &Time3}) box->look.align = Align::Center;
-    Label10.look.bordered = true;
-    Label10.look.align = Align::Center;
-    LookOfInterleaving(Interl);
+    LookOfInterleaving(InterleavingCaption, Interl);
     Result.look.align = Align::Right;
     Result.look.bold = true;
     Qual.look.bold = true;
     Qual.AccessibleDescription = "Estimated Quality";
-    Label8.look.bordered = true;
+    ResultBox.look.bordered = true;
 
     const std::pair<Control*, Label*> named[] = {
-        {&MLength, &Label2},   {&Audio, &AudioLabel}, {&CDs, &Label3},    {&Capacity, &Label5},
-        {&Extra, &ExtraLabel}, {&Result, &Label4},    {&Time1, &Label12},
+        {&MLength, &MovieLengthCaption}, {&Audio, &AudioCaption}, {&CDs, &CDsCaption},
+        {&Capacity, &CapacityCaption},   {&Extra, &ExtraCaption}, {&Result, &ResultCaption},
+        {&Time1, &TimeCaption},
     };
     for (auto [field, label] : named) field->Label = label;
-    MLength.AccessibleName = "Movie Length (Mins)";
     Time1.AccessibleName = "Hours";
     Time2.AccessibleName = "Minutes";
     Time3.AccessibleName = "Seconds";
-    Audio.AccessibleName = "Audio Bitrate (kbps)";
-    CDs.AccessibleName = "No.Of CD's";
-    Capacity.AccessibleName = "CD Capacity (MB)";
-    Extra.AccessibleName = "Extra space for other material (MB)";
-    Result.AccessibleName = "Estimated Video Bitrate";
 
     On(MLength, Event::KeyUp, &BitrateCalc::MLength_KeyUp);
     On(MLength, Event::MouseDown, &BitrateCalc::MLength_MouseDown);
     On(MLength, Event::LostFocus, &BitrateCalc::MLength_LostFocus);
     for (Event e : {Event::Click, Event::KeyUp}) {
-        On(Audio, e, &BitrateCalc::Audio_Click);
-        On(CDs, e, &BitrateCalc::CDs_Click);
-        On(Capacity, e, &BitrateCalc::Capacity_Click);
+        On(Audio, e, &BitrateCalc::Audio_Edited);
+        On(CDs, e, &BitrateCalc::CDs_Edited);
+        On(Capacity, e, &BitrateCalc::Capacity_Edited);
     }
     On(Audio, Event::GotFocus, &BitrateCalc::Audio_GotFocus);
     On(Audio, Event::LostFocus, &BitrateCalc::Audio_LostFocus);
@@ -56,12 +49,12 @@ BitrateCalc::BitrateCalc(WindowRegistry& registry, Settings& record, const Separ
     On(CDs, Event::LostFocus, &BitrateCalc::CDs_LostFocus);
     On(Capacity, Event::GotFocus, &BitrateCalc::Capacity_GotFocus);
     On(Capacity, Event::LostFocus, &BitrateCalc::Capacity_LostFocus);
-    On(Extra, Event::KeyUp, &BitrateCalc::Extra_KeyUp);
-    On(Extra, Event::MouseUp, &BitrateCalc::Extra_KeyUp);
+    On(Extra, Event::KeyUp, &BitrateCalc::Extra_Edited);
+    On(Extra, Event::MouseUp, &BitrateCalc::Extra_Edited);
     On(Extra, Event::GotFocus, &BitrateCalc::Extra_GotFocus);
-    On(Result, Event::KeyUp, &BitrateCalc::Result_KeyUp);
-    On(Result, Event::MouseUp, &BitrateCalc::Result_KeyUp);
-    On(Advance, Event::Click, &BitrateCalc::Advance_Click);
+    On(Result, Event::KeyUp, &BitrateCalc::Result_Edited);
+    On(Result, Event::MouseUp, &BitrateCalc::Result_Edited);
+    On(AdvancedButton, Event::Click, &BitrateCalc::AdvancedButton_Click);
 
     On(Time1, Event::KeyPress, &BitrateCalc::Time1_KeyPress);
     On(Time1, Event::KeyUp, &BitrateCalc::Time1_KeyUp);
@@ -90,7 +83,7 @@ void BitrateCalc::Form_Load() {
     CDs.Text = IntegerText(settings.CDCount);
     Capacity.Text = NumberText(settings.CDCapacity);
     Extra.Text = NumberText(settings.ExtraSpace);
-    Interl.Text = InterleavingCaption(settings.InterlOverhead);
+    Interl.Text = InterleavingWord(settings.InterlOverhead);
     SplitLengthToTime();
     const double result = FieldBitrate();
     ShowVideoBitrate(result);
@@ -106,6 +99,11 @@ void BitrateCalc::SplitLengthToTime() {
     Time3.Text = FormatPattern(d.seconds, "00.00");
 }
 
+void BitrateCalc::InterleaveChanged() {
+    ShowVideoBitrate(FieldBitrate());
+    Interl.Text = InterleavingWord(settings.InterlOverhead);
+}
+
 double BitrateCalc::FieldBitrate() const {
     // A field left empty, or holding pasted text, reads as its fill value.
     return CalcVideoBitrate(Value(CDs, 1), Value(Capacity, 1), Value(Extra, 0), Value(MLength, 1),
@@ -116,7 +114,7 @@ void BitrateCalc::ShowVideoBitrate(double result) {
     Result.Text = result > 0 ? FormatPattern(result, "#") : "";
 }
 
-void BitrateCalc::RateVideoQuality(double result) { Qual.Text = brevolt::RateVideoQuality(result); }
+void BitrateCalc::RateVideoQuality(double result) { Qual.Text = VideoQualityWords(result); }
 
 void BitrateCalc::FillTheOthers(const Control* handled, bool withLength) {
     const std::pair<Control*, const char*> fills[] = {
@@ -164,7 +162,7 @@ void BitrateCalc::MLength_LostFocus() {
     settings.MovieLength = Value(MLength, 1);
 }
 
-void BitrateCalc::Audio_Click() {
+void BitrateCalc::Audio_Edited() {
     CleanNumberText(Audio);
     AbsNumberText(Audio);
     if (!Audio.Text.empty()) settings.AudioBitrate = Value(Audio, 0);
@@ -186,7 +184,7 @@ void BitrateCalc::StoreCDCount() {
     settings.CDCount = static_cast<std::int16_t>(*RoundHalfEven(count, IntWidth::Bits16));
 }
 
-void BitrateCalc::CDs_Click() {
+void BitrateCalc::CDs_Edited() {
     CleanNumberText(CDs);
     AbsNumberText(CDs);
     double result = -1;
@@ -206,7 +204,7 @@ void BitrateCalc::CDs_LostFocus() {
     ShowVideoBitrate(FieldBitrate());
 }
 
-void BitrateCalc::Capacity_Click() {
+void BitrateCalc::Capacity_Edited() {
     CleanNumberText(Capacity);
     AbsNumberText(Capacity);
     double result = -1;
@@ -226,7 +224,7 @@ void BitrateCalc::Capacity_LostFocus() {
     ShowVideoBitrate(FieldBitrate());
 }
 
-void BitrateCalc::Extra_KeyUp() {
+void BitrateCalc::Extra_Edited() {
     CleanNumberText(Extra);
     AbsNumberText(Extra);
     // An empty Extra reads as 0: no extra space, the interleave overhead still counted.
@@ -238,11 +236,11 @@ void BitrateCalc::Extra_KeyUp() {
 
 void BitrateCalc::Extra_GotFocus() { FillTheOthers(&Extra); }
 
-void BitrateCalc::Result_KeyUp() { ShowVideoBitrate(FieldBitrate()); }
+void BitrateCalc::Result_Edited() { ShowVideoBitrate(FieldBitrate()); }
 
-void BitrateCalc::Advance_Click() {
+void BitrateCalc::AdvancedButton_Click() {
     settings.AdvancedOwner = 1;
-    windows.Show<Advanced>();
+    Advanced::OpenFor<BitrateCalc>(windows);
 }
 
 }  // namespace brevolt

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "calc/Calculator.h"
+#include "calc/interleave/InterleaveOwner.h"
 
 namespace brevolt {
 
 // The video bitrate calculator: how many kbps of video fit on the CDs for the movie's length.
-class BitrateCalc : public Calculator {
+class BitrateCalc : public Calculator, public InterleaveOwner {
   public:
     BitrateCalc(WindowRegistry& registry, Settings& record, const Separators& regional);
 
     void Form_Load() override;
+    void InterleaveChanged() override;
 
     // The minutes in MLength shown as hours, minutes and seconds in the time boxes.
     void SplitLengthToTime();
@@ -20,60 +22,80 @@ class BitrateCalc : public Calculator {
     // Tidies the time boxes, fills the empty ones with 0 and carries seconds and minutes above 60;
     // `exempt` (a box the mouse went down in, or none) is neither filled nor carried from.
     void NormalizeTimeFields(const Control* exempt);
-    // The video bitrate over the window's fields and the interleave overhead.
-    double FieldBitrate() const;
-    void ShowVideoBitrate(double result);
 
-    Shape Shape1{*this, "Shape1", {30, 50, 5820, 2560}, {192, 0, 0}, 3};
+    Shape WindowBorder{*this, "WindowBorder", {30, 50, 5820, 2560}, {192, 0, 0}, 3};
 
-    Frame Frame1{*this, "Frame1", {120, 120, 2772, 1692}, "Basic Settings"};
-    Label Label2{*this, "Label2", {120, 270, 1572, 372}, "Movie Length (Mins) :", &Frame1};
-    TextBox MLength{*this, "MLength", {1800, 240, 852, 288}, "100", &Frame1};
-    Label Label12{*this, "Label12", {90, 630, 972, 252}, "Hr:Min:Secs :", &Frame1};
-    TextBox Time1{*this, "Time1", {1100, 600, 330, 288}, "1", &Frame1};
-    Label Label9{*this, "Label9", {1472, 636, 90, 252}, ":", &Frame1};
-    TextBox Time2{*this, "Time2", {1580, 600, 330, 288}, "40", &Frame1};
-    Label Label11{*this, "Label11", {1952, 636, 90, 252}, ":", &Frame1};
-    TextBox Time3{*this, "Time3", {2060, 600, 576, 288}, "00.00", &Frame1};
-    Label AudioLabel{*this, "Label1", {120, 990, 1572, 252}, "Audio Bitrate (kbps) :", &Frame1};
-    ComboBox Audio{*this, "Audio", {1800, 960, 852, 288}, "128", &Frame1};
-    Label Label3{*this, "Label3", {120, 1380, 1572, 252}, "No.Of CD's :", &Frame1};
-    ComboBox CDs{*this, "CDs", {1800, 1320, 852, 288}, "1", &Frame1};
+    Frame BasicSettingsFrame{*this, "BasicSettingsFrame", {120, 120, 2772, 1692}, "Basic Settings"};
+    Label MovieLengthCaption{*this,
+                             "MovieLengthCaption",
+                             {120, 270, 1572, 372},
+                             "Movie Length (Mins) :",
+                             &BasicSettingsFrame};
+    TextBox MLength{*this, "MLength", {1800, 240, 852, 288}, "100", &BasicSettingsFrame};
+    Label TimeCaption{
+        *this, "TimeCaption", {90, 630, 972, 252}, "Hr:Min:Secs :", &BasicSettingsFrame};
+    TextBox Time1{*this, "Time1", {1100, 600, 330, 288}, "1", &BasicSettingsFrame};
+    Label MinutesSeparator{
+        *this, "MinutesSeparator", {1472, 636, 90, 252}, ":", &BasicSettingsFrame};
+    TextBox Time2{*this, "Time2", {1580, 600, 330, 288}, "40", &BasicSettingsFrame};
+    Label SecondsSeparator{
+        *this, "SecondsSeparator", {1952, 636, 90, 252}, ":", &BasicSettingsFrame};
+    TextBox Time3{*this, "Time3", {2060, 600, 576, 288}, "00.00", &BasicSettingsFrame};
+    Label AudioCaption{*this,
+                       "AudioCaption",
+                       {120, 990, 1572, 252},
+                       "Audio Bitrate (kbps) :",
+                       &BasicSettingsFrame};
+    ComboBox Audio{*this, "Audio", {1800, 960, 852, 288}, "128", &BasicSettingsFrame};
+    Label CDsCaption{
+        *this, "CDsCaption", {120, 1380, 1572, 252}, "No.Of CD's :", &BasicSettingsFrame};
+    ComboBox CDs{*this, "CDs", {1800, 1320, 852, 288}, "1", &BasicSettingsFrame};
 
-    Frame Frame2{*this, "Frame2", {3000, 120, 2772, 1692}, "Extra Settings"};
-    Label Label5{*this, "Label5", {120, 360, 1572, 372}, "CD Capacity (MB) :", &Frame2};
-    ComboBox Capacity{*this, "Capacity", {1800, 360, 852, 288}, "650", &Frame2};
-    Label ExtraLabel{
-        *this, "Label1", {120, 720, 1572, 372}, "Extra space for other material (MB) :", &Frame2};
-    TextBox Extra{*this, "Extra", {1800, 840, 852, 288}, "0", &Frame2};
-    Button Advance{*this, "Advance", {120, 1200, 1452, 372}, "Advanced", &Frame2};
-    Label Label10{*this, "Label10", {1686, 1176, 966, 226}, "Interleaving:", &Frame2};
-    Label Interl{*this, "Interl", {1686, 1400, 966, 192}, "ON", &Frame2};
+    Frame ExtraSettingsFrame{
+        *this, "ExtraSettingsFrame", {3000, 120, 2772, 1692}, "Extra Settings"};
+    Label CapacityCaption{
+        *this, "CapacityCaption", {120, 360, 1572, 372}, "CD Capacity (MB) :", &ExtraSettingsFrame};
+    ComboBox Capacity{*this, "Capacity", {1800, 360, 852, 288}, "650", &ExtraSettingsFrame};
+    Label ExtraCaption{*this,
+                       "ExtraCaption",
+                       {120, 720, 1572, 372},
+                       "Extra space for other material (MB) :",
+                       &ExtraSettingsFrame};
+    TextBox Extra{*this, "Extra", {1800, 840, 852, 288}, "0", &ExtraSettingsFrame};
+    Button AdvancedButton{
+        *this, "AdvancedButton", {120, 1200, 1452, 372}, "Advanced", &ExtraSettingsFrame};
+    Label InterleavingCaption{
+        *this, "InterleavingCaption", {1686, 1176, 966, 226}, "Interleaving:", &ExtraSettingsFrame};
+    Label Interl{*this, "Interl", {1686, 1400, 966, 192}, "ON", &ExtraSettingsFrame};
 
-    Label Label8{*this, "Label8", {600, 1872, 4692, 660}, ""};
-    Label Label4{*this, "Label4", {720, 1920, 2412, 372}, "Estimated Video Bitrate :"};
+    Label ResultBox{*this, "ResultBox", {600, 1872, 4692, 660}, ""};
+    Label ResultCaption{
+        *this, "ResultCaption", {720, 1920, 2412, 372}, "Estimated Video Bitrate :"};
     TextBox Result{*this, "Result", {3240, 1920, 852, 288}};
-    Label Label6{*this, "Label6", {4200, 1920, 732, 372}, "kbps"};
-    Label Label7{*this, "Label7", {1080, 2256, 2052, 252}, "Estimated Quality :"};
+    Label ResultUnit{*this, "ResultUnit", {4200, 1920, 732, 372}, "kbps"};
+    Label QualityCaption{*this, "QualityCaption", {1080, 2256, 2052, 252}, "Estimated Quality :"};
     Label Qual{*this, "Qual", {3360, 2256, 1812, 252}, "Medium"};
 
   private:
+    // The video bitrate over the window's fields and the interleave overhead.
+    double FieldBitrate() const;
+    void ShowVideoBitrate(double result);
     void MLength_KeyUp();
     void MLength_MouseDown();
     void MLength_LostFocus();
-    void Audio_Click();
+    void Audio_Edited();
     void Audio_GotFocus();
     void Audio_LostFocus();
-    void CDs_Click();
+    void CDs_Edited();
     void CDs_GotFocus();
     void CDs_LostFocus();
-    void Capacity_Click();
+    void Capacity_Edited();
     void Capacity_GotFocus();
     void Capacity_LostFocus();
-    void Extra_KeyUp();
+    void Extra_Edited();
     void Extra_GotFocus();
-    void Result_KeyUp();
-    void Advance_Click();
+    void Result_Edited();
+    void AdvancedButton_Click();
 
     void Time1_KeyPress();
     void Time1_KeyUp();

@@ -12,7 +12,7 @@ double CalcVideoBitrate(double cds, double capacity, double extra, double length
     return bits / (length * 60) - audio;
 }
 
-std::string RateVideoQuality(double result) {
+std::string VideoQualityWords(double result) {
     if (!(result > 0)) return "";
     if (result < 500) return "Very Poor";
     if (result < 700) return "Poor";

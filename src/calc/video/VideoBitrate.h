@@ -11,6 +11,6 @@ double CalcVideoBitrate(double cds, double capacity, double extra, double length
                         double audio);
 
 // The quality words for a video bitrate, empty when it is not above 0.
-std::string RateVideoQuality(double result);
+std::string VideoQualityWords(double result);
 
 }  // namespace brevolt

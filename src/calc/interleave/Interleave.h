@@ -9,6 +9,6 @@ namespace brevolt {
 double CalcInterlOverhead(int mode, double boxValue);
 
 // The caption of a calculator's Interleaving indicator: "ON" when an overhead is counted.
-std::string InterleavingCaption(double overhead);
+std::string InterleavingWord(double overhead);
 
 }  // namespace brevolt

@@ -1,4 +1,4 @@
-#include "calc/video/Interleave.h"
+#include "calc/interleave/Interleave.h"
 
 namespace brevolt {
 
@@ -24,6 +24,6 @@ double CalcInterlOverhead(int mode, double boxValue) {
     return perPoint / period;
 }
 
-std::string InterleavingCaption(double overhead) { return overhead > 0 ? "ON" : "OFF"; }
+std::string InterleavingWord(double overhead) { return overhead > 0 ? "ON" : "OFF"; }
 
 }  // namespace brevolt

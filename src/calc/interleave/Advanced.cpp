@@ -1,10 +1,8 @@
-#include "calc/video/Advanced.h"
+#include "calc/interleave/Advanced.h"
 
 #include <cmath>
 
-#include "calc/audio/AudioCalc.h"
-#include "calc/video/BitrateCalc.h"
-#include "calc/video/Interleave.h"
+#include "calc/interleave/Interleave.h"
 #include "numtext/Rounding.h"
 #include "ui/WindowRegistry.h"
 
@@ -13,13 +11,13 @@ namespace brevolt {
 Advanced::Advanced(WindowRegistry& registry, Settings& record, const Separators& regional)
     : Calculator(registry, record, regional, "Advanced", 2892, 3036) {
     look.inTaskbar = false;
-    Label1.look.align = Align::Right;
+    FramesUnit.look.align = Align::Right;
     Itime.AccessibleName = "Interleave time (ms)";
     Iframe1.AccessibleName = "PAL 25 fps frames";
     Iframe2.AccessibleName = "NTSC 23.976 fps frames";
     Iframe3.AccessibleName = "NTSC 29.97 fps frames";
     On(InterlOpt, Event::Click, &Advanced::InterlOpt_Click);
-    On(Command1, Event::Click, &Advanced::Command1_Click);
+    On(OkButton, Event::Click, &Advanced::OkButton_Click);
 }
 
 void Advanced::Form_Load() {
@@ -86,7 +84,7 @@ void Advanced::ValidateFrameBox(TextBox& box) {
     if (Value(box, 0) > 10000) box.Text = "10000";
 }
 
-void Advanced::Command1_Click() {
+void Advanced::OkButton_Click() {
     ValidateTimeBox();
     for (TextBox* box : {&Iframe1, &Iframe2, &Iframe3}) ValidateFrameBox(*box);
     settings.InterlTime = Value(Itime, 40);
@@ -94,24 +92,10 @@ void Advanced::Command1_Click() {
     settings.InterlFramesFilm = Value(Iframe2, 1);
     settings.InterlFramesNtsc = Value(Iframe3, 1);
     SetOverheadFromBox(InterlOpt.Selected());
-    RefreshOwner();
-    windows.Unload(*this);
-}
-
-void Advanced::RefreshOwner() {
     // A window closed while the dialog was open is not brought back; its next Load shows the new
     // setting.
-    if (settings.AdvancedOwner == 1) {
-        if (BitrateCalc* video = windows.Find<BitrateCalc>()) {
-            video->ShowVideoBitrate(video->FieldBitrate());
-            video->Interl.Text = InterleavingCaption(settings.InterlOverhead);
-        }
-    } else if (settings.AdvancedOwner == 2) {
-        if (AudioCalc* audio = windows.Find<AudioCalc>()) {
-            audio->ShowAudioBitrate(audio->BoxesBitrate());
-            audio->Interl.Text = InterleavingCaption(settings.InterlOverhead);
-        }
-    }
+    if (InterleaveOwner* owner = findOwner_ ? findOwner_() : nullptr) owner->InterleaveChanged();
+    windows.Unload(*this);
 }
 
 }  // namespace brevolt
