@@ -64,7 +64,7 @@ TEST_F(AdvancedDialog, OKWithTimeStoresTheValidatedBoxAndItsRate) {
     EXPECT_EQ(settings.InterlMode, 1);
 }
 
-TEST_F(AdvancedDialog, OKRefreshesTheOwnersResultAndInterleavingButNotItsQuality) {
+TEST_F(AdvancedDialog, OKRefreshesTheOwnersResultInterleavingAndTheWordsThatRateIt) {
     BitrateCalc& video = session.Open<BitrateCalc>();
     video.Qual.Text = "earlier words";
     Advanced& dialog = OpenFrom(video.AdvancedButton);
@@ -73,7 +73,7 @@ TEST_F(AdvancedDialog, OKRefreshesTheOwnersResultAndInterleavingButNotItsQuality
     EXPECT_EQ(settings.InterlOverhead, 0.05859375);
     EXPECT_EQ(video.Result.Text, "759");
     EXPECT_EQ(video.Interl.Text, "ON");
-    EXPECT_EQ(video.Qual.Text, "earlier words");
+    EXPECT_EQ(video.Qual.Text, "Medium-Poor");
     EXPECT_EQ(settings.AdvancedOwner, 1);
 }
 
@@ -85,11 +85,13 @@ TEST_F(AdvancedDialog, OKWithoutInterleavingTurnsTheOwnerOffAndStillStoresTheBox
     EXPECT_EQ(settings.AdvancedOwner, 2);
     session.user.Click(dialog.InterlOpt[0]);
     dialog.Iframe3.Text = "5";
+    audio.Qual.Text = "earlier words";
     session.user.Click(dialog.OkButton);
     EXPECT_EQ(settings.InterlOverhead, 0);
     EXPECT_EQ(settings.InterlFramesNtsc, 5);
     EXPECT_EQ(audio.Interl.Text, "OFF");
     EXPECT_EQ(audio.Result.Text, "137");
+    EXPECT_EQ(audio.Qual.Text, "128kbps (Good)");
 }
 
 TEST_F(AdvancedDialog, OpeningDerivesTheFrameModeFromTheVideoSystem) {

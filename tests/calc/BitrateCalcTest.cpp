@@ -54,13 +54,22 @@ TEST_F(Video, TheGuardsCleanWhatIsTyped) {
     EXPECT_EQ(session.settings.ExtraSpace, 5);
 }
 
+TEST_F(Video, TheQualityWordsRateTheResultBesideThemWhicheverHandlerComputedIt) {
+    user.Click(calc.Time1);
+    user.Clear();
+    user.Type("3");
+    Expect("275", "Very Poor");
+    user.Click(calc.Result);
+    Expect("275", "Very Poor");
+}
+
 TEST_F(Video, EmptiedFieldsAndTheirRefills) {
     user.Click(calc.CDs);
     user.Clear();
     Expect("", "");
     user.Click(calc.Capacity);
     EXPECT_EQ(calc.CDs.Text, "1");
-    Expect("759", "");
+    Expect("759", "Medium-Poor");
 
     user.Clear();
     Expect("", "");

@@ -51,7 +51,6 @@ void AudioCalc::Form_Load() {
     MLength.Text = NumberText(settings.MovieLength);
     const double r = BoxesBitrate();
     ShowAudioBitrate(r);
-    SuggestAudioBitrate(r);
 }
 
 void AudioCalc::InterleaveChanged() {
@@ -67,6 +66,8 @@ double AudioCalc::BoxesBitrate() const {
 
 void AudioCalc::ShowAudioBitrate(double result) {
     Result.Text = result > 0 ? FormatPattern(result, "#") : "";
+    // The suggestion always follows the result beside it, whichever handler computed it.
+    SuggestAudioBitrate(result);
 }
 
 void AudioCalc::SuggestAudioBitrate(double result) { Qual.Text = SuggestedBitrateWords(result); }
@@ -84,7 +85,6 @@ void AudioCalc::MLength_Edited() {
     if (!MLength.Text.empty() && Value(MLength, 0) != 0) r = BoxesBitrate();
     if (!MLength.Text.empty()) settings.MovieLength = Value(MLength, 0);
     ShowAudioBitrate(r);
-    SuggestAudioBitrate(r);
 }
 
 void AudioCalc::MLength_LostFocus() {
@@ -108,7 +108,6 @@ void AudioCalc::SizeBox_Edited(TextBox& edited, TextBox& other, double& stored) 
         r = BoxesBitrate();
     }
     ShowAudioBitrate(r);
-    SuggestAudioBitrate(r);
 }
 
 void AudioCalc::Source_Edited() { SizeBox_Edited(Source, Target, settings.VideoOnlySize); }

@@ -43,6 +43,7 @@ class AudioCalc : public Calculator, public InterleaveOwner {
   private:
     // The audio bitrate over the three boxes and the interleave overhead.
     double BoxesBitrate() const;
+    // The result, and the standard bitrate suggested for it.
     void ShowAudioBitrate(double result);
     void MLength_Edited();
     void MLength_LostFocus();

@@ -87,7 +87,6 @@ void BitrateCalc::Form_Load() {
     SplitLengthToTime();
     const double result = FieldBitrate();
     ShowVideoBitrate(result);
-    RateVideoQuality(result);
 }
 
 void BitrateCalc::SplitLengthToTime() {
@@ -112,6 +111,8 @@ double BitrateCalc::FieldBitrate() const {
 
 void BitrateCalc::ShowVideoBitrate(double result) {
     Result.Text = result > 0 ? FormatPattern(result, "#") : "";
+    // The words always rate the result beside them, whichever handler computed it.
+    RateVideoQuality(result);
 }
 
 void BitrateCalc::RateVideoQuality(double result) { Qual.Text = VideoQualityWords(result); }
@@ -136,7 +137,6 @@ void BitrateCalc::MLength_KeyUp() {
         SplitLengthToTime();
     }
     ShowVideoBitrate(result);
-    RateVideoQuality(result);
 }
 
 void BitrateCalc::MLength_MouseDown() {
@@ -151,7 +151,6 @@ void BitrateCalc::MLength_MouseDown() {
         SplitLengthToTime();
     }
     ShowVideoBitrate(result);
-    RateVideoQuality(result);
 }
 
 void BitrateCalc::MLength_LostFocus() {
@@ -169,7 +168,6 @@ void BitrateCalc::Audio_Edited() {
     // An empty Audio reads as 0: the computation without the audio term.
     const double result = FieldBitrate();
     ShowVideoBitrate(result);
-    RateVideoQuality(result);
 }
 
 void BitrateCalc::Audio_GotFocus() { FillTheOthers(&Audio); }
@@ -193,7 +191,6 @@ void BitrateCalc::CDs_Edited() {
         result = FieldBitrate();
     }
     ShowVideoBitrate(result);
-    RateVideoQuality(result);
 }
 
 void BitrateCalc::CDs_GotFocus() { FillTheOthers(&CDs); }
@@ -213,7 +210,6 @@ void BitrateCalc::Capacity_Edited() {
         result = FieldBitrate();
     }
     ShowVideoBitrate(result);
-    RateVideoQuality(result);
 }
 
 void BitrateCalc::Capacity_GotFocus() { FillTheOthers(&Capacity); }
@@ -231,7 +227,6 @@ void BitrateCalc::Extra_Edited() {
     const double result = FieldBitrate();
     if (!Extra.Text.empty()) settings.ExtraSpace = Value(Extra, 0);
     ShowVideoBitrate(result);
-    RateVideoQuality(result);
 }
 
 void BitrateCalc::Extra_GotFocus() { FillTheOthers(&Extra); }

@@ -79,6 +79,7 @@ class BitrateCalc : public Calculator, public InterleaveOwner {
   private:
     // The video bitrate over the window's fields and the interleave overhead.
     double FieldBitrate() const;
+    // The result, and the quality words that rate it.
     void ShowVideoBitrate(double result);
     void MLength_KeyUp();
     void MLength_MouseDown();
