@@ -5,21 +5,15 @@
 namespace brevolt {
 namespace {
 
-class ButtonAdapter final : public ControlAdapter {
+class ButtonAdapter final : public AdapterOf<QPushButton> {
   public:
-    ButtonAdapter(Control& control, const AdapterContext& context)
-        : ButtonAdapter(control, new QPushButton(context.parent), context) {}
-
-  private:
-    ButtonAdapter(Control& control, QPushButton* button, const AdapterContext& context)
-        : ControlAdapter(control, button, context), button_(*button) {
-        QObject::connect(button, &QAbstractButton::clicked, &receiver_,
+    ButtonAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {
+        QObject::connect(&widget_, &QAbstractButton::clicked, &receiver_,
                          [this] { host_.Deliver(control_, Event::Click); });
     }
 
-    void PushText() override { button_.setText(QString::fromStdString(control_.Text)); }
-
-    QPushButton& button_;
+  private:
+    void PushText() override { widget_.setText(QString::fromStdString(control_.Text)); }
 };
 
 }  // namespace

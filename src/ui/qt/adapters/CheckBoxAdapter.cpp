@@ -6,29 +6,23 @@ namespace brevolt {
 namespace {
 
 // A check box drawn as a push button that stays down while checked.
-class CheckBoxAdapter final : public ControlAdapter {
+class CheckBoxAdapter final : public AdapterOf<QPushButton> {
   public:
-    CheckBoxAdapter(Control& control, const AdapterContext& context)
-        : CheckBoxAdapter(control, new QPushButton(context.parent), context) {}
-
-  private:
-    CheckBoxAdapter(Control& control, QPushButton* button, const AdapterContext& context)
-        : ControlAdapter(control, button, context), button_(*button) {
-        button->setCheckable(true);
-        QObject::connect(button, &QAbstractButton::clicked, &receiver_, [this](bool checked) {
+    CheckBoxAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {
+        widget_.setCheckable(true);
+        QObject::connect(&widget_, &QAbstractButton::clicked, &receiver_, [this](bool checked) {
             control_.Value = checked ? 1 : 0;
             host_.Deliver(control_, Event::Click);
         });
     }
 
+  private:
     void PushState() override {
         const bool checked = control_.Value != 0;
-        if (button_.isChecked() != checked) button_.setChecked(checked);
+        if (widget_.isChecked() != checked) widget_.setChecked(checked);
     }
 
-    void PushText() override { button_.setText(QString::fromStdString(control_.Text)); }
-
-    QPushButton& button_;
+    void PushText() override { widget_.setText(QString::fromStdString(control_.Text)); }
 };
 
 }  // namespace

@@ -9,37 +9,33 @@ namespace {
 
 // An editable list. The combo box takes the keys and the focus itself and hands the keys to its
 // line edit directly, so those are watched on the combo box; presses go to the line edit.
-class ComboBoxAdapter final : public ControlAdapter {
+class ComboBoxAdapter final : public AdapterOf<QComboBox> {
   public:
-    ComboBoxAdapter(Control& control, const AdapterContext& context)
-        : ComboBoxAdapter(control, new QComboBox(context.parent), context) {}
-
-    QObject* Mouse() const override { return combo_.lineEdit(); }
-
-  private:
-    ComboBoxAdapter(Control& control, QComboBox* combo, const AdapterContext& context)
-        : ControlAdapter(control, combo, context), combo_(*combo) {
-        combo->setEditable(true);
+    ComboBoxAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {
+        widget_.setEditable(true);
         // Enter would add the typed text to the list, and inline completion would turn a typed
         // "6" into "648": what the user types is what the field holds.
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr);
-        QObject::connect(combo, &QComboBox::editTextChanged, &receiver_,
+        widget_.setInsertPolicy(QComboBox::NoInsert);
+        widget_.setCompleter(nullptr);
+        QObject::connect(&widget_, &QComboBox::editTextChanged, &receiver_,
                          [this](const QString& text) {
                              if (!pushing_) TakeText(text.toStdString());
                          });
-        QObject::connect(combo, &QComboBox::activated, &receiver_, [this](int index) {
-            TakeText(combo_.itemText(index).toStdString());
+        QObject::connect(&widget_, &QComboBox::activated, &receiver_, [this](int index) {
+            TakeText(widget_.itemText(index).toStdString());
             host_.Deliver(control_, Event::Click);
         });
     }
 
+    QObject* Mouse() const override { return widget_.lineEdit(); }
+
+  private:
     void PushState() override {
         const auto& items = static_cast<const ComboBox&>(control_).Items;
         if (shownItems_ == items) return;
         pushing_ = true;
-        combo_.clear();
-        for (const auto& item : items) combo_.addItem(QString::fromStdString(item));
+        widget_.clear();
+        for (const auto& item : items) widget_.addItem(QString::fromStdString(item));
         pushing_ = false;
         shownItems_ = items;
         PushText();
@@ -47,17 +43,16 @@ class ComboBoxAdapter final : public ControlAdapter {
 
     void PushText() override {
         const QString text = QString::fromStdString(control_.Text);
-        if (combo_.currentText() == text) return;
+        if (widget_.currentText() == text) return;
         pushing_ = true;
         // A text that is an item of the list selects it, so the arrow keys go on from there.
-        if (const int item = combo_.findText(text); item >= 0)
-            combo_.setCurrentIndex(item);
+        if (const int item = widget_.findText(text); item >= 0)
+            widget_.setCurrentIndex(item);
         else
-            combo_.setEditText(text);
+            widget_.setEditText(text);
         pushing_ = false;
     }
 
-    QComboBox& combo_;
     std::vector<std::string> shownItems_;
     // Set while the model's state is copied in, so that the combo's signals are not taken for
     // the user's input.

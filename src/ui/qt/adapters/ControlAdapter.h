@@ -83,6 +83,20 @@ class ControlAdapter {
     bool pushed_ = false;
 };
 
+// An adapter whose widget is a W, built in the context's parent.
+template <class W>
+class AdapterOf : public ControlAdapter {
+  protected:
+    AdapterOf(Control& control, const AdapterContext& context)
+        : AdapterOf(control, new W(context.parent), context) {}
+
+    W& widget_;
+
+  private:
+    AdapterOf(Control& control, W* widget, const AdapterContext& context)
+        : ControlAdapter(control, widget, context), widget_(*widget) {}
+};
+
 // The adapter for the control's kind, with its widget built in the context's parent.
 std::unique_ptr<ControlAdapter> MakeAdapter(Control& control, const AdapterContext& context);
 

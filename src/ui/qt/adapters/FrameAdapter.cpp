@@ -5,18 +5,12 @@
 namespace brevolt {
 namespace {
 
-class FrameAdapter final : public ControlAdapter {
+class FrameAdapter final : public AdapterOf<QGroupBox> {
   public:
-    FrameAdapter(Control& control, const AdapterContext& context)
-        : FrameAdapter(control, new QGroupBox(context.parent), context) {}
+    FrameAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {}
 
   private:
-    FrameAdapter(Control& control, QGroupBox* frame, const AdapterContext& context)
-        : ControlAdapter(control, frame, context), frame_(*frame) {}
-
-    void PushText() override { frame_.setTitle(QString::fromStdString(control_.Text)); }
-
-    QGroupBox& frame_;
+    void PushText() override { widget_.setTitle(QString::fromStdString(control_.Text)); }
 };
 
 }  // namespace

@@ -6,29 +6,23 @@
 namespace brevolt {
 namespace {
 
-class LabelAdapter final : public ControlAdapter {
+class LabelAdapter final : public AdapterOf<QLabel> {
   public:
-    LabelAdapter(Control& control, const AdapterContext& context)
-        : LabelAdapter(control, new QLabel(context.parent), context) {}
+    LabelAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {
+        widget_.setWordWrap(true);
+        widget_.setAlignment(HorizontalAlignment(control.look.align) | Qt::AlignTop);
+        if (control.look.bordered) widget_.setFrameShape(QFrame::Box);
+        // A label that answers a click shows it by its pointer.
+        if (context.form.Handles(control, Event::Click)) widget_.setCursor(Qt::PointingHandCursor);
+    }
 
     bool ClicksOnRelease() const override { return true; }
 
   private:
-    LabelAdapter(Control& control, QLabel* label, const AdapterContext& context)
-        : ControlAdapter(control, label, context), label_(*label) {
-        label->setWordWrap(true);
-        label->setAlignment(HorizontalAlignment(control.look.align) | Qt::AlignTop);
-        if (control.look.bordered) label->setFrameShape(QFrame::Box);
-        // A label that answers a click shows it by its pointer.
-        if (context.form.Handles(control, Event::Click)) label->setCursor(Qt::PointingHandCursor);
-    }
-
     void PushText() override {
-        label_.setText(QString::fromStdString(control_.Text));
-        FitCaption(label_, Font());
+        widget_.setText(QString::fromStdString(control_.Text));
+        FitCaption(widget_, Font());
     }
-
-    QLabel& label_;
 };
 
 }  // namespace

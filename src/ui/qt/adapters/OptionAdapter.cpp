@@ -8,35 +8,30 @@ namespace {
 
 // An option button of its option array's group. The group stays exclusive, so that screen readers
 // see option buttons, while the form decides which one is selected.
-class OptionAdapter final : public ControlAdapter {
+class OptionAdapter final : public AdapterOf<QRadioButton> {
   public:
-    OptionAdapter(Control& control, const AdapterContext& context)
-        : OptionAdapter(control, new QRadioButton(context.parent), context) {}
-
-  private:
-    OptionAdapter(Control& control, QRadioButton* option, const AdapterContext& context)
-        : ControlAdapter(control, option, context), option_(*option) {
-        if (context.group) context.group->addButton(option);
-        QObject::connect(option, &QAbstractButton::toggled, &receiver_, [this](bool on) {
+    OptionAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {
+        if (context.group) context.group->addButton(&widget_);
+        QObject::connect(&widget_, &QAbstractButton::toggled, &receiver_, [this](bool on) {
             if (!pushing_ && on) host_.Select(control_);
         });
     }
 
+  private:
     void PushState() override {
         const bool checked = control_.Value != 0;
-        if (option_.isChecked() == checked) return;
+        if (widget_.isChecked() == checked) return;
         pushing_ = true;
         // An exclusive group cannot be left with nothing selected without letting go first.
-        QButtonGroup* group = option_.group();
+        QButtonGroup* group = widget_.group();
         if (group && !checked) group->setExclusive(false);
-        option_.setChecked(checked);
+        widget_.setChecked(checked);
         if (group && !checked) group->setExclusive(true);
         pushing_ = false;
     }
 
-    void PushText() override { option_.setText(QString::fromStdString(control_.Text)); }
+    void PushText() override { widget_.setText(QString::fromStdString(control_.Text)); }
 
-    QRadioButton& option_;
     bool pushing_ = false;  // set while the form's selection is copied in
 };
 

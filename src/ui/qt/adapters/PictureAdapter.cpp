@@ -6,21 +6,16 @@
 namespace brevolt {
 namespace {
 
-class PictureAdapter final : public ControlAdapter {
+class PictureAdapter final : public AdapterOf<QLabel> {
   public:
-    PictureAdapter(Control& control, const AdapterContext& context)
-        : PictureAdapter(control, new QLabel(context.parent), context) {}
+    PictureAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {
+        widget_.setPixmap(QPixmap(":/art/" + QString::fromStdString(control.Image), "PNG"));
+        widget_.setScaledContents(true);
+        // A picture that answers a click shows it by its pointer.
+        if (context.form.Handles(control, Event::Click)) widget_.setCursor(Qt::PointingHandCursor);
+    }
 
     bool ClicksOnRelease() const override { return true; }
-
-  private:
-    PictureAdapter(Control& control, QLabel* picture, const AdapterContext& context)
-        : ControlAdapter(control, picture, context) {
-        picture->setPixmap(QPixmap(":/art/" + QString::fromStdString(control.Image), "PNG"));
-        picture->setScaledContents(true);
-        // A picture that answers a click shows it by its pointer.
-        if (context.form.Handles(control, Event::Click)) picture->setCursor(Qt::PointingHandCursor);
-    }
 };
 
 }  // namespace

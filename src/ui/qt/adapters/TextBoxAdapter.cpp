@@ -5,27 +5,21 @@
 namespace brevolt {
 namespace {
 
-class TextBoxAdapter final : public ControlAdapter {
+class TextBoxAdapter final : public AdapterOf<QLineEdit> {
   public:
-    TextBoxAdapter(Control& control, const AdapterContext& context)
-        : TextBoxAdapter(control, new QLineEdit(context.parent), context) {}
-
-  private:
-    TextBoxAdapter(Control& control, QLineEdit* edit, const AdapterContext& context)
-        : ControlAdapter(control, edit, context), edit_(*edit) {
-        edit->setAlignment(HorizontalAlignment(control.look.align) | Qt::AlignVCenter);
+    TextBoxAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {
+        widget_.setAlignment(HorizontalAlignment(control.look.align) | Qt::AlignVCenter);
         // What the user types or pastes is the control's text from now on, handled or not.
-        QObject::connect(edit, &QLineEdit::textEdited, &receiver_,
+        QObject::connect(&widget_, &QLineEdit::textEdited, &receiver_,
                          [this](const QString& text) { TakeText(text.toStdString()); });
     }
 
+  private:
     void PushText() override {
         // A rewritten text puts the caret at the end; an unchanged one leaves it alone.
         const QString text = QString::fromStdString(control_.Text);
-        if (edit_.text() != text) edit_.setText(text);
+        if (widget_.text() != text) widget_.setText(text);
     }
-
-    QLineEdit& edit_;
 };
 
 }  // namespace
