@@ -19,12 +19,6 @@ class AdvancedDialog : public testing::Test {
         return {dialog.Itime.Enabled, dialog.Iframe1.Enabled, dialog.Iframe2.Enabled,
                 dialog.Iframe3.Enabled};
     }
-    void Retype(TextBox& box, const std::string& text) {
-        session.user.Click(box);
-        session.user.Clear();
-        session.user.Type(text);
-    }
-
     test::CalcSession session;
     Settings& settings = session.settings;
 };
@@ -137,7 +131,7 @@ TEST_F(AdvancedDialog, AFrameOptionSetsTheVideoSystemAtOnce) {
 TEST_F(AdvancedDialog, TheCloseBoxKeepsWhatTheClicksSetButNotTheBoxes) {
     Advanced& dialog = OpenFromVideo();
     session.user.Click(dialog.InterlOpt[1]);
-    Retype(dialog.Itime, "1000");
+    session.user.Retype(dialog.Itime, "1000");
     session.windows.Unload(dialog);
     EXPECT_EQ(settings.InterlMode, 1);
     EXPECT_EQ(settings.InterlTime, 400);

@@ -10,11 +10,6 @@ namespace {
 
 class Audio : public testing::Test {
   protected:
-    void Retype(TextBox& box, const std::string& text) {
-        user.Click(box);
-        user.Clear();
-        user.Type(text);
-    }
     void Expect(const char* result, const char* suggestion) {
         EXPECT_EQ(calc.Result.Text, result);
         EXPECT_EQ(calc.Qual.Text, suggestion);
@@ -47,19 +42,19 @@ TEST_F(Audio, TheSuggestionUsesTheUnroundedResult) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
-        Retype(calc.MLength, c.length);
-        Retype(calc.Source, c.source);
+        user.Retype(calc.MLength, c.length);
+        user.Retype(calc.Source, c.source);
         Expect(c.result, c.suggestion);
     }
 }
 
 TEST_F(Audio, TypedSizesAreCleanedAndStored) {
-    Retype(calc.Source, "abc");
+    user.Retype(calc.Source, "abc");
     EXPECT_EQ(calc.Source.Text, "0");
     EXPECT_EQ(session.settings.VideoOnlySize, 0);
     Expect("887", "320kbps (Maximum)");
 
-    Retype(calc.Target, "300");
+    user.Retype(calc.Target, "300");
     user.Type("-", 0);
     EXPECT_EQ(calc.Target.Text, "300");
     EXPECT_EQ(session.settings.TargetSize, 300);
@@ -76,7 +71,7 @@ TEST_F(Audio, AnEmptiedTargetKeepsItsSettingUntilAnotherBoxFillsIt) {
 }
 
 TEST_F(Audio, AZeroLengthEmptiesTheResultUntilTheFocusLeaves) {
-    Retype(calc.MLength, "0");
+    user.Retype(calc.MLength, "0");
     Expect("", "");
     EXPECT_EQ(session.settings.MovieLength, 0);
     user.Click(calc.Source);
@@ -100,7 +95,7 @@ TEST_F(Audio, ResultWithAnEmptyBoxOrNoLengthNeverFails) {
     user.Clear();
     user.Click(calc.Result);
     EXPECT_EQ(calc.Result.Text, "");
-    Retype(calc.Target, "650");
+    user.Retype(calc.Target, "650");
     calc.MLength.Text = "0";
     user.Click(calc.Result);
     EXPECT_EQ(calc.Result.Text, "");

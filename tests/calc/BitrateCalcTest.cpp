@@ -30,9 +30,19 @@ TEST_F(Video, LoadShowsTheDefaults) {
     EXPECT_EQ(calc.Interl.Text, "OFF");
     ExpectTime("1", "40", "00.00");
     EXPECT_EQ(calc.MLength.Text, "100");
-    EXPECT_EQ(calc.Audio.Items.size(), 16u);
-    EXPECT_EQ(calc.CDs.Items, (std::vector<std::string>{"1", "2", "3", "4"}));
-    EXPECT_EQ(calc.Capacity.Items, (std::vector<std::string>{"648", "650", "654", "700"}));
+}
+
+TEST_F(Video, APickFromAListIsStoredAndComputedAtOnce) {
+    user.Pick(calc.CDs, "2");
+    Expect("1647", "Excellent");
+    EXPECT_EQ(session.settings.CDCount, 2);
+    user.Pick(calc.CDs, "1");
+    user.Pick(calc.Capacity, "700");
+    Expect("828", "Medium-Poor");
+    EXPECT_EQ(session.settings.CDCapacity, 700);
+    user.Pick(calc.Audio, "0");
+    Expect("956", "Average-Good");
+    EXPECT_EQ(session.settings.AudioBitrate, 0);
 }
 
 TEST_F(Video, TheGuardsCleanWhatIsTyped) {

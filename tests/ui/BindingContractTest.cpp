@@ -10,65 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "EventScenarios.h"
+#include "Probe.h"
 #include "ui/Form.h"
 #include "ui/WindowRegistry.h"
 #include "ui/qt/QtWindowHost.h"
 
-namespace brevolt {
+namespace brevolt::test {
 namespace {
 
-// One control of each input kind, each handler writing down what it saw.
-class Probe : public Form {
-  public:
-    explicit Probe(WindowRegistry& registry) : Form(registry, "Probe", 6000, 3000) {
-        for (Control* c : {static_cast<Control*>(&First), static_cast<Control*>(&Second),
-                           static_cast<Control*>(&List)}) {
-            Record(*c, Event::KeyPress);
-            Record(*c, Event::KeyUp);
-            Record(*c, Event::GotFocus);
-            Record(*c, Event::LostFocus);
-            Record(*c, Event::MouseDown);
-            Record(*c, Event::MouseUp);
-            Record(*c, Event::Click);
-        }
-        Record(Go, Event::Click);
-        Record(Toggle, Event::Click);
-        On(Choice, Event::Click, &Probe::Choice_Click);
-        List.AddItem("650");
-        List.AddItem("700");
-    }
-
-    TextBox First{*this, "First", {120, 120, 1500, 300}, "12"};
-    TextBox Second{*this, "Second", {120, 600, 1500, 300}};
-    ComboBox List{*this, "List", {120, 1080, 1500, 300}, "650"};
-    Button Go{*this, "Go", {2000, 120, 1200, 372}, "Go"};
-    CheckBox Toggle{*this, "Toggle", {2000, 600, 1200, 372}, "Toggle"};
-    OptionArray Choice{
-        *this, "Choice", {{3500, 120, 1500, 252}, {3500, 480, 1500, 252}}, {"One", "Two"}};
-
-    std::vector<std::string> log;
-    std::string rewriteOnKeyPress;  // when set, First's KeyPress replaces the text by it
-
-    void Choice_Click(int index) {
-        log.push_back("Choice(" + std::to_string(index) + ").Click " +
-                      std::to_string(Choice[0].Value) + std::to_string(Choice[1].Value));
-    }
-
-  private:
-    void Record(Control& control, Event event) {
-        static const char* names[] = {"Click",     "KeyPress",  "KeyUp",  "GotFocus",
-                                      "LostFocus", "MouseDown", "MouseUp"};
-        On(control, event, [this, &control, event] {
-            log.push_back(
-                control.Name + "." + names[static_cast<int>(event)] + " " + control.Text +
-                (control.Kind == ControlKind::CheckBox ? std::to_string(control.Value) : ""));
-            if (&control == &First && event == Event::KeyPress && !rewriteOnKeyPress.empty())
-                First.Text = rewriteOnKeyPress;
-        });
-    }
-};
-
-class Binding : public testing::Test {
+template <class Base>
+class BindingFixture : public Base {
   protected:
     void SetUp() override {
         host.Attach(windows);
@@ -97,12 +49,55 @@ class Binding : public testing::Test {
     QLineEdit* second = nullptr;
 };
 
-TEST_F(Binding, KeyPressSeesTheTextBeforeTheKeyAndKeyUpTheTextAfter) {
-    QTest::keyClick(first, Qt::Key_3);
-    QTest::keyClick(first, Qt::Key_Backspace);
-    EXPECT_EQ(probe->log, (Log{"First.KeyPress 12", "First.KeyUp 123", "First.KeyPress 123",
-                               "First.KeyUp 12"}));
+using Binding = BindingFixture<testing::Test>;
+
+// The real widgets play the table that the test driver plays too.
+class BindingScenario : public BindingFixture<testing::TestWithParam<EventScenario>> {
+  protected:
+    void Play(const Step& step) {
+        QWidget* focused = QApplication::focusWidget();
+        switch (step.action) {
+            case Action::Type:
+                return QTest::keyClicks(focused, QString::fromStdString(step.argument));
+            case Action::Backspace:
+                return QTest::keyClick(focused, Qt::Key_Backspace);
+            case Action::OtherKey:
+                return QTest::keyClick(focused, Qt::Key_Left);
+            case Action::Tab:
+                // The release goes where the focus is by then, as the desktop delivers it.
+                QTest::keyPress(focused, Qt::Key_Tab);
+                return QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
+            case Action::Press:
+            case Action::Click:
+                return QTest::mouseClick(Target(probe->Named(step.argument)), Qt::LeftButton);
+            case Action::Choose: {
+                auto* option = Widget<QRadioButton>(probe->Choice[std::stoi(step.argument)]);
+                return QTest::mouseClick(option, Qt::LeftButton, {},
+                                         QPoint(6, option->height() / 2));
+            }
+            case Action::ArrowDown:
+                return QTest::keyClick(focused, Qt::Key_Down);
+            case Action::Paste:
+                QApplication::clipboard()->setText(QString::fromStdString(step.argument));
+                first->end(false);
+                return first->paste();
+        }
+    }
+    // Where a person presses: a list's text field, or the control itself.
+    QWidget* Target(const Control& control) {
+        if (auto* list = Widget<QComboBox>(control)) return list->lineEdit();
+        return host.WidgetOf(control);
+    }
+};
+
+TEST_P(BindingScenario, DeliversTheEventsInTheOrderTheHandlersRelyOn) {
+    for (const Step& step : GetParam().steps) Play(step);
+    EXPECT_EQ(probe->log, GetParam().events);
+    EXPECT_EQ(probe->First.Text, GetParam().firstText);
 }
+
+INSTANTIATE_TEST_SUITE_P(Events, BindingScenario, testing::ValuesIn(EventScenarios()),
+                         ScenarioName());
 
 TEST_F(Binding, AKeyPressThatRewritesTheTextPutsTheCaretAtTheEnd) {
     probe->rewriteOnKeyPress = "9";
@@ -111,56 +106,6 @@ TEST_F(Binding, AKeyPressThatRewritesTheTextPutsTheCaretAtTheEnd) {
     EXPECT_EQ(probe->log, (Log{"First.KeyPress 12", "First.KeyUp 95"}));
     EXPECT_EQ(first->text(), "95");
     EXPECT_EQ(first->cursorPosition(), 2);
-}
-
-TEST_F(Binding, AKeyWithoutACharacterOnlyRaisesKeyUp) {
-    QTest::keyClick(first, Qt::Key_Left);
-    QTest::keyClick(first, Qt::Key_Shift);
-    EXPECT_EQ(probe->log, (Log{"First.KeyUp 12", "First.KeyUp 12"}));
-}
-
-TEST_F(Binding, TabMovesTheFocusAndTheNewFieldSeesTheKeyUp) {
-    // The release goes where the focus is by then, as the desktop delivers it.
-    QTest::keyPress(first, Qt::Key_Tab);
-    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(probe->log, (Log{"First.LostFocus 12", "Second.GotFocus ", "Second.KeyUp "}));
-}
-
-TEST_F(Binding, APressInAnotherFieldMovesTheFocusFirst) {
-    QTest::mouseClick(second, Qt::LeftButton);
-    QTest::mouseClick(second, Qt::LeftButton);
-    EXPECT_EQ(probe->log, (Log{"First.LostFocus 12", "Second.GotFocus ", "Second.MouseDown ",
-                               "Second.MouseUp ", "Second.MouseDown ", "Second.MouseUp "}));
-}
-
-TEST_F(Binding, ButtonsAndTheCheckBoxRaiseClick) {
-    QTest::mouseClick(Widget<QPushButton>(probe->Go), Qt::LeftButton);
-    auto* toggle = Widget<QPushButton>(probe->Toggle);
-    QTest::mouseClick(toggle, Qt::LeftButton);
-    EXPECT_TRUE(toggle->isChecked());
-    QTest::mouseClick(toggle, Qt::LeftButton);
-    EXPECT_FALSE(toggle->isChecked());
-    EXPECT_EQ(probe->log, (Log{"First.LostFocus 12", "Go.Click Go", "Toggle.Click Toggle1",
-                               "Toggle.Click Toggle0"}));
-}
-
-TEST_F(Binding, AnOptionIsSelectedBeforeItsClickRuns) {
-    auto* two = Widget<QRadioButton>(probe->Choice[1]);
-    QTest::mouseClick(two, Qt::LeftButton, {}, QPoint(6, two->height() / 2));
-    windows.Dispatch(*probe, [this] { probe->Choice.Select(0); });
-    EXPECT_EQ(probe->log, (Log{"First.LostFocus 12", "Choice(1).Click 01", "Choice(0).Click 10"}));
-    EXPECT_TRUE(Widget<QRadioButton>(probe->Choice[0])->isChecked());
-    EXPECT_FALSE(two->isChecked());
-}
-
-TEST_F(Binding, APickFromTheListSetsTheTextThenRaisesClick) {
-    auto* list = Widget<QComboBox>(probe->List);
-    QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
-    probe->log.clear();
-    QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(probe->log, (Log{"List.Click 700", "List.KeyUp 700"}));
-    QTest::keyClick(list, Qt::Key_5);
-    EXPECT_EQ(probe->log.back(), "List.KeyUp 7005");
 }
 
 TEST_F(Binding, WhatIsTypedIntoAListIsNotCompletedFromItsItems) {
@@ -183,18 +128,10 @@ TEST_F(Binding, TextAssignedInCodeRunsNoHandlerAndAnUnchangedTextKeepsTheCaret) 
     EXPECT_EQ(first->cursorPosition(), 1);
 }
 
-TEST_F(Binding, PastedTextReachesTheFormWithoutAnyEvent) {
-    QApplication::clipboard()->setText("45");
-    first->end(false);
-    first->paste();
-    EXPECT_EQ(probe->First.Text, "1245");
-    EXPECT_TRUE(probe->log.empty());
-}
-
 TEST_F(Binding, TheCloseBoxUnloadsTheWindow) {
     window->close();
     EXPECT_EQ(windows.Find<Probe>(), nullptr);
 }
 
 }  // namespace
-}  // namespace brevolt
+}  // namespace brevolt::test

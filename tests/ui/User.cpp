@@ -88,6 +88,12 @@ void User::Clear() {
     for (int keys = 0; keys < 64 && !focused_->Text.empty(); ++keys) Type("\b");
 }
 
+void User::Retype(Control& field, const std::string& text) {
+    Click(field);
+    Clear();
+    Type(text);
+}
+
 void User::DeleteAll() {
     if (!focused_) throw std::logic_error("deleting with no field focused");
     focused_->Text.clear();

@@ -22,6 +22,8 @@ class User {
     void Type(const std::string& keys, std::size_t at = std::string::npos);
     // Empties the focused field with Backspace, one key at a time.
     void Clear();
+    // Clicks into the field, empties it and types the text.
+    void Retype(Control& field, const std::string& text);
     // Selects the whole text of the focused field and deletes it: Delete produces no character,
     // so only KeyUp follows.
     void DeleteAll();
