@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The cost of a key in the video bitrate window's movie length as a ratio to the same key in a
-# bare QLineEdit, both measured in one run on the offscreen platform. The goal is at most 3.
+# bare QLineEdit, both measured in one run on the offscreen platform. The goal is at most 2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,5 +16,5 @@ runs = {b["run_name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["ben
         if b.get("aggregate_name") == "median"}
 ratio = runs["MovieLengthKeys"] / runs["BareLineEdit"]
 print(f"key in MovieLength {runs['MovieLengthKeys']:.1f} us, bare QLineEdit "
-      f"{runs['BareLineEdit']:.1f} us: ratio {ratio:.2f}, goal {'met' if ratio <= 3 else 'missed'}")
+      f"{runs['BareLineEdit']:.1f} us: ratio {ratio:.2f}, goal {'met' if ratio <= 2 else 'missed'}")
 PY

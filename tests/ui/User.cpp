@@ -73,6 +73,8 @@ void User::Type(const std::string& keys, std::size_t at) {
         std::size_t caret = std::min(at, field.Text.size());
         if (key == '\b') {
             if (caret > 0) field.Text.erase(--caret, 1);
+        } else if (key == '\r') {
+            // Enter reaches the handlers but leaves a one-line field's text alone.
         } else {
             field.Text.insert(caret++, 1, key);
         }

@@ -17,8 +17,9 @@ class User {
     // focus moves to it when it has not the focus, then MouseDown and MouseUp.
     void Click(Control& control);
     // Each character: KeyPress with the text before it, the character edits the text at the
-    // caret ('\b' removes the character before it), then KeyUp with the text after it. The caret
-    // starts at `at` (the end by default) and moves with the typing.
+    // caret ('\b' removes the character before it, '\r' is Enter and edits nothing), then KeyUp
+    // with the text after it. The caret starts at `at` (the end by default) and moves with the
+    // typing.
     void Type(const std::string& keys, std::size_t at = std::string::npos);
     // Empties the focused field with Backspace, one key at a time.
     void Clear();
