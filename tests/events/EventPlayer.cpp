@@ -289,6 +289,8 @@ std::optional<std::string> EventPlayer::Check() {
     Program& program = *program_;
     for (const Form* form : program.windows.OpenForms()) {
         for (const Control* control : form->Controls()) {
+            // What the user pasted is shown as pasted until a key reaches it.
+            if (pasted_.contains(control)) continue;
             std::string lower = control->Text;
             std::transform(lower.begin(), lower.end(), lower.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
