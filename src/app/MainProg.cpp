@@ -4,6 +4,7 @@
 #include "app/Addresses.h"
 #include "app/DefaultW.h"
 #include "calc/audio/AudioCalc.h"
+#include "calc/avisplit/AVISplit.h"
 #include "calc/video/BitrateCalc.h"
 #include "settings/SettingsFile.h"
 #include "ui/WindowRegistry.h"
@@ -25,10 +26,11 @@ MainProg::MainProg(WindowRegistry& registry, Settings& settings, Platform& platf
     Image2.AccessibleName = "Video bitrate, space, audio, splitting and conversions";
 
     // Calculators whose windows are not part of the program yet stay disabled.
-    for (Button* calculator : {&HDC, &AVISplitC, &QuickCon}) calculator->Enabled = false;
+    for (Button* calculator : {&HDC, &QuickCon}) calculator->Enabled = false;
 
     On(VideoBC, Event::Click, &MainProg::VideoBC_Click);
     On(AudioBC, Event::Click, &MainProg::AudioBC_Click);
+    On(AVISplitC, Event::Click, &MainProg::AVISplitC_Click);
     On(WinCalc, Event::Click, &MainProg::WinCalc_Click);
     On(About, Event::Click, &MainProg::About_Click);
     On(Webs, Event::Click, &MainProg::Webs_Click);
@@ -62,6 +64,8 @@ void MainProg::WriteSettingsFile() {
 void MainProg::VideoBC_Click() { windows.Show<BitrateCalc>(); }
 
 void MainProg::AudioBC_Click() { windows.Show<AudioCalc>(); }
+
+void MainProg::AVISplitC_Click() { windows.Show<AVISplit>(); }
 
 void MainProg::WinCalc_Click() { platform_.StartCalculator(); }
 

@@ -79,6 +79,7 @@ class MainProg : public Form {
   private:
     void VideoBC_Click();
     void AudioBC_Click();
+    void AVISplitC_Click();
     void WinCalc_Click();
     void About_Click();
     void Webs_Click();

@@ -1,6 +1,7 @@
 #include "calc/Calculators.h"
 
 #include "calc/audio/AudioCalc.h"
+#include "calc/avisplit/AVISplit.h"
 #include "calc/interleave/Advanced.h"
 #include "calc/video/BitrateCalc.h"
 
@@ -12,6 +13,8 @@ void RegisterCalculators(WindowRegistry& windows, Settings& settings,
         [&] { return std::make_unique<BitrateCalc>(windows, settings, separators); });
     windows.Register<AudioCalc>(
         [&] { return std::make_unique<AudioCalc>(windows, settings, separators); });
+    windows.Register<AVISplit>(
+        [&] { return std::make_unique<AVISplit>(windows, settings, separators); });
     windows.Register<Advanced>(
         [&] { return std::make_unique<Advanced>(windows, settings, separators); });
 }

@@ -10,6 +10,7 @@
 
 #include "CalcSession.h"
 #include "calc/Calculators.h"
+#include "calc/avisplit/AVISplit.h"
 #include "ui/qt/QtWindowHost.h"
 
 namespace brevolt {
@@ -103,6 +104,40 @@ TEST_F(CalcWidgets, AudioBitrateFollowsTheSizesAndTheAdvancedDialog) {
     EXPECT_EQ(Shown(audio.Interl), "ON");
     EXPECT_EQ(Shown(audio.Result), "200");
     EXPECT_EQ(settings.VideoSystem, 0);
+}
+
+TEST_F(CalcWidgets, AVISplitFollowsTypingAndTheOptions) {
+    AVISplit& split = Open<AVISplit>();
+    EXPECT_EQ(Shown(split.SetF[0]), "75000");
+    EXPECT_FALSE(Widget(split.Size2)->isEnabled());
+    EXPECT_FALSE(Widget(split.SetF[6])->isVisible());
+    EXPECT_EQ(Widget(split.SetF[6])->accessibleName(), "Segment 3 first selection start");
+    EXPECT_EQ(Widget(split.KeyFr)->accessibleDescription(), "Keyframes");
+
+    Choose(split.Segs[1]);
+    EXPECT_TRUE(Widget(split.SetF[6])->isVisible());
+    EXPECT_TRUE(Widget(split.Size2)->isEnabled());
+    EXPECT_FALSE(Widget(split.Size3)->isEnabled());
+    EXPECT_EQ(Shown(split.Size3), "0");
+    EXPECT_EQ(settings.SplitSegments, 1);
+
+    // The ninth digit goes behind the decimal point and is cut away.
+    Retype(split.Frames, "123456789");
+    EXPECT_EQ(Shown(split.Frames), "12345678");
+    EXPECT_EQ(Shown(split.SetF[0]), "6172750");
+    EXPECT_EQ(Shown(split.KeyFr), "49382");
+
+    Retype(split.KeyFs, "150");
+    EXPECT_EQ(Shown(split.KeyFs), "15");
+    EXPECT_EQ(settings.KeyframeInterval, 15);
+
+    Choose(split.System[2]);
+    EXPECT_EQ(settings.VideoSystem, 2);
+    EXPECT_EQ(Shown(split.SetF[0]), "6172650");
+    EXPECT_EQ(Shown(split.SetF[4]), "12345300");
+    EXPECT_EQ(Shown(split.KeyFr), "27434");
+    EXPECT_EQ(Shown(split.Time1) + ":" + Shown(split.Time2) + ":" + Shown(split.Time3),
+              "114:25:34.53");
 }
 
 }  // namespace

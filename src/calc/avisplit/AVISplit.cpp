@@ -1,0 +1,311 @@
+#include "calc/avisplit/AVISplit.h"
+
+#include <algorithm>
+
+#include "calc/avisplit/SplitPoints.h"
+#include "numtext/DivideDownToLimit.h"
+#include "numtext/NumberText.h"
+#include "numtext/Rounding.h"
+#include "numtext/SplitDuration.h"
+
+namespace brevolt {
+namespace {
+
+// Frames per second of System(0) PAL, System(1) NTSC film and System(2) NTSC.
+constexpr std::array<double, 3> SystemRates{25, 23.976, 29.97};
+constexpr double FramesLimit = 99999999;
+constexpr double IntervalLimit = 100;
+
+}  // namespace
+
+AVISplit::AVISplit(WindowRegistry& registry, Settings& record, const Separators& regional)
+    : Calculator(registry, record, regional, "Brevolt : AVI Splitting Calc", 5184, 3636) {
+    for (Label* caption :
+         {&AVIsizeCaption, &FramesCaption, &SegsCaption, &SystemCaption, &KeyFsCaption})
+        caption->look.align = Align::Right;
+    for (Label* row : {&SizeRow1Caption, &SizeRow2Caption, &SegNo3Lab, &SegmentNoCaption})
+        row->look.align = Align::Center;
+    for (Label* time : {&Time1, &Time2, &Time3}) time->look.align = Align::Right;
+    DurationCaption.look.bold = true;
+    KeyFrCaption.look.bold = true;
+    KeyframeNote.look.color = Rgb{0, 64, 0};
+    KeyframeNote.look.align = Align::Center;
+    for (Shape* rule : {&NoteTopRule, &NoteBottomRule, &HeadingRule, &ColumnHeadingRule})
+        rule->look.rule = true;
+    for (Label* heading : {&TableNoCaption, &FirstStartCaption, &FirstEndCaption,
+                           &SecondStartCaption, &SecondEndCaption}) {
+        heading->look.family = "Times New Roman";
+        heading->look.pointSize = 7.2;
+    }
+    Size3.Enabled = false;
+
+    AVIsize.Label = &AVIsizeCaption;
+    Frames.Label = &FramesCaption;
+    Size1.Label = &SizeRow1Caption;
+    Size2.Label = &SizeRow2Caption;
+    Size3.Label = &SegNo3Lab;
+    KeyFs.Label = &KeyFsCaption;
+    AVIsize.AccessibleName = "AVI Size (MB)";
+    Frames.AccessibleName = "Total Frames";
+    Size1.AccessibleName = "Segment 1 size (MB)";
+    Size2.AccessibleName = "Segment 2 size (MB)";
+    Size3.AccessibleName = "Segment 3 size (MB)";
+    KeyFs.AccessibleName = "Keyframe every (sec)";
+    const char* const deletionNames[] = {
+        "Segment 1 second selection start", "Segment 1 second selection end",
+        "Segment 2 first selection start",  "Segment 2 first selection end",
+        "Segment 2 second selection start", "Segment 2 second selection end",
+        "Segment 3 first selection start",  "Segment 3 first selection end",
+    };
+    for (std::size_t i = 0; i < SetF.size(); ++i) {
+        SetF[i].Index = static_cast<int>(i);
+        SetF[i].AccessibleName = deletionNames[i];
+    }
+    Time1.AccessibleDescription = "Duration hours";
+    Time2.AccessibleDescription = "Duration minutes";
+    Time3.AccessibleDescription = "Duration seconds";
+    KeyFr.AccessibleDescription = "Keyframes";
+
+    On(AVIsize, Event::KeyUp, &AVISplit::AVIsize_Edited);
+    On(AVIsize, Event::MouseDown, &AVISplit::AVIsize_Edited);
+    On(Size1, Event::KeyUp, &AVISplit::Size1_Edited);
+    On(Size1, Event::MouseDown, &AVISplit::Size1_Edited);
+    On(Size2, Event::KeyUp, &AVISplit::Size2_Edited);
+    On(Size2, Event::MouseDown, &AVISplit::Size2_Edited);
+    On(Frames, Event::KeyUp, &AVISplit::Frames_Edited);
+    On(Frames, Event::MouseDown, &AVISplit::Frames_Edited);
+    On(Frames, Event::KeyPress, &AVISplit::Frames_StoreLength);
+    On(Frames, Event::MouseUp, &AVISplit::Frames_StoreLength);
+    On(Segs, Event::Click, &AVISplit::Segs_Click);
+    On(System, Event::Click, &AVISplit::System_Click);
+    On(KeyFs, Event::KeyPress, &AVISplit::KeyFs_KeyPress);
+    On(KeyFs, Event::KeyUp, &AVISplit::KeyFs_Edited);
+    On(KeyFs, Event::MouseDown, &AVISplit::KeyFs_Edited);
+    for (TextBox& box : SetF) {
+        On(box, Event::KeyUp, &AVISplit::SetF_Released);
+        On(box, Event::MouseUp, &AVISplit::SetF_Released);
+    }
+}
+
+void AVISplit::Form_Load() {
+    if (settings.MovieLength == 0) settings.MovieLength = 1;
+    // A stored system that names none of the three opens on PAL.
+    const int system =
+        settings.VideoSystem >= 0 && settings.VideoSystem <= 2 ? settings.VideoSystem : 0;
+    FrameRate = SystemRates[static_cast<std::size_t>(system)];
+    System.Select(system);
+    AVIsize.Text = NumberText(settings.SplitAVISize);
+    Size1.Text = NumberText(settings.SplitSize1);
+    Size2.Text = NumberText(settings.SplitSize2);
+    Frames.Text = NumberText(settings.MovieLength * 60 * FrameRate);
+    KeyFs.Text = IntegerText(settings.KeyframeInterval);
+    // A stored number of segments that rounds to neither option opens on two segments.
+    Segs.Select(RoundHalfEven(settings.SplitSegments, IntWidth::Bits32) == 1 ? 1 : 0);
+    if (settings.SplitSegments != 0) {
+        Size3.Text = NumberText(settings.SplitAVISize - settings.SplitSize1 - settings.SplitSize2);
+        ShowThirdSegment();
+    } else {
+        Size2.Text = NumberText(settings.SplitAVISize - settings.SplitSize1);
+        HideThirdSegment();
+    }
+    SplitThreeSegments();
+    for (TextBox* derived : {&Size2, &Size3})
+        if (!derived->Text.empty() && ValueOf(*derived) < 0) derived->Text.clear();
+}
+
+double AVISplit::ValueOf(const Control& box) const { return Value(box, LeadingNumber(box)); }
+
+double AVISplit::Spacing() const { return KeyframeSpacing(FrameRate, ValueOf(KeyFs)); }
+
+void AVISplit::RecalcSplit() {
+    if (Segs[0].Value != 0)
+        SplitTwoSegments();
+    else
+        SplitThreeSegments();
+}
+
+void AVISplit::ShowSplitDuration() {
+    const Duration d = SplitDuration(ValueOf(Frames) / FrameRate);
+    Time1.Text = IntegerText(d.hours);
+    Time2.Text = IntegerText(d.minutes);
+    Time3.Text = FormatPattern(d.seconds, "00.00");
+}
+
+void AVISplit::ShowKeyframeCount() {
+    ShowSplitDuration();
+    if (ValueOf(KeyFs) == 0) KeyFs.Text = "1";
+    // A frame count beyond the 32-bit range has no count to show.
+    const auto frames = RoundHalfEven(ValueOf(Frames), IntWidth::Bits32);
+    const auto spacing = RoundHalfEven(Spacing(), IntWidth::Bits32);
+    const auto count = frames && spacing ? KeyframeCount(*frames, *spacing) : std::nullopt;
+    KeyFr.Text = count ? IntegerText(*count) : "";
+}
+
+bool AVISplit::ShowSizeLeft(TextBox& left, double used, double usedLeading, std::size_t boxes) {
+    left.Text = NumberText(ValueOf(AVIsize) - used);
+    if (ValueOf(left) < 0) {
+        left.Text.clear();
+        EmptyDeletionBoxes(boxes);
+        return false;
+    }
+    if (usedLeading > LeadingNumber(AVIsize)) {
+        EmptyDeletionBoxes(boxes);
+        return false;
+    }
+    // An AVI of no size has no frame at which a size is reached: nothing to show.
+    if (ValueOf(AVIsize) == 0) {
+        left.Text.clear();
+        EmptyDeletionBoxes(boxes);
+        return false;
+    }
+    return true;
+}
+
+void AVISplit::SplitTwoSegments() {
+    ShowKeyframeCount();
+    if (!ShowSizeLeft(Size2, ValueOf(Size1), LeadingNumber(Size1), 4)) return;
+    ShowCut(0, KeyframeCut(ValueOf(Frames), ValueOf(Size1), ValueOf(AVIsize), Spacing()));
+    EmptyNegativeDeletionBoxes(4);
+}
+
+void AVISplit::SplitThreeSegments() {
+    ShowKeyframeCount();
+    const double firstTwo = LeadingNumber(Size1) + LeadingNumber(Size2);
+    if (!ShowSizeLeft(Size3, firstTwo, firstTwo, SetF.size())) return;
+    const double frames = ValueOf(Frames);
+    const double aviSize = ValueOf(AVIsize);
+    const double spacing = Spacing();
+    const double first = KeyframeCut(frames, ValueOf(Size1), aviSize, spacing);
+    const double second = first + KeyframeCut(frames, ValueOf(Size2), aviSize, spacing);
+    ShowCut(0, first);
+    ShowCut(4, second);
+    EmptyNegativeDeletionBoxes(SetF.size());
+}
+
+void AVISplit::ShowCut(std::size_t first, double cut) {
+    SetF[first].Text = NumberText(cut);
+    SetF[first + 1].Text = Frames.Text;
+    SetF[first + 2].Text = "0";
+    SetF[first + 3].Text = NumberText(cut - 1);
+}
+
+void AVISplit::EmptyDeletionBoxes(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) SetF[i].Text.clear();
+}
+
+void AVISplit::EmptyNegativeDeletionBoxes(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (ValueOf(SetF[i]) < 0) SetF[i].Text.clear();
+}
+
+void AVISplit::FillSplitBoxes(const Control* edited) {
+    const bool three = Segs[1].Value != 0;
+    if (edited != &AVIsize && AVIsize.Text.empty()) AVIsize.Text = "1";
+    if (edited != &Frames && Frames.Text.empty()) Frames.Text = "1";
+    if (edited != &Size1 && Size1.Text.empty()) Size1.Text = "1";
+    if (edited != &Size1 && LeadingNumber(AVIsize) < ValueOf(Size1))
+        Size1.Text = NumberText(LeadingNumber(AVIsize));
+    if (edited != &Size2 && three && Size2.Text.empty()) Size2.Text = "1";
+    if (edited != &Size2 && three) {
+        const double left = LeadingNumber(AVIsize) - LeadingNumber(Size1);
+        if (left < ValueOf(Size2)) Size2.Text = NumberText(left);
+    }
+    if (edited != &KeyFs && KeyFs.Text.empty()) KeyFs.Text = "1";
+}
+
+void AVISplit::HideThirdSegment() { LayOutSegments(false); }
+
+void AVISplit::ShowThirdSegment() { LayOutSegments(true); }
+
+void AVISplit::LayOutSegments(bool three) {
+    const std::array<Control*, 7> third{&SegNo3Lab, &SegNo3Lab2, &Size3,  &SetF[4],
+                                        &SetF[5],   &SetF[6],    &SetF[7]};
+    for (Control* control : third) control->Visible = three;
+    Size2.Enabled = three;
+}
+
+void AVISplit::SizeBox_Edited(TextBox& box, double& stored) {
+    FillSplitBoxes(&box);
+    CleanNumberText(box);
+    AbsNumberText(box);
+    if (box.Text.empty()) return;
+    stored = ValueOf(box);
+    if (ValueOf(box) > 0) RecalcSplit();
+}
+
+void AVISplit::AVIsize_Edited() { SizeBox_Edited(AVIsize, settings.SplitAVISize); }
+
+void AVISplit::Size1_Edited() { SizeBox_Edited(Size1, settings.SplitSize1); }
+
+void AVISplit::Size2_Edited() { SizeBox_Edited(Size2, settings.SplitSize2); }
+
+void AVISplit::LimitFrames() {
+    if (!Frames.Text.empty()) {
+        double frames = LeadingNumber(Frames);
+        DivideDownToLimit(frames, FramesLimit, separators);
+        Frames.Text = NumberText(frames);
+    }
+    if (!Frames.Text.empty()) Frames.Text = NumberText(FloorInt(ValueOf(Frames)));
+}
+
+void AVISplit::StoreMovieLength() { settings.MovieLength = ValueOf(Frames) / FrameRate / 60; }
+
+void AVISplit::Frames_Edited() {
+    FillSplitBoxes(&Frames);
+    CleanNumberText(Frames);
+    LimitFrames();
+    AbsNumberText(Frames);
+    if (Frames.Text.empty() || !(ValueOf(Frames) > 0)) return;
+    StoreMovieLength();
+    RecalcSplit();
+}
+
+void AVISplit::Frames_StoreLength() {
+    LimitFrames();
+    if (!Frames.Text.empty()) StoreMovieLength();
+}
+
+void AVISplit::Segs_Click(int index) {
+    FillSplitBoxes(nullptr);
+    if (index == 0) {
+        settings.SplitSegments = 0;
+        HideThirdSegment();
+        SplitTwoSegments();
+    } else {
+        settings.SplitSegments = 1;
+        ShowThirdSegment();
+        SplitThreeSegments();
+    }
+}
+
+void AVISplit::System_Click(int index) {
+    FillSplitBoxes(nullptr);
+    FrameRate = SystemRates[static_cast<std::size_t>(index)];
+    settings.VideoSystem = static_cast<std::int16_t>(index);
+    RecalcSplit();
+}
+
+void AVISplit::LimitKeyframeInterval() {
+    for (int division = 0; division < 2; ++division)
+        if (!KeyFs.Text.empty() && ValueOf(KeyFs) > IntervalLimit)
+            KeyFs.Text = NumberText(ValueOf(KeyFs) / 10);
+    if (!KeyFs.Text.empty()) KeyFs.Text = NumberText(FloorInt(ValueOf(KeyFs)));
+    // An interval beyond the 16-bit range is stored as the nearest value in range.
+    if (!KeyFs.Text.empty())
+        settings.KeyframeInterval = static_cast<std::int16_t>(
+            *RoundHalfEven(std::clamp(ValueOf(KeyFs), -32768.0, 32767.0), IntWidth::Bits16));
+}
+
+void AVISplit::KeyFs_KeyPress() { LimitKeyframeInterval(); }
+
+void AVISplit::KeyFs_Edited() {
+    FillSplitBoxes(&KeyFs);
+    CleanNumberText(KeyFs);
+    AbsNumberText(KeyFs);
+    LimitKeyframeInterval();
+    if (!KeyFs.Text.empty() && ValueOf(KeyFs) > 0) RecalcSplit();
+}
+
+void AVISplit::SetF_Released() { RecalcSplit(); }
+
+}  // namespace brevolt
