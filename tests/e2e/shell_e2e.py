@@ -8,18 +8,13 @@ operates it with real mouse clicks and key presses, and reads its state through 
 
 import os
 import re
-import shutil
-import signal
-import sys
-import tempfile
 import time
-import unittest
 
 import harness
-from harness import Desktop, wait_until
+import program_test
+from harness import wait_until
+from program_test import MAIN_TITLE, SAVE_ON_EXIT, ProgramTest
 
-MAIN_TITLE = "Brevolt (release 4)"
-SETTINGS_FILE = "Brevolt2.ini"
 DEFAULT_SETTINGS = (b"0\r\n0\r\n400\r\n1\r\n1\r\n1\r\n100\r\n0\r\n1\r\n128\r\n1\r\n650\r\n0\r\n"
                     b"0\r\n910\r\n0\r\n224\r\n550\r\n650\r\n0\r\n1300\r\n650\r\n650\r\n10\r\n"
                     b"1024\r\n")
@@ -31,14 +26,7 @@ CALCULATORS = ["Video Bitrate Calc", "HD Space Calc", "Audio Bitrate Calc", "AVI
                "Quick Converter"]
 SERVICES = ["Windows Calculator", "About...", "Quindel's Website", "Save Settings",
             "Load Defaults"]
-SAVE_ON_EXIT = "Save Settings On Exit"
 OLD_DATE = 978307200  # 1 January 2001
-# The splash's picture is 5364 x 2940 twips: about 410 x 225 pixels, depending on the font.
-SPLASH_SIZE = (410, 225)
-
-program_path = None
-screenshot_dir = None
-desktop = None
 
 
 def own_settings(save_on_exit, line_end):
@@ -47,112 +35,30 @@ def own_settings(save_on_exit, line_end):
     return "".join(value + line_end for value in values).encode()
 
 
-def setUpModule():
-    global desktop
-    desktop = Desktop()
-    unittest.addModuleCleanup(desktop.stop)
-    desktop.start()
-
-
-class ShellTest(unittest.TestCase):
-    def setUp(self):
-        self.work = tempfile.mkdtemp(prefix="brevolt-shell-")
-        self.addCleanup(shutil.rmtree, self.work, ignore_errors=True)
-        self.atspi = desktop.atspi
-        self.roles = self.atspi.pyatspi
-
-    @property
-    def settings_path(self):
-        return os.path.join(self.work, SETTINGS_FILE)
-
-    def settings(self):
-        with open(self.settings_path, "rb") as file:
-            return file.read()
-
-    def write_settings(self, content):
-        with open(self.settings_path, "wb") as file:
-            file.write(content)
-
-    def start(self):
-        self.launches = getattr(self, "launches", 0) + 1
-        log = os.path.join(screenshot_dir, "logs",
-                           f"{self.id().split('.')[-1]}-{self.launches}.log")
-        os.makedirs(os.path.dirname(log), exist_ok=True)
-        program = desktop.launch([program_path], self.work, log)
-        self.addCleanup(program.stop)
-        return program
-
-    def screenshot(self, window, name):
-        desktop.screenshot(window.id, os.path.join(screenshot_dir, name + ".png"))
-
-    def is_splash(self, window):
-        width, height = SPLASH_SIZE
-        return (window.name != MAIN_TITLE and abs(window.width - width) <= width * 0.25
-                and abs(window.height / window.width - height / width) < 0.05)
-
-    def wait_splash(self, program):
-        """The splash, which must be the program's first visible window."""
-        def first_window():
-            windows = desktop.windows(program.pid)
-            return windows[0] if windows else None
-
-        window = wait_until(first_window, 10, "window of the program")
-        self.assertTrue(self.is_splash(window), f"the first window is not the splash: {window}")
-        return window
-
-    def open_main(self, program):
-        """Skips the splash with a key press and returns the main window, ready for input."""
-        splash = self.wait_splash(program)
-        wait_until(lambda: desktop.active_window() == splash.id, 5, "active splash")
-        desktop.key("x")
-        main = desktop.wait_window(program.pid, MAIN_TITLE)
-        self.save_on_exit(program)
-        return main
-
-    def toggle_roles(self):
-        return self.roles.ROLE_CHECK_BOX, self.roles.ROLE_TOGGLE_BUTTON
-
-    def save_on_exit(self, program):
-        return desktop.find(program.pid, self.toggle_roles(), SAVE_ON_EXIT)
-
-    def is_checked(self, control):
-        states = self.atspi.states(control)
-        return self.roles.STATE_CHECKED in states or self.roles.STATE_PRESSED in states
-
-    def click(self, program, window, name, roles=None):
-        """Clicks a button of the program's window, first bringing that window to the front."""
-        desktop.activate(window.id)
-        desktop.click_control(program.pid, roles or self.roles.ROLE_PUSH_BUTTON, name)
-
-    def enabled(self, control):
-        return self.roles.STATE_ENABLED in self.atspi.states(control)
-
-    def close_main(self, program):
-        desktop.close_window(MAIN_TITLE)
-        self.assertEqual(program.wait_exit(15), 0, program.log())
-
+class ShellTest(ProgramTest):
     def test_splash_gives_way_to_the_main_window_after_two_seconds(self):
         program = self.start()
         splash = self.wait_splash(program)
         shown = time.monotonic()
-        self.assertIn('"brevolt"', desktop.window_class(splash.id).lower())
-        self.assertEqual(desktop.frame_extents(splash.id), (0, 0, 0, 0), "the splash has a frame")
+        self.assertIn('"brevolt"', self.desktop.window_class(splash.id).lower())
+        self.assertEqual(self.desktop.frame_extents(splash.id), (0, 0, 0, 0),
+                         "the splash has a frame")
         screen_width, screen_height = harness.SCREEN_SIZE
         self.assertAlmostEqual(splash.x + splash.width / 2, screen_width / 2, delta=2)
         self.assertAlmostEqual(splash.y + splash.height / 2, screen_height / 2, delta=2)
-        frame = desktop.find(program.pid, self.roles.ROLE_FILLER, "")
+        frame = self.desktop.find(program.pid, self.roles.ROLE_FILLER, "")
         self.assertEqual(self.atspi.extents(frame)[2:], (splash.width, splash.height))
         time.sleep(0.3)
         self.screenshot(splash, "splash")
         # The picture leaves a strip at the bottom, where the black of the window shows.
-        bottom = desktop.pixel(os.path.join(screenshot_dir, "splash.png"),
+        bottom = self.desktop.pixel(os.path.join(self.screenshot_dir, "splash.png"),
                                splash.width // 2, splash.height - 1)
         self.assertEqual(bottom, (0, 0, 0))
 
-        main = desktop.wait_window(program.pid, MAIN_TITLE, timeout=5)
+        main = self.desktop.wait_window(program.pid, MAIN_TITLE, timeout=5)
         waited = time.monotonic() - shown
         self.assertGreater(waited, 1.5, "the main window came before the splash's two seconds")
-        self.assertNotIn(splash.id, [w.id for w in desktop.windows(program.pid)])
+        self.assertNotIn(splash.id, [w.id for w in self.desktop.windows(program.pid)])
         self.save_on_exit(program)
         self.screenshot(main, "main-window")
         self.assertEqual(self.settings(), DEFAULT_SETTINGS)
@@ -161,17 +67,17 @@ class ShellTest(unittest.TestCase):
         program = self.start()
         splash = self.wait_splash(program)
         shown = time.monotonic()
-        wait_until(lambda: desktop.active_window() == splash.id, 1, "active splash")
-        desktop.key("x")
-        desktop.wait_window(program.pid, MAIN_TITLE, timeout=5)
+        wait_until(lambda: self.desktop.active_window() == splash.id, 1, "active splash")
+        self.desktop.key("x")
+        self.desktop.wait_window(program.pid, MAIN_TITLE, timeout=5)
         self.assertLess(time.monotonic() - shown, 1.5, "the key press did not close the splash")
 
     def test_click_on_the_splash_picture_skips_the_wait(self):
         program = self.start()
         self.wait_splash(program)
         shown = time.monotonic()
-        desktop.click_control(program.pid, self.roles.ROLE_IMAGE, "Brevolt", timeout=1)
-        desktop.wait_window(program.pid, MAIN_TITLE, timeout=5)
+        self.desktop.click_control(program.pid, self.roles.ROLE_IMAGE, "Brevolt", timeout=1)
+        self.desktop.wait_window(program.pid, MAIN_TITLE, timeout=5)
         self.assertLess(time.monotonic() - shown, 1.5, "the click did not close the splash")
 
     def test_main_window_buttons_are_enabled_when_they_lead_somewhere(self):
@@ -179,22 +85,22 @@ class ShellTest(unittest.TestCase):
         main = self.open_main(program)
         for name in SERVICES:
             with self.subTest(button=name):
-                button = desktop.find(program.pid, self.roles.ROLE_PUSH_BUTTON, name)
+                button = self.desktop.find(program.pid, self.roles.ROLE_PUSH_BUTTON, name)
                 self.assertTrue(self.enabled(button))
         self.assertTrue(self.is_checked(self.save_on_exit(program)))
         for name in CALCULATORS:
             with self.subTest(calculator=name):
-                button = desktop.find(program.pid, self.roles.ROLE_PUSH_BUTTON, name)
+                button = self.desktop.find(program.pid, self.roles.ROLE_PUSH_BUTTON, name)
                 if not self.enabled(button):
                     continue
-                before = {w.id for w in desktop.windows(program.pid)}
+                before = {w.id for w in self.desktop.windows(program.pid)}
                 self.click(program, main, name)
-                opened = wait_until(lambda: [w for w in desktop.windows(program.pid)
+                opened = wait_until(lambda: [w for w in self.desktop.windows(program.pid)
                                              if w.id not in before], 5, f"window of {name!r}")
                 for window in opened:
                     self.screenshot(window, re.sub(r"[^a-z0-9]+", "-", window.name.lower()))
-                    desktop.close_window_id(window.id)
-                    desktop.wait_closed(program.pid, window.id)
+                    self.desktop.close_window_id(window.id)
+                    self.desktop.wait_closed(program.pid, window.id)
 
     def test_save_on_exit_decides_whether_closing_writes_the_file(self):
         # Unchecked: closing leaves whatever is on disk alone.
@@ -238,20 +144,20 @@ class ShellTest(unittest.TestCase):
         main = self.open_main(program)
 
         self.click(program, main, "Load Defaults")
-        dialog = desktop.wait_window(program.pid, "Load Default Settings")
-        desktop.find(program.pid, self.roles.ROLE_LABEL, "Are you sure?")
+        dialog = self.desktop.wait_window(program.pid, "Load Default Settings")
+        self.desktop.find(program.pid, self.roles.ROLE_LABEL, "Are you sure?")
         self.click(program, dialog, "No")
-        desktop.wait_closed(program.pid, dialog.id)
+        self.desktop.wait_closed(program.pid, dialog.id)
         self.assertEqual(self.settings(), own_settings("0", "\r\n"))
         self.assertFalse(self.is_checked(self.save_on_exit(program)))
 
         self.click(program, main, "Load Defaults")
-        dialog = desktop.wait_window(program.pid, "Load Default Settings")
+        dialog = self.desktop.wait_window(program.pid, "Load Default Settings")
         time.sleep(0.3)
         self.screenshot(dialog, "load-default-settings")
         self.click(program, dialog, "Yes")
         wait_until(lambda: self.settings() == DEFAULT_SETTINGS, 5, "default settings file")
-        desktop.wait_closed(program.pid, dialog.id)
+        self.desktop.wait_closed(program.pid, dialog.id)
         toggle = self.save_on_exit(program)
         wait_until(lambda: self.is_checked(toggle), 5, "checked Save Settings On Exit")
         self.assertTrue(program.running())
@@ -260,11 +166,11 @@ class ShellTest(unittest.TestCase):
         program = self.start()
         main = self.open_main(program)
         self.click(program, main, "About...")
-        about = desktop.wait_window(program.pid, "About Calculator")
+        about = self.desktop.wait_window(program.pid, "About Calculator")
         time.sleep(0.3)
         self.screenshot(about, "about-calculator")
         self.click(program, about, "Check For Updates")
-        panel = desktop.wait_window(program.pid, "Brevolt : Web Update Panel", timeout=15)
+        panel = self.desktop.wait_window(program.pid, "Brevolt : Web Update Panel", timeout=15)
         # Time for the page to fail to load, so that the picture shows how that looks.
         time.sleep(2)
         self.screenshot(panel, "web-update-panel")
@@ -274,23 +180,12 @@ class ShellTest(unittest.TestCase):
         self.assertGreater(os.stat(self.settings_path).st_mtime, OLD_DATE)
         self.assertEqual(self.settings(), DEFAULT_SETTINGS)
 
-    def field_text(self, program, name):
-        field = desktop.find(program.pid, self.roles.ROLE_TEXT, name)
-        return field.queryText().getText(0, -1)
-
-    def retype(self, program, window, name, text):
-        """Clicks into the field, selects all it holds and types the text over it."""
-        desktop.activate(window.id)
-        desktop.click_control(program.pid, self.roles.ROLE_TEXT, name)
-        desktop.key("ctrl+a")
-        desktop.type(text)
-
     def test_calculators_compute_as_typed_and_their_values_are_saved(self):
         program = self.start()
         main = self.open_main(program)
 
         self.click(program, main, "Video Bitrate Calc")
-        video = desktop.wait_window(program.pid, "Brevolt : Video Bitrate Calc")
+        video = self.desktop.wait_window(program.pid, "Brevolt : Video Bitrate Calc")
         wait_until(lambda: self.field_text(program, "Estimated Video Bitrate") == "759", 5,
                    "video bitrate of the defaults")
         self.retype(program, video, "Movie Length (Mins)", "90")
@@ -304,7 +199,7 @@ class ShellTest(unittest.TestCase):
         self.screenshot(video, "video-bitrate-calc")
 
         self.click(program, main, "Audio Bitrate Calc")
-        audio = desktop.wait_window(program.pid, "Brevolt : Audio Bitrate Calc")
+        audio = self.desktop.wait_window(program.pid, "Brevolt : Audio Bitrate Calc")
         # The movie length typed in the video calculator carries over.
         self.assertEqual(self.field_text(program, "Movie Length (min)"), "90")
         self.retype(program, audio, "Video Only AVI Size (MB)", "500")
@@ -319,11 +214,4 @@ class ShellTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    program_path = os.path.abspath(sys.argv[1])
-    screenshot_dir = os.path.abspath(sys.argv[2])
-    os.makedirs(screenshot_dir, exist_ok=True)
-    # A test run that is told to stop still stops what it started.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    program_test.main(__doc__)

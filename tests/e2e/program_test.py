@@ -1,0 +1,129 @@
+"""The base of the end-to-end tests: the real program started in an empty directory of its own on
+a private X desktop, and what a person does with it there.
+
+A test module runs its tests with main(), which starts one desktop for all of them.
+"""
+
+import os
+import shutil
+import signal
+import sys
+import tempfile
+import unittest
+
+from harness import Desktop, wait_until
+
+MAIN_TITLE = "Brevolt (release 4)"
+SETTINGS_FILE = "Brevolt2.ini"
+SAVE_ON_EXIT = "Save Settings On Exit"
+# The splash's picture is 5364 x 2940 twips: about 410 x 225 pixels, depending on the font.
+SPLASH_SIZE = (410, 225)
+
+
+class ProgramTest(unittest.TestCase):
+    # Set by main() for the whole run.
+    desktop = None
+    program_path = None
+    screenshot_dir = None
+
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="brevolt-e2e-work-")
+        self.addCleanup(shutil.rmtree, self.work, ignore_errors=True)
+        self.atspi = self.desktop.atspi
+        self.roles = self.atspi.pyatspi
+
+    @property
+    def settings_path(self):
+        return os.path.join(self.work, SETTINGS_FILE)
+
+    def settings(self):
+        with open(self.settings_path, "rb") as file:
+            return file.read()
+
+    def write_settings(self, content):
+        with open(self.settings_path, "wb") as file:
+            file.write(content)
+
+    def start(self):
+        self.launches = getattr(self, "launches", 0) + 1
+        log = os.path.join(self.screenshot_dir, "logs",
+                           f"{self.id().split('.')[-1]}-{self.launches}.log")
+        os.makedirs(os.path.dirname(log), exist_ok=True)
+        program = self.desktop.launch([self.program_path], self.work, log)
+        self.addCleanup(program.stop)
+        return program
+
+    def screenshot(self, window, name):
+        self.desktop.screenshot(window.id, os.path.join(self.screenshot_dir, name + ".png"))
+
+    def is_splash(self, window):
+        width, height = SPLASH_SIZE
+        return (window.name != MAIN_TITLE and abs(window.width - width) <= width * 0.25
+                and abs(window.height / window.width - height / width) < 0.05)
+
+    def wait_splash(self, program):
+        """The splash, which must be the program's first visible window."""
+        def first_window():
+            windows = self.desktop.windows(program.pid)
+            return windows[0] if windows else None
+
+        window = wait_until(first_window, 10, "window of the program")
+        self.assertTrue(self.is_splash(window), f"the first window is not the splash: {window}")
+        return window
+
+    def open_main(self, program):
+        """Skips the splash with a key press and returns the main window, ready for input."""
+        splash = self.wait_splash(program)
+        wait_until(lambda: self.desktop.active_window() == splash.id, 5, "active splash")
+        self.desktop.key("x")
+        main = self.desktop.wait_window(program.pid, MAIN_TITLE)
+        self.save_on_exit(program)
+        return main
+
+    def toggle_roles(self):
+        return self.roles.ROLE_CHECK_BOX, self.roles.ROLE_TOGGLE_BUTTON
+
+    def save_on_exit(self, program):
+        return self.desktop.find(program.pid, self.toggle_roles(), SAVE_ON_EXIT)
+
+    def is_checked(self, control):
+        states = self.atspi.states(control)
+        return self.roles.STATE_CHECKED in states or self.roles.STATE_PRESSED in states
+
+    def click(self, program, window, name, roles=None):
+        """Clicks a button of the program's window, first bringing that window to the front."""
+        self.desktop.activate(window.id)
+        self.desktop.click_control(program.pid, roles or self.roles.ROLE_PUSH_BUTTON, name)
+
+    def enabled(self, control):
+        return self.roles.STATE_ENABLED in self.atspi.states(control)
+
+    def close_main(self, program):
+        self.desktop.close_window(MAIN_TITLE)
+        self.assertEqual(program.wait_exit(15), 0, program.log())
+
+    def field_text(self, program, name):
+        field = self.desktop.find(program.pid, self.roles.ROLE_TEXT, name)
+        return field.queryText().getText(0, -1)
+
+    def retype(self, program, window, name, text):
+        """Clicks into the field, selects all it holds and types the text over it."""
+        self.desktop.activate(window.id)
+        self.desktop.click_control(program.pid, self.roles.ROLE_TEXT, name)
+        self.desktop.key("ctrl+a")
+        self.desktop.type(text)
+
+
+def main(usage):
+    """Runs the calling module's tests: its arguments are the program and the screenshot folder."""
+    if len(sys.argv) != 3:
+        sys.exit(usage)
+    ProgramTest.program_path = os.path.abspath(sys.argv[1])
+    ProgramTest.screenshot_dir = os.path.abspath(sys.argv[2])
+    os.makedirs(ProgramTest.screenshot_dir, exist_ok=True)
+    # A test run that is told to stop still stops what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
+    with Desktop() as desktop:
+        ProgramTest.desktop = desktop
+        result = unittest.main(argv=sys.argv[:1], verbosity=2, exit=False).result
+    sys.exit(not result.wasSuccessful())
