@@ -9,6 +9,7 @@ const std::vector<WindowFacts>& KnownWindows() {
         {"Brevolt : Video Bitrate Calc",
          {"MLength", "Audio", "CDs", "Capacity", "Extra", "Time1", "Time2", "Time3", "Result"}},
         {"Brevolt : Audio Bitrate Calc", {"MLength", "Source", "Target", "Result"}},
+        {"Brevolt : AVI Splitting Calc", {"AVIsize", "Frames", "Size1", "Size2", "KeyFs"}},
     };
     return windows;
 }
