@@ -5,6 +5,7 @@
 #include "app/DefaultW.h"
 #include "calc/audio/AudioCalc.h"
 #include "calc/avisplit/AVISplit.h"
+#include "calc/hdspace/HDCalc.h"
 #include "calc/video/BitrateCalc.h"
 #include "settings/SettingsFile.h"
 #include "ui/WindowRegistry.h"
@@ -26,9 +27,10 @@ MainProg::MainProg(WindowRegistry& registry, Settings& settings, Platform& platf
     Image2.AccessibleName = "Video bitrate, space, audio, splitting and conversions";
 
     // Calculators whose windows are not part of the program yet stay disabled.
-    for (Button* calculator : {&HDC, &QuickCon}) calculator->Enabled = false;
+    for (Button* calculator : {&QuickCon}) calculator->Enabled = false;
 
     On(VideoBC, Event::Click, &MainProg::VideoBC_Click);
+    On(HDC, Event::Click, &MainProg::HDC_Click);
     On(AudioBC, Event::Click, &MainProg::AudioBC_Click);
     On(AVISplitC, Event::Click, &MainProg::AVISplitC_Click);
     On(WinCalc, Event::Click, &MainProg::WinCalc_Click);
@@ -62,6 +64,8 @@ void MainProg::WriteSettingsFile() {
 }
 
 void MainProg::VideoBC_Click() { windows.Show<BitrateCalc>(); }
+
+void MainProg::HDC_Click() { windows.Show<HDCalc>(); }
 
 void MainProg::AudioBC_Click() { windows.Show<AudioCalc>(); }
 

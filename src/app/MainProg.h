@@ -78,6 +78,7 @@ class MainProg : public Form {
 
   private:
     void VideoBC_Click();
+    void HDC_Click();
     void AudioBC_Click();
     void AVISplitC_Click();
     void WinCalc_Click();

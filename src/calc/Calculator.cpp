@@ -37,7 +37,12 @@ std::string Calculator::FormatPattern(double value, std::string_view pattern) co
 }
 
 double Calculator::Value(const Control& field, double fill) const {
-    return TextToNumber(field.Text, separators).value_or(fill);
+    return brevolt::TextToNumber(field.Text, separators).value_or(fill);
+}
+
+double Calculator::TextToNumber(const Control& field) const {
+    const auto value = brevolt::TextToNumber(field.Text, separators);
+    return value ? *value : LeadingNumber(field);
 }
 
 void Calculator::LookOfInterleaving(Label& caption, Label& indicator) {

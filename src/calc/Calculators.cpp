@@ -2,6 +2,7 @@
 
 #include "calc/audio/AudioCalc.h"
 #include "calc/avisplit/AVISplit.h"
+#include "calc/hdspace/HDCalc.h"
 #include "calc/interleave/Advanced.h"
 #include "calc/video/BitrateCalc.h"
 
@@ -11,6 +12,8 @@ void RegisterCalculators(WindowRegistry& windows, Settings& settings,
                          const Separators& separators) {
     windows.Register<BitrateCalc>(
         [&] { return std::make_unique<BitrateCalc>(windows, settings, separators); });
+    windows.Register<HDCalc>(
+        [&] { return std::make_unique<HDCalc>(windows, settings, separators); });
     windows.Register<AudioCalc>(
         [&] { return std::make_unique<AudioCalc>(windows, settings, separators); });
     windows.Register<AVISplit>(

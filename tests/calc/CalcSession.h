@@ -6,6 +6,7 @@
 #include "User.h"
 #include "calc/Calculators.h"
 #include "calc/audio/AudioCalc.h"
+#include "calc/hdspace/HDCalc.h"
 #include "calc/interleave/Advanced.h"
 #include "calc/video/BitrateCalc.h"
 #include "settings/Settings.h"

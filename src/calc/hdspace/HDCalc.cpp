@@ -1,0 +1,238 @@
+#include "calc/hdspace/HDCalc.h"
+
+#include "calc/hdspace/HDSpace.h"
+#include "numtext/NumberText.h"
+#include "numtext/Rounding.h"
+
+namespace brevolt {
+
+HDCalc::HDCalc(WindowRegistry& registry, Settings& record, const Separators& regional)
+    : Calculator(registry, record, regional, "Brevolt : HD Space Calc", 4944, 2184) {
+    ResultBox.look.bordered = true;
+    ResultCaption.look.align = Align::Right;
+    for (Label* label : {&ResultCaption, &Result}) {
+        label->look.family = "Arial";
+        label->look.pointSize = 9;
+    }
+    Result.look.bold = true;
+    Result.AccessibleDescription = "Hard Disk Space Required (MB)";
+
+    MLength.AccessibleName = "Movie Length";
+    Video1.AccessibleName = "Video bitrate (kbps)";
+    Video2.AccessibleName = "Video size (MB)";
+    MP2.AccessibleName = "Other audio bitrate (kbps)";
+    MP2.Label = &OtherAudioCaption;
+    OtherAudioCaption.Visible = false;
+
+    On(Audio, Event::Click, &HDCalc::Audio_Click);
+    On(Video, Event::Click, &HDCalc::Video_Click);
+    On(MLength, Event::GotFocus, &HDCalc::MLength_GotFocus);
+    On(MLength, Event::KeyUp, &HDCalc::MLength_KeyUp);
+    On(MLength, Event::MouseDown, &HDCalc::MLength_MouseDown);
+    On(MLength, Event::MouseUp, &HDCalc::MLength_MouseUp);
+    On(MLength, Event::LostFocus, &HDCalc::MLength_LostFocus);
+    On(Video1, Event::KeyUp, &HDCalc::Video1_KeyUp);
+    On(Video1, Event::MouseDown, &HDCalc::Video1_MouseDown);
+    On(Video1, Event::MouseUp, &HDCalc::Video1_MouseUp);
+    On(Video1, Event::LostFocus, &HDCalc::Video1_LostFocus);
+    On(Video2, Event::KeyUp, &HDCalc::Video2_KeyUp);
+    On(Video2, Event::MouseDown, &HDCalc::Video2_MouseDown);
+    On(Video2, Event::MouseUp, &HDCalc::Video2_MouseUp);
+    On(Video2, Event::LostFocus, &HDCalc::Video2_LostFocus);
+    On(MP2, Event::Click, &HDCalc::MP2_Edited);
+    On(MP2, Event::KeyUp, &HDCalc::MP2_Edited);
+    On(MP2, Event::LostFocus, &HDCalc::MP2_LostFocus);
+}
+
+void HDCalc::Form_Load() {
+    if (settings.MovieLength == 0) settings.MovieLength = 1;
+    if (settings.HDVideoMode == 0)
+        Video2.Enabled = false;
+    else
+        Video1.Enabled = false;
+    // A stored option that names no button selects the first one.
+    const int audio = settings.HDAudioMode;
+    Audio.Select(audio >= 0 && audio <= 2 ? audio : 0);
+    const int video = RoundHalfEven(settings.HDVideoMode, IntWidth::Bits32).value_or(0);
+    Video.Select(video == 1 ? 1 : 0);
+    for (const char* item : {"0", "32", "64", "96", "112", "128", "160", "192", "224", "256", "320",
+                             "384", "448", "512", "576", "640"})
+        MP2.AddItem(item);
+    MLength.Text = NumberText(settings.MovieLength);
+    MP2.Text = NumberText(settings.HDOtherAudio);
+    Video1.Text = NumberText(settings.HDVideoBitrate);
+    Video2.Text = NumberText(settings.VideoOnlySize);
+    CalcAudioRate();
+    MP2.Enabled = Audio[2].Value != 0;
+    CalcVideo();
+    CalcTotal();
+    ShowTotalIfLength();
+}
+
+void HDCalc::CalcAudioRate() {
+    if (Audio[0].Value != 0) AudioRateKB = Wav44AudioRateKB;
+    if (Audio[1].Value != 0) AudioRateKB = Wav48AudioRateKB;
+    if (Audio[2].Value != 0) AudioRateKB = OtherAudioRateKB(TextToNumber(MP2));
+}
+
+void HDCalc::CalcVideoByBitrate() {
+    VideoSizeMB = VideoSizeByBitrate(TextToNumber(MLength), TextToNumber(Video1));
+}
+
+void HDCalc::CalcVideoBySize() { VideoSizeMB = TextToNumber(Video2); }
+
+void HDCalc::CalcVideo() {
+    if (VideoByBitrate())
+        CalcVideoByBitrate();
+    else
+        CalcVideoBySize();
+}
+
+void HDCalc::CalcTotal() {
+    TotalSizeMB = TotalSpaceMB(TextToNumber(MLength), AudioRateKB, VideoSizeMB);
+}
+
+void HDCalc::ShowTotal() { Result.Text = TotalSizeMB > 0 ? FormatPattern(TotalSizeMB, "#") : ""; }
+
+void HDCalc::ShowTotalIfLength() {
+    if (LeadingNumber(MLength) > 0)
+        ShowTotal();
+    else
+        Result.Text = "";
+}
+
+void HDCalc::Audio_Click(int) {
+    CalcAudioRate();
+    MP2.Enabled = Audio[2].Value != 0;
+    settings.HDAudioMode = static_cast<std::int16_t>(Audio.Selected());
+    CalcTotal();
+    ShowTotal();
+}
+
+void HDCalc::Video_Click(int) {
+    CalcVideo();
+    Video1.Enabled = Video[0].Value != 0;
+    Video2.Enabled = Video[1].Value != 0;
+    settings.HDVideoMode = Video.Selected();
+    CalcTotal();
+    ShowTotal();
+}
+
+void HDCalc::MLength_GotFocus() {
+    if (Video1.Text.empty()) Video1.Text = IntegerText(1);
+    if (Video2.Text.empty()) Video2.Text = IntegerText(1);
+}
+
+void HDCalc::ApplyLength() {
+    CleanNumberText(MLength);
+    AbsNumberText(MLength);
+    if (VideoByBitrate() && !MLength.Text.empty()) CalcVideoByBitrate();
+    if (!MLength.Text.empty()) CalcTotal();
+    if (!MLength.Text.empty()) settings.MovieLength = TextToNumber(MLength);
+}
+
+void HDCalc::MLength_KeyUp() {
+    ApplyLength();
+    ShowTotalIfLength();
+}
+
+void HDCalc::MLength_MouseDown() {
+    if (Video2.Text.empty()) {
+        Video2.Text = IntegerText(1);
+        CalcVideoBySize();
+    }
+    if (Video1.Text.empty()) {
+        Video1.Text = IntegerText(1);
+        CalcVideoByBitrate();
+    }
+    ApplyLength();
+    ShowTotal();
+}
+
+void HDCalc::MLength_MouseUp() { CleanNumberText(MLength); }
+
+void HDCalc::MLength_LostFocus() {
+    if (MLength.Text.empty()) MLength.Text = IntegerText(1);
+    if (VideoByBitrate()) CalcVideoByBitrate();
+    settings.MovieLength = TextToNumber(MLength);
+    CalcTotal();
+    ShowTotal();
+}
+
+void HDCalc::FillLength() {
+    if (!MLength.Text.empty()) return;
+    MLength.Text = IntegerText(1);
+    if (VideoByBitrate()) CalcVideoByBitrate();
+}
+
+void HDCalc::Video1_KeyUp() {
+    CleanNumberText(Video1);
+    AbsNumberText(Video1);
+    if (!Video1.Text.empty()) settings.HDVideoBitrate = TextToNumber(Video1);
+    if (!Video1.Text.empty()) CalcVideoByBitrate();
+    CalcTotal();
+    ShowTotal();
+}
+
+void HDCalc::Video1_MouseDown() {
+    FillLength();
+    Video1_KeyUp();
+}
+
+void HDCalc::Video1_MouseUp() { CleanNumberText(Video1); }
+
+void HDCalc::Video1_LostFocus() {
+    if (Video1.Text.empty()) Video1.Text = IntegerText(1);
+    CalcVideoByBitrate();
+    CalcTotal();
+    ShowTotal();
+}
+
+void HDCalc::Video2_KeyUp() {
+    CleanNumberText(Video2);
+    AbsNumberText(Video2);
+    if (!Video2.Text.empty()) settings.VideoOnlySize = TextToNumber(Video2);
+    if (!Video2.Text.empty()) {
+        CalcVideoBySize();
+        CalcTotal();
+    }
+    ShowTotal();
+}
+
+void HDCalc::Video2_MouseDown() {
+    FillLength();
+    CleanNumberText(Video2);
+    AbsNumberText(Video2);
+    if (!Video2.Text.empty()) {
+        CalcVideoBySize();
+        CalcTotal();
+    }
+    ShowTotal();
+}
+
+void HDCalc::Video2_MouseUp() { CleanNumberText(Video2); }
+
+void HDCalc::Video2_LostFocus() {
+    if (Video2.Text.empty()) Video2.Text = IntegerText(1);
+    CalcVideoBySize();
+    CalcTotal();
+    ShowTotal();
+}
+
+void HDCalc::MP2_Edited() {
+    CleanNumberText(MP2);
+    AbsNumberText(MP2);
+    if (!MP2.Text.empty()) settings.HDOtherAudio = TextToNumber(MP2);
+    if (!MP2.Text.empty()) AudioRateKB = OtherAudioRateKB(TextToNumber(MP2));
+    CalcTotal();
+    ShowTotal();
+}
+
+void HDCalc::MP2_LostFocus() {
+    if (MP2.Text.empty()) MP2.Text = IntegerText(1);
+    AudioRateKB = OtherAudioRateKB(TextToNumber(MP2));
+    CalcTotal();
+    ShowTotal();
+}
+
+}  // namespace brevolt
