@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -138,6 +139,55 @@ TEST_F(CalcWidgets, AVISplitFollowsTypingAndTheOptions) {
     EXPECT_EQ(Shown(split.KeyFr), "27434");
     EXPECT_EQ(Shown(split.Time1) + ":" + Shown(split.Time2) + ":" + Shown(split.Time3),
               "114:25:34.53");
+}
+
+TEST_F(CalcWidgets, HDSpaceFollowsTheOptionsTheSizeAndTheAudioList) {
+    HDCalc& hd = Open<HDCalc>();
+    EXPECT_EQ(Shown(hd.Result), "1676");
+    EXPECT_FALSE(Widget(hd.Video2)->isEnabled());
+    EXPECT_FALSE(Widget(hd.MP2)->isEnabled());
+
+    Choose(hd.Video[1]);
+    EXPECT_TRUE(Widget(hd.Video2)->isEnabled());
+    EXPECT_FALSE(Widget(hd.Video1)->isEnabled());
+    Retype(hd.Video2, "600");
+    EXPECT_EQ(Shown(hd.Result), "1609");
+    EXPECT_EQ(settings.VideoOnlySize, 600);
+
+    Choose(hd.Audio[2]);
+    EXPECT_EQ(Shown(hd.Result), "764");
+    auto* mp2 = Widget<QComboBox>(hd.MP2);
+    ASSERT_TRUE(mp2->isEnabled());
+    QTest::mouseClick(mp2->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(mp2, Qt::Key_Down);
+    EXPECT_EQ(mp2->currentText(), "256");
+    EXPECT_EQ(settings.HDOtherAudio, 256);
+    EXPECT_EQ(Shown(hd.Result), "788");
+}
+
+TEST_F(CalcWidgets, HDSpaceNamesItsFieldsForScreenReaders) {
+    HDCalc& hd = Open<HDCalc>();
+    const auto name = [this](const Control& control) {
+        return QAccessible::queryAccessibleInterface(Widget(control))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(hd.MLength), "Movie Length");
+    EXPECT_EQ(name(hd.Video1), "Video bitrate (kbps)");
+    EXPECT_EQ(name(hd.Video2), "Video size (MB)");
+    EXPECT_EQ(name(hd.Video[1]), "Size (MB)");
+    EXPECT_EQ(name(hd.Audio[2]), "Other (kbps):");
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(Widget(hd.Result))->text(QAccessible::Description),
+        "Hard Disk Space Required (MB)");
+
+    // The combo box's label names it to screen readers, though the label itself is not seen;
+    // Qt adds the frame around the box as a second label.
+    const auto labels =
+        QAccessible::queryAccessibleInterface(Widget(hd.MP2))->relations(QAccessible::Label);
+    std::vector<std::string> names;
+    for (const auto& [label, relation] : labels)
+        names.push_back(label->text(QAccessible::Name).toStdString());
+    EXPECT_EQ(names, (std::vector<std::string>{"Other audio bitrate (kbps)", "Audio"}));
+    EXPECT_TRUE(Widget(hd.OtherAudioCaption)->isHidden());
 }
 
 }  // namespace
