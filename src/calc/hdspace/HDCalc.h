@@ -42,13 +42,13 @@ class HDCalc : public Calculator {
     Frame AudioF{*this, "AudioF", {120, 1080, 4692, 612}, "Audio"};
     OptionArray Audio{*this,
                       "Audio",
-                      {{120, 240, 1260, 288}, {1440, 240, 1140, 288}, {2640, 240, 1140, 288}},
+                      {{120, 240, 1300, 288}, {1440, 240, 1120, 288}, {2620, 240, 1260, 288}},
                       {"WAV 44.1kHz", "WAV 48kHz", "Other (kbps):"},
                       &AudioF};
-    ComboBox MP2{*this, "MP2", {3840, 240, 732, 288}, "224", &AudioF};
+    ComboBox MP2{*this, "MP2", {3900, 240, 732, 288}, "224", &AudioF};
     // Names MP2 for screen readers; the option beside it says "Other (kbps):" to the eye.
     Label OtherAudioCaption{
-        *this, "OtherAudioCaption", {3840, 240, 732, 288}, "Other audio bitrate (kbps)", &AudioF};
+        *this, "OtherAudioCaption", {3900, 240, 732, 288}, "Other audio bitrate (kbps)", &AudioF};
 
     Label ResultBox{*this, "ResultBox", {240, 1752, 4452, 324}, ""};
     Label ResultCaption{
