@@ -20,7 +20,6 @@ HDCalc::HDCalc(WindowRegistry& registry, Settings& record, const Separators& reg
     MLength.AccessibleName = "Movie Length";
     Video1.AccessibleName = "Video bitrate (kbps)";
     Video2.AccessibleName = "Video size (MB)";
-    MP2.AccessibleName = "Other audio bitrate (kbps)";
     MP2.Label = &OtherAudioCaption;
     OtherAudioCaption.Visible = false;
 
