@@ -13,11 +13,6 @@ namespace {
 class HD : public testing::Test {
   protected:
     HDCalc& Open() { return session.Open<HDCalc>(); }
-    void Retype(Control& field, const std::string& text) {
-        user.Click(field);
-        user.DeleteAll();
-        user.Type(text);
-    }
     static void ExpectEnabled(const HDCalc& calc, bool video1, bool video2, bool mp2) {
         EXPECT_EQ(calc.Video1.Enabled, video1);
         EXPECT_EQ(calc.Video2.Enabled, video2);
@@ -113,7 +108,7 @@ TEST_F(HD, LoadSelectsTheStoredOptionsOrTheFirst) {
 TEST_F(HD, AZeroLengthHidesTheSizeOnlyWhileTheLengthIsTyped) {
     HDCalc& calc = Open();
     user.Click(calc.Video[1]);
-    Retype(calc.MLength, "0");
+    user.Retype(calc.MLength, "0");
     EXPECT_EQ(calc.Result.Text, "");
     EXPECT_EQ(session.settings.MovieLength, 0);
     user.Click(calc.Video2);
@@ -175,7 +170,7 @@ TEST_F(HD, TheOtherAudioFollowsItsListAndItsTyping) {
 
 TEST_F(HD, AMinusTypedBeforeTheLengthIsDropped) {
     HDCalc& calc = Open();
-    Retype(calc.MLength, "5");
+    user.Retype(calc.MLength, "5");
     user.Type("-", 0);
     EXPECT_EQ(calc.MLength.Text, "5");
     EXPECT_EQ(session.settings.MovieLength, 5);
@@ -195,7 +190,7 @@ TEST_F(HD, PastedTextIsReadAsItsLeadingNumber) {
 TEST_F(HD, TheSizeIsSharedWithTheAudioCalculator) {
     HDCalc& calc = Open();
     user.Click(calc.Video[1]);
-    Retype(calc.Video2, "600");
+    user.Retype(calc.Video2, "600");
     session.windows.Unload(calc);
     EXPECT_EQ(session.Open<AudioCalc>().Source.Text, "600");
     EXPECT_EQ(Open().Video2.Text, "600");
@@ -216,11 +211,17 @@ TEST_F(HD, HugeInputsNeverShowInfinityOrNaN) {
         {&HDCalc::Video2, 1, 400, Largest},
     };
     HDCalc& calc = Open();
+    // Too long to empty key by key: the whole text is selected and deleted.
+    const auto retype = [this](Control& field, const std::string& text) {
+        user.Click(field);
+        user.DeleteAll();
+        user.Type(text);
+    };
     user.Click(calc.Audio[2]);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.digits) + " digits in " + (calc.*c.box).Name);
         user.Click(calc.Video[c.video]);
-        Retype(calc.*c.box, std::string(c.digits, '9'));
+        retype(calc.*c.box, std::string(c.digits, '9'));
         for (double value : {calc.AudioRateKB, calc.VideoSizeMB, calc.TotalSizeMB})
             EXPECT_TRUE(std::isfinite(value)) << value;
         if (c.total != 0) {
@@ -229,7 +230,7 @@ TEST_F(HD, HugeInputsNeverShowInfinityOrNaN) {
         EXPECT_FALSE(calc.Result.Text.empty());
         EXPECT_EQ(calc.Result.Text.find_first_not_of("0123456789"), std::string::npos);
     }
-    Retype(calc.MP2, std::string(400, '9'));
+    retype(calc.MP2, std::string(400, '9'));
     EXPECT_EQ(calc.AudioRateKB, Largest / 8);
     EXPECT_EQ(calc.TotalSizeMB, Largest);
     EXPECT_EQ(calc.Result.Text.size(), 309u);
@@ -306,15 +307,11 @@ TEST_P(HDRegional, TypedTextIsCleanedStoredAndComputed) {
         SCOPED_TRACE(c.name);
         session.user.Click(calc.Video[c.video]);
         TextBox& box = calc.*c.box;
-        session.user.Click(box);
-        session.user.Clear();
-        session.user.Type(c.typed[german]);
+        session.user.Retype(box, c.typed[german]);
         EXPECT_EQ(box.Text, c.kept[german]);
         EXPECT_EQ(session.settings.*c.field, c.stored);
         EXPECT_EQ(calc.Result.Text, c.result);
-        session.user.Click(box);
-        session.user.Clear();
-        session.user.Type(c.box == &HDCalc::MLength ? "100" : c.video ? "550" : "910");
+        session.user.Retype(box, c.box == &HDCalc::MLength ? "100" : c.video ? "550" : "910");
     }
 }
 
