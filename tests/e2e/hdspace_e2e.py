@@ -140,7 +140,6 @@ class HDSpaceTest(unittest.TestCase):
         combo = desktop.find(program.pid, self.roles.ROLE_COMBO_BOX, "224")
         self.assertIn(OTHER_AUDIO, self.labels_of(combo))
         self.assertIn(self.roles.STATE_ENABLED, self.atspi.states(combo))
-        # No item of the list starts with 8, so what is typed is what the box holds.
         self.retype(program, hd, self.roles.ROLE_COMBO_BOX, "224", "80")
         self.wait_result(program, "659")
         self.retype(program, hd, text, "Movie Length", "90")
