@@ -43,12 +43,10 @@ TEST_F(HD, TheOptionsChooseTheRatesAndTheBoxesTheyEnable) {
     struct Case {
         int video, audio;
         const char* result;
-        bool video1, video2, mp2;
     };
     const std::vector<Case> cases = {
-        {1, 1, "1649", false, true, false}, {1, 2, "714", false, true, true},
-        {1, 0, "1559", false, true, false}, {0, 2, "831", true, false, true},
-        {0, 1, "1765", true, false, false}, {0, 0, "1676", true, false, false},
+        {1, 1, "1649"}, {1, 2, "714"},  {1, 0, "1559"},
+        {0, 2, "831"},  {0, 1, "1765"}, {0, 0, "1676"},
     };
     HDCalc& calc = Open();
     for (const auto& c : cases) {
@@ -56,7 +54,7 @@ TEST_F(HD, TheOptionsChooseTheRatesAndTheBoxesTheyEnable) {
         user.Click(calc.Video[c.video]);
         user.Click(calc.Audio[c.audio]);
         EXPECT_EQ(calc.Result.Text, c.result);
-        ExpectEnabled(calc, c.video1, c.video2, c.mp2);
+        ExpectEnabled(calc, c.video == 0, c.video == 1, c.audio == 2);
         EXPECT_EQ(session.settings.HDVideoMode, c.video);
         EXPECT_EQ(session.settings.HDAudioMode, c.audio);
     }
