@@ -10,6 +10,7 @@ const std::vector<WindowFacts>& KnownWindows() {
          {"MLength", "Audio", "CDs", "Capacity", "Extra", "Time1", "Time2", "Time3", "Result"}},
         {"Brevolt : Audio Bitrate Calc", {"MLength", "Source", "Target", "Result"}},
         {"Brevolt : AVI Splitting Calc", {"AVIsize", "Frames", "Size1", "Size2", "KeyFs"}},
+        {"Brevolt : HD Space Calc", {"MLength", "Video1", "Video2", "MP2"}},
     };
     return windows;
 }
