@@ -28,11 +28,6 @@ class AVISplitTest(ProgramTest):
     def deletion_table(self, program, count):
         return [self.field_text(program, name) for name in DELETION_BOXES[:count]]
 
-    def wait_label(self, program, text, description):
-        """The showing label with this text, which screen readers describe so."""
-        label = self.desktop.find(program.pid, self.roles.ROLE_LABEL, text)
-        self.assertEqual(label.description, description)
-
     def test_splits_as_typed_and_its_values_are_saved(self):
         program = self.start()
         main = self.open_main(program)

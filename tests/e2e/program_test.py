@@ -106,6 +106,11 @@ class ProgramTest(unittest.TestCase):
         field = self.desktop.find(program.pid, self.roles.ROLE_TEXT, name)
         return field.queryText().getText(0, -1)
 
+    def wait_label(self, program, text, description):
+        """The showing label with this text, which screen readers describe so."""
+        label = self.desktop.find(program.pid, self.roles.ROLE_LABEL, text)
+        self.assertEqual(label.description, description)
+
     def retype(self, program, window, name, text):
         """Clicks into the field, selects all it holds and types the text over it."""
         self.desktop.activate(window.id)
