@@ -37,12 +37,11 @@ std::string Calculator::FormatPattern(double value, std::string_view pattern) co
 }
 
 double Calculator::Value(const Control& field, double fill) const {
-    return brevolt::TextToNumber(field.Text, separators).value_or(fill);
+    return TextToNumber(field.Text, separators).value_or(fill);
 }
 
-double Calculator::TextToNumber(const Control& field) const {
-    const auto value = brevolt::TextToNumber(field.Text, separators);
-    return value ? *value : LeadingNumber(field);
+double Calculator::ValueOf(const Control& field) const {
+    return Value(field, LeadingNumber(field));
 }
 
 void Calculator::LookOfInterleaving(Label& caption, Label& indicator) {

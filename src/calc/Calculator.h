@@ -26,9 +26,10 @@ class Calculator : public Form {
     // The field's strict value, or `fill` when its text is empty or not a number (text that
     // arrived without a key, such as a paste, has not been cleaned yet).
     double Value(const Control& field, double fill) const;
-    // The field's strict value. A text that is empty or not a number (a paste not yet cleaned)
-    // reads as its leading number, 0 when empty, so that no handler stops on it.
-    double TextToNumber(const Control& field) const;
+    // The field's strict value. A text that is empty or not a number (a paste not yet cleaned,
+    // a box emptied before another one recomputes) reads as its leading number, 0 when empty,
+    // so that no handler stops on it.
+    double ValueOf(const Control& field) const;
     // The Interleaving caption in its box, and its indicator white bold on black below it.
     static void LookOfInterleaving(Label& caption, Label& indicator);
 

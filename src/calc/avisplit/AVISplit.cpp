@@ -113,8 +113,6 @@ void AVISplit::Form_Load() {
         if (!derived->Text.empty() && ValueOf(*derived) < 0) derived->Text.clear();
 }
 
-double AVISplit::ValueOf(const Control& box) const { return Value(box, LeadingNumber(box)); }
-
 double AVISplit::Spacing() const { return KeyframeSpacing(FrameRate, ValueOf(KeyFs)); }
 
 void AVISplit::RecalcSplit() {

@@ -135,9 +135,6 @@ class AVISplit : public Calculator {
     void KeyFs_Edited();
     void SetF_Released();
 
-    // The strict value of a box; a text that is empty or not a number (pasted, or a box emptied
-    // before a deletion box recomputes) reads as its leading number, 0 for an empty text.
-    double ValueOf(const Control& box) const;
     // The steps of the three size boxes: fill the others, guard this one, store it, compute.
     void SizeBox_Edited(TextBox& box, double& stored);
     // The frame count under its limit and cut to whole frames, when the box is not empty.

@@ -71,14 +71,14 @@ void HDCalc::Form_Load() {
 void HDCalc::CalcAudioRate() {
     if (Audio[0].Value != 0) AudioRateKB = Wav44AudioRateKB;
     if (Audio[1].Value != 0) AudioRateKB = Wav48AudioRateKB;
-    if (Audio[2].Value != 0) AudioRateKB = OtherAudioRateKB(TextToNumber(MP2));
+    if (Audio[2].Value != 0) AudioRateKB = OtherAudioRateKB(ValueOf(MP2));
 }
 
 void HDCalc::CalcVideoByBitrate() {
-    VideoSizeMB = VideoSizeByBitrate(TextToNumber(MLength), TextToNumber(Video1));
+    VideoSizeMB = VideoSizeByBitrate(ValueOf(MLength), ValueOf(Video1));
 }
 
-void HDCalc::CalcVideoBySize() { VideoSizeMB = TextToNumber(Video2); }
+void HDCalc::CalcVideoBySize() { VideoSizeMB = ValueOf(Video2); }
 
 void HDCalc::CalcVideo() {
     if (VideoByBitrate())
@@ -87,9 +87,7 @@ void HDCalc::CalcVideo() {
         CalcVideoBySize();
 }
 
-void HDCalc::CalcTotal() {
-    TotalSizeMB = TotalSpaceMB(TextToNumber(MLength), AudioRateKB, VideoSizeMB);
-}
+void HDCalc::CalcTotal() { TotalSizeMB = TotalSpaceMB(ValueOf(MLength), AudioRateKB, VideoSizeMB); }
 
 void HDCalc::ShowTotal() { Result.Text = TotalSizeMB > 0 ? FormatPattern(TotalSizeMB, "#") : ""; }
 
@@ -127,7 +125,7 @@ void HDCalc::ApplyLength() {
     AbsNumberText(MLength);
     if (VideoByBitrate() && !MLength.Text.empty()) CalcVideoByBitrate();
     if (!MLength.Text.empty()) CalcTotal();
-    if (!MLength.Text.empty()) settings.MovieLength = TextToNumber(MLength);
+    if (!MLength.Text.empty()) settings.MovieLength = ValueOf(MLength);
 }
 
 void HDCalc::MLength_KeyUp() {
@@ -153,7 +151,7 @@ void HDCalc::MLength_MouseUp() { CleanNumberText(MLength); }
 void HDCalc::MLength_LostFocus() {
     if (MLength.Text.empty()) MLength.Text = IntegerText(1);
     if (VideoByBitrate()) CalcVideoByBitrate();
-    settings.MovieLength = TextToNumber(MLength);
+    settings.MovieLength = ValueOf(MLength);
     CalcTotal();
     ShowTotal();
 }
@@ -167,7 +165,7 @@ void HDCalc::FillLength() {
 void HDCalc::Video1_KeyUp() {
     CleanNumberText(Video1);
     AbsNumberText(Video1);
-    if (!Video1.Text.empty()) settings.HDVideoBitrate = TextToNumber(Video1);
+    if (!Video1.Text.empty()) settings.HDVideoBitrate = ValueOf(Video1);
     if (!Video1.Text.empty()) CalcVideoByBitrate();
     CalcTotal();
     ShowTotal();
@@ -190,7 +188,7 @@ void HDCalc::Video1_LostFocus() {
 void HDCalc::Video2_KeyUp() {
     CleanNumberText(Video2);
     AbsNumberText(Video2);
-    if (!Video2.Text.empty()) settings.VideoOnlySize = TextToNumber(Video2);
+    if (!Video2.Text.empty()) settings.VideoOnlySize = ValueOf(Video2);
     if (!Video2.Text.empty()) {
         CalcVideoBySize();
         CalcTotal();
@@ -221,15 +219,15 @@ void HDCalc::Video2_LostFocus() {
 void HDCalc::MP2_Edited() {
     CleanNumberText(MP2);
     AbsNumberText(MP2);
-    if (!MP2.Text.empty()) settings.HDOtherAudio = TextToNumber(MP2);
-    if (!MP2.Text.empty()) AudioRateKB = OtherAudioRateKB(TextToNumber(MP2));
+    if (!MP2.Text.empty()) settings.HDOtherAudio = ValueOf(MP2);
+    if (!MP2.Text.empty()) AudioRateKB = OtherAudioRateKB(ValueOf(MP2));
     CalcTotal();
     ShowTotal();
 }
 
 void HDCalc::MP2_LostFocus() {
     if (MP2.Text.empty()) MP2.Text = IntegerText(1);
-    AudioRateKB = OtherAudioRateKB(TextToNumber(MP2));
+    AudioRateKB = OtherAudioRateKB(ValueOf(MP2));
     CalcTotal();
     ShowTotal();
 }
