@@ -1,9 +1,11 @@
 #include <QApplication>
 
+#include "app/DesktopStart.h"
 #include "app/Program.h"
 #include "app/Splash.h"
 
 int main(int argc, char* argv[]) {
+    brevolt::EnterDesktopSettingsFolder(argc, argv);
     QApplication app(argc, argv);
     brevolt::Program program;
     program.Windows().Show<brevolt::Splash>();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+namespace brevolt {
+
+// The settings file lives in the current directory. A desktop menu starts programs in the home
+// folder, so the menu entry alone passes this option, and the program then moves into a folder of
+// its own; started from a shell it stays where the user is.
+inline constexpr std::string_view DesktopOption = "--desktop";
+
+// Whether the arguments after the program's name hold the desktop option. Any other argument is
+// ignored.
+bool StartedFromDesktop(std::span<const char* const> arguments);
+
+// $XDG_CONFIG_HOME/brevolt, or $HOME/.config/brevolt when the first is unset, empty or relative;
+// empty when neither gives an absolute folder.
+std::filesystem::path DesktopSettingsFolder(const char* configHome, const char* home);
+
+// Creates the folder and its missing parents (private to the user) and makes it the current
+// directory. Refuses, leaving the current directory as it was, a folder that is a link, is not a
+// directory or belongs to someone else, so that a planted link cannot send the settings elsewhere.
+bool EnterSettingsFolder(const std::filesystem::path& folder);
+
+// All of the above, from main's arguments and the environment; says nothing when it fails.
+void EnterDesktopSettingsFolder(int argc, const char* const argv[]);
+
+}  // namespace brevolt
