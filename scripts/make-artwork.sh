@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Draws Brevolt's own pictures (splash, title artwork, icon) with ImageMagick. The PNG files are
-# committed; run this again only to change them (-strip keeps dates out, so a rerun that draws the
-# same pictures writes the same files).
+# Draws Brevolt's own pictures (splash, title artwork, window icon) with ImageMagick and librsvg.
+# The PNG files are committed; run this again only to change them (-strip keeps dates out, so a
+# rerun that draws the same pictures writes the same files).
 set -euo pipefail
 out="$(cd "$(dirname "$0")/.." && pwd)/src/app/art"
 mkdir -p "$out"
@@ -28,11 +28,7 @@ convert -size 348x54 xc:none -font "$plain" -pointsize 22 \
   -fill '#800000' -annotate +2+24 'video bitrate, space, audio' \
   -fill '#006000' -annotate +2+50 'splitting and conversions' -strip "$out/subtitle.png"
 
-# Program icon: a ringed disc on a dark rounded square.
-convert -size 256x256 xc:none -fill '#101028' -draw 'roundrectangle 8,8 248,248 40,40' \
-  -fill none -stroke '#404060' -strokewidth 6 -draw 'circle 128,128 128,40' \
-  -stroke '#e02020' -strokewidth 22 -draw 'circle 128,128 128,46' \
-  -stroke none -fill white -font "$bold" -pointsize 96 -gravity center -annotate +0+4 'B' \
-  -strip "$out/brevolt.png"
-# The window icon: small enough to decode at start-up at no cost worth measuring.
-convert "$out/brevolt.png" -resize 64x64 -strip "$out/brevolt-64.png"
+# The window icon, from the icon's drawing (brevolt.svg, the scalable icon that is also installed
+# for the desktop, whose other sizes the build renders): small enough to decode at start-up at no
+# cost worth measuring.
+rsvg-convert -w 64 -h 64 "$out/brevolt.svg" -o "$out/brevolt-64.png"
