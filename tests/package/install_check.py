@@ -1,0 +1,37 @@
+"""`cmake --install` of the build into a scratch prefix puts every file of the desktop
+integration in place, and each passes its format's validator.
+
+Usage: install_check.py BUILD_DIR VERSION DOCDIR LIBDIR WITH_MODULE(0|1)
+"""
+
+import shutil
+import sys
+import tempfile
+import unittest
+
+import layout
+
+build_dir = version = docdir = libdir = None
+with_module = False
+
+
+class InstallTest(unittest.TestCase):
+    def setUp(self):
+        self.prefix = tempfile.mkdtemp(prefix="brevolt-install-")
+        self.addCleanup(shutil.rmtree, self.prefix, ignore_errors=True)
+        layout.run(["cmake", "--install", build_dir, "--prefix", self.prefix])
+
+    def test_installs_the_program_and_its_desktop_files(self):
+        self.assertEqual(layout.files_under(self.prefix),
+                         layout.expected_files(docdir, libdir, with_module))
+
+    def test_the_desktop_files_are_valid(self):
+        layout.check_tree(self, self.prefix, version)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 6:
+        sys.exit(__doc__)
+    build_dir, version, docdir, libdir = sys.argv[1:5]
+    with_module = sys.argv[5] == "1"
+    unittest.main(argv=sys.argv[:1], verbosity=2)
