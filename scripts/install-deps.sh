@@ -12,8 +12,8 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev hyperfine
   locales
-  # desktop icons rendered at build time, and the checks of the installed files
-  librsvg2-bin desktop-file-utils appstream man-db
+  # desktop icons rendered at build time, the Debian package and its checks
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream man-db
   # end-to-end tests: a real X display, window manager, input and accessibility
   xvfb xdotool openbox wmctrl x11-utils imagemagick
   dbus-x11 at-spi2-core python3-pyatspi

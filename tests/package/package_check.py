@@ -1,0 +1,95 @@
+"""The Debian package that scripts/package.sh builds holds the installed tree under /usr, and
+depends on exactly the packages of the shared libraries that its programs link.
+
+Usage: package_check.py SOURCE_DIR VERSION WITH_MODULE(0|1)
+"""
+
+import glob
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import layout
+
+source_dir = version = None
+with_module = False
+package = None
+
+
+def setUpModule():
+    global package
+    built = layout.run(["bash", os.path.join(source_dir, "scripts", "package.sh")])
+    package = built.stdout.split()[-1]
+
+
+def multiarch():
+    return layout.run(["dpkg-architecture", "-qDEB_HOST_MULTIARCH"]).stdout.strip()
+
+
+def needed_libraries(elf):
+    dynamic = layout.run(["readelf", "-d", elf]).stdout
+    return re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", dynamic)
+
+
+def owner_of(library):
+    """The installed package that holds a shared library the dynamic linker would load."""
+    cache = layout.run(["ldconfig", "-p"]).stdout
+    found = re.search(rf"^\s+{re.escape(library)} \([^)]*x86-64[^)]*\) => (\S+)$", cache, re.M)
+    if not found:
+        raise AssertionError(f"{library} is not installed")
+    path = os.path.realpath(found.group(1))
+    for candidate in (found.group(1), path, path.replace("/usr/lib/", "/lib/", 1)):
+        owner = subprocess.run(["dpkg-query", "-S", candidate], capture_output=True, text=True)
+        if owner.returncode == 0:
+            return owner.stdout.split(":")[0]
+    raise AssertionError(f"no package holds {library}")
+
+
+class PackageTest(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="brevolt-deb-")
+        self.addCleanup(shutil.rmtree, self.root, ignore_errors=True)
+
+    def field(self, name):
+        return layout.run(["dpkg-deb", "-f", package, name]).stdout.strip()
+
+    def test_is_named_and_versioned_as_the_program(self):
+        self.assertEqual(os.path.basename(package), f"brevolt_{version}_amd64.deb")
+        self.assertEqual(self.field("Package"), "brevolt")
+        self.assertEqual(self.field("Version"), version)
+
+    def test_holds_the_installed_tree_under_usr(self):
+        listing = layout.run(["dpkg-deb", "-c", package]).stdout
+        files = {line.split()[-1].removeprefix("./") for line in listing.splitlines()
+                 if line.startswith("-")}
+        expected = layout.expected_files("share/doc/brevolt", f"lib/{multiarch()}", with_module)
+        self.assertEqual(files, {f"usr/{name}" for name in expected})
+        self.assertRegex(listing, r"(?m)^-rwxr-xr-x root/root .* \./usr/bin/brevolt$")
+
+    def test_its_files_are_valid_where_they_land(self):
+        layout.run(["dpkg-deb", "-x", package, self.root])
+        layout.check_tree(self, os.path.join(self.root, "usr"), version)
+
+    def test_depends_on_the_packages_of_the_libraries_it_links(self):
+        layout.run(["dpkg-deb", "-x", package, self.root])
+        elves = [os.path.join(self.root, "usr", "bin", "brevolt")]
+        elves += glob.glob(os.path.join(self.root, "usr", "lib", "*", "brevolt", "*.so"))
+        linked = {owner_of(library) for elf in elves for library in needed_libraries(elf)}
+        depends = {entry.split()[0] for entry in self.field("Depends").split(", ")}
+        self.assertTrue({"libc6", "libqt6widgets6"} <= linked, linked)
+        # dpkg-shlibdeps names a package per linked library, with the version its symbols need.
+        self.assertEqual(depends, linked)
+        for entry in self.field("Depends").split(", "):
+            self.assertRegex(entry, r"^\S+ \(>= [^)]+\)$")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    source_dir, version = sys.argv[1:3]
+    with_module = sys.argv[3] == "1"
+    unittest.main(argv=sys.argv[:1], verbosity=2)
