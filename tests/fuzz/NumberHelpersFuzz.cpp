@@ -1,5 +1,6 @@
 // Arbitrary bytes against the invariants the calculators rely on: no crash, the strict reader and
-// its predicate agree, the field guards leave a number or nothing, the general text reads back.
+// its predicate agree, the field guards leave a number or nothing, the general text reads back
+// as the value rounded to 15 digits.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "numtext/FieldGuards.h"
 #include "numtext/FormatPattern.h"
 #include "numtext/NumberText.h"
+#include "numtext/Rounding.h"
 #include "numtext/TextToNumber.h"
 
 namespace {
@@ -48,6 +50,7 @@ void CheckValue(double value, const Separators& separators) {
     Require(back.has_value());
     Require(NumberText(*back, separators) == text);
     Require(std::fabs(*back - value) <= std::fabs(value) * 1e-14 + 1e-320);
+    Require(RoundTo15Digits(value) == *back);
     for (const char* pattern : {"#", "#0.###", "00.00", "#.#", "#.#####", "#.######"}) {
         const std::string laid = FormatPattern(value, pattern, separators);
         Require(laid.find_first_of("infa") == std::string::npos);

@@ -3,10 +3,12 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Locales.h"
 #include "numtext/LeadingNumber.h"
+#include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
 #include "numtext/TextToNumber.h"
 
@@ -129,12 +131,42 @@ TEST(RoundHalfEven, SendsHalvesToEvenAndReportsWhatDoesNotFit) {
     }
 }
 
+TEST(NearestInt32, RoundsHalvesToEvenAndClampsToTheRange) {
+    const std::vector<std::pair<double, std::int32_t>> cases = {
+        {2.5, 2},
+        {89.6, 90},
+        {-2.5, -2},
+        {2147483647.4, 2147483647},
+        {2147483647.5, 2147483647},
+        {5e9, 2147483647},
+        {-5e9, -2147483648},
+        {std::numeric_limits<double>::infinity(), 2147483647},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& [value, result] : cases) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(NearestInt32(value), result);
+    }
+}
+
 TEST(TextToInteger, RoundsTheStrictValue) {
     EXPECT_EQ(TextToInteger("2.5", IntWidth::Bits16, Reference), 2);
     EXPECT_EQ(TextToInteger("2,5", IntWidth::Bits16, DecimalComma), 2);
     EXPECT_EQ(TextToInteger("12abc", IntWidth::Bits16, Reference), std::nullopt);
     EXPECT_EQ(TextToInteger("40000", IntWidth::Bits16, Reference), std::nullopt);
     EXPECT_EQ(TextToInteger("40000", IntWidth::Bits32, Reference), 40000);
+}
+
+TEST(RoundTo15Digits, GivesWhatTheGeneralTextReadsBackAs) {
+    EXPECT_LT(0.29 * 60 * 25, 435);
+    EXPECT_EQ(RoundTo15Digits(0.29 * 60 * 25), 435);
+    EXPECT_EQ(RoundTo15Digits(0.1 + 0.2), 0.3);
+    EXPECT_EQ(RoundTo15Digits(0), 0);
+    for (double v : {1.0 / 3, -2.0 / 7, 6.02214076e23, 1e-300, 5e-324, -1e300, Max,
+                     std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(RoundTo15Digits(v), LeadingNumber(NumberText(v, Reference), Reference));
+    }
 }
 
 TEST(FloorInt, TakesTheWholeNumberBelow) {
