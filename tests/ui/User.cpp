@@ -84,6 +84,16 @@ void User::Type(const std::string& keys, std::size_t at) {
     }
 }
 
+void User::TypeOver(const std::string& keys) {
+    if (!focused_) throw std::logic_error("typing with no field focused");
+    if (keys.empty()) return;
+    Control& field = *focused_;
+    Raise(field, Event::KeyPress);
+    field.Text = keys.substr(0, 1);
+    Raise(field, Event::KeyUp);
+    Type(keys.substr(1));
+}
+
 void User::Clear() {
     if (!focused_) throw std::logic_error("clearing with no field focused");
     // Bounded: a handler may put a text back as fast as it is deleted.

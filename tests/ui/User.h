@@ -21,6 +21,9 @@ class User {
     // with the text after it. The caret starts at `at` (the end by default) and moves with the
     // typing.
     void Type(const std::string& keys, std::size_t at = std::string::npos);
+    // Selects the whole text of the focused field and types over it: the first key replaces what
+    // was there, the others follow at the end.
+    void TypeOver(const std::string& keys);
     // Empties the focused field with Backspace, one key at a time.
     void Clear();
     // Clicks into the field, empties it and types the text.
