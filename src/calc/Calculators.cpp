@@ -4,6 +4,7 @@
 #include "calc/avisplit/AVISplit.h"
 #include "calc/hdspace/HDCalc.h"
 #include "calc/interleave/Advanced.h"
+#include "calc/quick/QuickC.h"
 #include "calc/video/BitrateCalc.h"
 
 namespace brevolt {
@@ -20,6 +21,8 @@ void RegisterCalculators(WindowRegistry& windows, Settings& settings,
         [&] { return std::make_unique<AVISplit>(windows, settings, separators); });
     windows.Register<Advanced>(
         [&] { return std::make_unique<Advanced>(windows, settings, separators); });
+    windows.Register<QuickC>(
+        [&] { return std::make_unique<QuickC>(windows, settings, separators); });
 }
 
 }  // namespace brevolt

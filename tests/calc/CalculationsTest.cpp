@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/audio/AudioBitrate.h"
 #include "calc/interleave/Interleave.h"
+#include "calc/quick/FrameRates.h"
+#include "calc/quick/SizeUnits.h"
 #include "calc/video/VideoBitrate.h"
 
 namespace brevolt {
@@ -116,6 +120,55 @@ TEST(SuggestedBitrateWords, NamesTheLowerBoundOfTheBand) {
         SCOPED_TRACE(c.result);
         EXPECT_EQ(SuggestedBitrateWords(c.result), c.words);
     }
+}
+
+TEST(SizeLimit, EachUnitsLimitStandsFor1E20Bytes) {
+    for (SizeUnit unit : {SizeUnit::B, SizeUnit::KB, SizeUnit::MB})
+        EXPECT_EQ(ConvertSize(SizeLimit(unit), unit, SizeUnit::B), 1e20);
+    // Rounded up to a whole number of gigabytes: a little more.
+    const double gigabytes = ConvertSize(SizeLimit(SizeUnit::GB), SizeUnit::GB, SizeUnit::B);
+    EXPECT_GT(gigabytes, 1e20);
+    EXPECT_LT(gigabytes, 1e20 + ConvertSize(1, SizeUnit::GB, SizeUnit::B));
+}
+
+TEST(ConvertSize, StepsBy1024BetweenUnits) {
+    EXPECT_EQ(ConvertSize(1, SizeUnit::GB, SizeUnit::B), 1073741824);
+    EXPECT_EQ(ConvertSize(734003200, SizeUnit::B, SizeUnit::MB), 700);
+    EXPECT_EQ(ConvertSize(700, SizeUnit::MB, SizeUnit::GB), 0.68359375);
+    EXPECT_EQ(ConvertSize(1.5, SizeUnit::KB, SizeUnit::KB), 1.5);
+}
+
+TEST(FrameRateOf, TheSavedSystemPicksTheRateAndAnyOtherIsPal) {
+    const std::vector<std::pair<std::int16_t, double>> cases = {
+        {0, 25}, {1, 23.976}, {2, 29.97}, {3, 25}, {-1, 25}};
+    for (auto [system, rate] : cases) {
+        SCOPED_TRACE(system);
+        EXPECT_EQ(FrameRateOf(VideoSystemOption(system)), rate);
+    }
+}
+
+struct FramesCase {
+    double minutes;
+    double rate;
+    double frames;
+};
+
+TEST(WholeFrames, CutsTheDecimalProductDown) {
+    const std::vector<FramesCase> cases = {
+        {100, 25, 150000},      {100, 23.976, 143856}, {100, 29.97, 179820},
+        {90.5, 29.97, 162737},  {0.29, 25, 435},       {0.03, 25, 45},
+        {1234.56, 25, 1851840}, {100.001, 25, 150001}, {0.000003, 25, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.minutes) + " at " + std::to_string(c.rate));
+        EXPECT_EQ(WholeFrames(c.minutes, c.rate), c.frames);
+    }
+}
+
+TEST(JoinMinutes, CountsHoursMinutesAndSeconds) {
+    EXPECT_EQ(JoinMinutes(1, 30, 15), 90.25);
+    EXPECT_EQ(JoinMinutes(1, 40, -30), 99.5);
+    EXPECT_DOUBLE_EQ(FramesToMinutes(100000, 25), 66 + 40.0 / 60);
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+#include "calc/quick/QuickC.h"
+
+#include <utility>
+
+#include "calc/quick/FrameRates.h"
+#include "numtext/NumberText.h"
+#include "numtext/Rounding.h"
+
+namespace brevolt {
+
+QuickC::QuickC(WindowRegistry& registry, Settings& record, const Separators& regional)
+    : Calculator(registry, record, regional, "Brevolt : Quick Convert", 5064, 2688) {
+    WindowBorder.look.strokeStyle = Stroke::Dashed;
+    for (TextBox* box : {&Time1, &Time2, &Time3}) box->look.align = Align::Center;
+    for (TextBox* box : {&Min, &Frames}) box->look.align = Align::Right;
+    for (Label* separator : {&HoursSeparator, &MinutesSeparator})
+        separator->look.align = Align::Center;
+
+    const std::pair<TextBox*, Label*> labelled[] = {
+        {&GB, &GBUnit},         {&MB, &MBUnit},   {&KB, &KBUnit},         {&B, &BUnit},
+        {&Time1, &TimeCaption}, {&Min, &MinUnit}, {&Frames, &FramesUnit},
+    };
+    for (auto [field, label] : labelled) field->Label = label;
+    GB.AccessibleName = "GB";
+    MB.AccessibleName = "MB";
+    KB.AccessibleName = "KB";
+    B.AccessibleName = "B";
+    Time1.AccessibleName = "Hours";
+    Time2.AccessibleName = "Minutes";
+    Time3.AccessibleName = "Seconds";
+    Min.AccessibleName = "Length (min)";
+    Frames.AccessibleName = "Frames";
+
+    const std::pair<TextBox*, void (QuickC::*)()> sizes[] = {
+        {&B, &QuickC::RecalcFromB},
+        {&KB, &QuickC::RecalcFromKB},
+        {&MB, &QuickC::RecalcFromMB},
+        {&GB, &QuickC::RecalcFromGB},
+    };
+    for (const auto& [field, recalc] : sizes) {
+        for (Event e : {Event::KeyPress, Event::KeyUp, Event::MouseUp}) On(*field, e, recalc);
+        On(*field, Event::MouseDown,
+           [this, recalcFrom = recalc] { SizeField_MouseDown(recalcFrom); });
+        On(*field, Event::LostFocus, &QuickC::Field_LostFocus);
+    }
+
+    On(Time1, Event::KeyPress, &QuickC::Time1_KeyPress);
+    On(Time1, Event::KeyUp, &QuickC::Time1_KeyUp);
+    On(Time1, Event::MouseDown, &QuickC::Time1_MouseDown);
+    On(Time1, Event::LostFocus, &QuickC::Field_LostFocus);
+    On(Time2, Event::KeyPress, &QuickC::Time2_KeyPress);
+    On(Time2, Event::KeyUp, &QuickC::Time2_KeyUp);
+    On(Time2, Event::MouseDown, &QuickC::Time2_MouseDown);
+    On(Time2, Event::LostFocus, &QuickC::Field_LostFocus);
+    On(Time3, Event::KeyPress, &QuickC::Time3_KeyPress);
+    On(Time3, Event::KeyUp, &QuickC::Time3_KeyUp);
+    On(Time3, Event::MouseDown, &QuickC::Time3_MouseDown);
+    On(Time3, Event::MouseUp, &QuickC::Time3_MouseUp);
+    On(Time3, Event::LostFocus, &QuickC::Time3_LostFocus);
+    On(Min, Event::KeyPress, &QuickC::Min_KeyPress);
+    On(Min, Event::KeyUp, &QuickC::Min_KeyUp);
+    On(Min, Event::MouseDown, &QuickC::Min_MouseDown);
+    On(Min, Event::MouseUp, &QuickC::Min_MouseUp);
+    On(Min, Event::LostFocus, &QuickC::Min_LostFocus);
+    On(Frames, Event::KeyPress, &QuickC::Frames_Limit);
+    On(Frames, Event::KeyUp, &QuickC::Frames_KeyUp);
+    On(Frames, Event::MouseDown, &QuickC::Frames_MouseDown);
+    On(Frames, Event::MouseUp, &QuickC::Frames_Limit);
+    On(Frames, Event::LostFocus, &QuickC::Frames_LostFocus);
+    On(System, Event::Click, &QuickC::System_Click);
+}
+
+void QuickC::Form_Load() {
+    const int system = VideoSystemOption(settings.VideoSystem);
+    FrameRate = FrameRateOf(system);
+    FillSizeFields();
+    Min.Text = NumberText(settings.MovieLength);
+    MinutesToFrames();
+    FramesToTime();
+    System.Select(system);
+}
+
+void QuickC::Field_LostFocus() { NormalizeQuickFields(nullptr); }
+
+void QuickC::CarryMinutes() {
+    if (ValueOf(Time2) > 60) {
+        // Pasted minutes beyond 32 bits carry the most that fits.
+        const std::int32_t n = NearestInt32(ValueOf(Time2));
+        Time1.Text = NumberText(ValueOf(Time1) + n / 60);
+        Time2.Text = IntegerText(n % 60);
+    }
+}
+
+void QuickC::NormalizeQuickFields(const Control* entered) {
+    for (TextBox* box : {&Time1, &Time2})
+        if (!box->Text.empty()) box->Text = NumberText(FloorInt(LeadingNumber(*box)));
+    if (!Time3.Text.empty()) Time3.Text = NumberText(LeadingNumber(Time3));
+
+    if (B.Text.empty() || KB.Text.empty() || MB.Text.empty() || GB.Text.empty())
+        for (TextBox* box : {&B, &KB, &MB, &GB}) box->Text = "0";
+
+    if (entered != &Time1 && Time1.Text.empty()) Time1.Text = "0";
+    if (entered != &Time2) {
+        if (Time2.Text.empty()) Time2.Text = "0";
+        CarryMinutes();
+    }
+    if (entered != &Time3) {
+        if (Time3.Text.empty()) Time3.Text = "0";
+        if (ValueOf(Time3) > 60) {
+            // Rounded to whole seconds: the fraction of a second is dropped.
+            const std::int32_t n = NearestInt32(ValueOf(Time3));
+            Time2.Text = NumberText(ValueOf(Time2) + n / 60);
+            Time3.Text = IntegerText(n % 60);
+            CarryMinutes();
+        }
+    }
+    if (entered != &Min && Min.Text.empty()) Min.Text = "0";
+    if (entered != &Frames && Frames.Text.empty()) Frames.Text = "0";
+}
+
+void QuickC::System_Click(int index) {
+    FrameRate = FrameRateOf(index);
+    settings.VideoSystem = static_cast<std::int16_t>(index);
+    // Min is refilled when it loses the focus; should the click come first, Frames waits.
+    if (!Min.Text.empty()) MinutesToFrames();
+}
+
+}  // namespace brevolt
