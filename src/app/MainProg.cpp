@@ -6,6 +6,7 @@
 #include "calc/audio/AudioCalc.h"
 #include "calc/avisplit/AVISplit.h"
 #include "calc/hdspace/HDCalc.h"
+#include "calc/quick/QuickC.h"
 #include "calc/video/BitrateCalc.h"
 #include "settings/SettingsFile.h"
 #include "ui/WindowRegistry.h"
@@ -26,13 +27,11 @@ MainProg::MainProg(WindowRegistry& registry, Settings& settings, Platform& platf
     Image1.AccessibleName = "Brevolt";
     Image2.AccessibleName = "Video bitrate, space, audio, splitting and conversions";
 
-    // Calculators whose windows are not part of the program yet stay disabled.
-    for (Button* calculator : {&QuickCon}) calculator->Enabled = false;
-
     On(VideoBC, Event::Click, &MainProg::VideoBC_Click);
     On(HDC, Event::Click, &MainProg::HDC_Click);
     On(AudioBC, Event::Click, &MainProg::AudioBC_Click);
     On(AVISplitC, Event::Click, &MainProg::AVISplitC_Click);
+    On(QuickCon, Event::Click, &MainProg::QuickCon_Click);
     On(WinCalc, Event::Click, &MainProg::WinCalc_Click);
     On(About, Event::Click, &MainProg::About_Click);
     On(Webs, Event::Click, &MainProg::Webs_Click);
@@ -70,6 +69,8 @@ void MainProg::HDC_Click() { windows.Show<HDCalc>(); }
 void MainProg::AudioBC_Click() { windows.Show<AudioCalc>(); }
 
 void MainProg::AVISplitC_Click() { windows.Show<AVISplit>(); }
+
+void MainProg::QuickCon_Click() { windows.Show<QuickC>(); }
 
 void MainProg::WinCalc_Click() { platform_.StartCalculator(); }
 

@@ -81,6 +81,7 @@ class MainProg : public Form {
     void HDC_Click();
     void AudioBC_Click();
     void AVISplitC_Click();
+    void QuickCon_Click();
     void WinCalc_Click();
     void About_Click();
     void Webs_Click();

@@ -14,6 +14,8 @@
 #include "app/Splash.h"
 #include "app/WebUpdate.h"
 #include "app/Windows.h"
+#include "calc/quick/QuickC.h"
+#include "numtext/NumberText.h"
 #include "settings/SettingsFile.h"
 
 namespace brevolt {
@@ -170,6 +172,29 @@ TEST_F(Shell, TheWebsiteAndCalculatorButtonsGoToTheDesktop) {
     run.user.Click(main.Webs);
     EXPECT_EQ(run.platform.calculators, 1);
     EXPECT_EQ(run.platform.opened, (std::vector<std::string>{WebsiteAddress}));
+}
+
+TEST_F(Shell, TheQuickConverterKeepsItsSizeLengthAndSystemInTheFile) {
+    MainProg& main = run.Start();
+    EXPECT_TRUE(main.QuickCon.Enabled);
+    run.user.Click(main.QuickCon);
+    QuickC& quick = *run.windows.Find<QuickC>();
+    run.user.Click(quick.MB);
+    run.user.TypeOver("700");
+    run.user.Click(quick.Min);
+    run.user.TypeOver("90.5");
+    run.user.Click(quick.System[2]);
+
+    run.windows.Unload(main);
+    const std::string saved = TempDir::Read(SettingsFileName);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = saved.find("\r\n", start)) != std::string::npos;
+         start = end + 2)
+        lines.push_back(saved.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[6], NumberText(162737 / 29.97 / 60, Separators{}));
+    EXPECT_EQ(lines[7], "2");
+    EXPECT_EQ(lines[24], "700");
 }
 
 }  // namespace
