@@ -12,6 +12,7 @@
 #include "CalcSession.h"
 #include "calc/Calculators.h"
 #include "calc/avisplit/AVISplit.h"
+#include "calc/quick/QuickC.h"
 #include "ui/qt/QtWindowHost.h"
 
 namespace brevolt {
@@ -188,6 +189,47 @@ TEST_F(CalcWidgets, HDSpaceNamesItsFieldsForScreenReaders) {
         names.push_back(label->text(QAccessible::Name).toStdString());
     EXPECT_EQ(names, (std::vector<std::string>{"Other audio bitrate (kbps)", "Audio"}));
     EXPECT_TRUE(Widget(hd.OtherAudioCaption)->isHidden());
+}
+
+TEST_F(CalcWidgets, QuickConverterFollowsTypingClicksAndTheSystem) {
+    QuickC& quick = Open<QuickC>();
+    EXPECT_EQ(Shown(quick.GB), "1");
+    EXPECT_EQ(Shown(quick.Frames), "150000");
+    EXPECT_TRUE(Widget<QRadioButton>(quick.System[0])->isChecked());
+    const auto name = [this](const Control& control) {
+        return QAccessible::queryAccessibleInterface(Widget(control))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(quick.MB), "MB");
+    EXPECT_EQ(name(quick.Time1), "Hours");
+    EXPECT_EQ(name(quick.Min), "Length (min)");
+    EXPECT_EQ(name(quick.System[1]), "NTSC 23.976");
+    EXPECT_EQ(Widget<QLabel>(quick.MBUnit)->buddy(), Widget(quick.MB));
+
+    // Typed over the selection: an emptied MB would read 0 at once.
+    auto* mb = Widget<QLineEdit>(quick.MB);
+    QTest::mouseClick(mb, Qt::LeftButton);
+    mb->selectAll();
+    QTest::keyClicks(mb, "700");
+    EXPECT_EQ(Shown(quick.MB), "700");
+    EXPECT_EQ(Shown(quick.GB), "0.68359375");
+    EXPECT_EQ(Shown(quick.B), "734003200");
+    EXPECT_EQ(settings.QuickSizeMB, 700);
+
+    Retype(quick.Min, "90.5");
+    EXPECT_EQ(Shown(quick.Frames), "135750");
+    EXPECT_EQ(Shown(quick.Time2), "30");
+    EXPECT_EQ(Shown(quick.Time3), "30.00");
+
+    Choose(quick.System[2]);
+    EXPECT_EQ(Shown(quick.Frames), "162737");
+    EXPECT_EQ(settings.VideoSystem, 2);
+    EXPECT_DOUBLE_EQ(settings.MovieLength, 162737 / 29.97 / 60);
+
+    Retype(quick.Time2, "75");
+    EXPECT_EQ(Shown(quick.Min), "135.5");
+    QTest::mouseClick(Widget(quick.KB), Qt::LeftButton);
+    EXPECT_EQ(Shown(quick.Time1), "2");
+    EXPECT_EQ(Shown(quick.Time2), "15");
 }
 
 }  // namespace
