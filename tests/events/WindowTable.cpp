@@ -11,6 +11,8 @@ const std::vector<WindowFacts>& KnownWindows() {
         {"Brevolt : Audio Bitrate Calc", {"MLength", "Source", "Target", "Result"}},
         {"Brevolt : AVI Splitting Calc", {"AVIsize", "Frames", "Size1", "Size2", "KeyFs"}},
         {"Brevolt : HD Space Calc", {"MLength", "Video1", "Video2", "MP2"}},
+        {"Brevolt : Quick Convert",
+         {"GB", "MB", "KB", "B", "Time1", "Time2", "Time3", "Min", "Frames"}},
     };
     return windows;
 }
