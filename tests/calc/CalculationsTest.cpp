@@ -5,9 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "calc/VideoSystems.h"
 #include "calc/audio/AudioBitrate.h"
 #include "calc/interleave/Interleave.h"
-#include "calc/quick/FrameRates.h"
+#include "calc/quick/LengthUnits.h"
 #include "calc/quick/SizeUnits.h"
 #include "calc/video/VideoBitrate.h"
 

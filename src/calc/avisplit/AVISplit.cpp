@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/VideoSystems.h"
 #include "calc/avisplit/SplitPoints.h"
 #include "numtext/DivideDownToLimit.h"
 #include "numtext/NumberText.h"
@@ -11,8 +12,6 @@
 namespace brevolt {
 namespace {
 
-// Frames per second of System(0) PAL, System(1) NTSC film and System(2) NTSC.
-constexpr std::array<double, 3> SystemRates{25, 23.976, 29.97};
 constexpr double FramesLimit = 99999999;
 constexpr double IntervalLimit = 100;
 
@@ -89,10 +88,8 @@ AVISplit::AVISplit(WindowRegistry& registry, Settings& record, const Separators&
 
 void AVISplit::Form_Load() {
     if (settings.MovieLength == 0) settings.MovieLength = 1;
-    // A stored system that names none of the three opens on PAL.
-    const int system =
-        settings.VideoSystem >= 0 && settings.VideoSystem <= 2 ? settings.VideoSystem : 0;
-    FrameRate = SystemRates[static_cast<std::size_t>(system)];
+    const int system = VideoSystemOption(settings.VideoSystem);
+    FrameRate = FrameRateOf(system);
     System.Select(system);
     AVIsize.Text = NumberText(settings.SplitAVISize);
     Size1.Text = NumberText(settings.SplitSize1);
@@ -278,7 +275,7 @@ void AVISplit::Segs_Click(int index) {
 
 void AVISplit::System_Click(int index) {
     FillSplitBoxes(nullptr);
-    FrameRate = SystemRates[static_cast<std::size_t>(index)];
+    FrameRate = FrameRateOf(index);
     settings.VideoSystem = static_cast<std::int16_t>(index);
     RecalcSplit();
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "calc/quick/FrameRates.h"
+#include "calc/VideoSystems.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
 

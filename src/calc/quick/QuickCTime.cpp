@@ -2,7 +2,7 @@
 // selected frame rate, kept in step.
 #include <cmath>
 
-#include "calc/quick/FrameRates.h"
+#include "calc/quick/LengthUnits.h"
 #include "calc/quick/QuickC.h"
 #include "numtext/DivideDownToLimit.h"
 #include "numtext/NumberText.h"

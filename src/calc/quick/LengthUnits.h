@@ -1,15 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
 namespace brevolt {
-
-// The option of the video system selector that a saved VideoSystem names: 0 PAL, 1 NTSC 23.976,
-// 2 NTSC 29.97.
-int VideoSystemOption(std::int16_t videoSystem);
-
-// Frames per second of a video system option.
-double FrameRateOf(int option);
 
 // The whole frames of a length in minutes at a frame rate, cut down.
 double WholeFrames(double minutes, double frameRate);
