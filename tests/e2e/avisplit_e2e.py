@@ -18,13 +18,6 @@ DELETION_BOXES = ["Segment 1 second selection start", "Segment 1 second selectio
 
 
 class AVISplitTest(ProgramTest):
-    def choose(self, program, window, name):
-        """Clicks an option on its round button, at the left of its box."""
-        self.desktop.activate(window.id)
-        option = self.desktop.find(program.pid, self.roles.ROLE_RADIO_BUTTON, name)
-        x, y, _, height = self.atspi.extents(option)
-        self.desktop.click(x + 6, y + height // 2)
-
     def deletion_table(self, program, count):
         return [self.field_text(program, name) for name in DELETION_BOXES[:count]]
 

@@ -20,9 +20,6 @@ class HDSpaceTest(ProgramTest):
         self.click(program, main, "HD Space Calc")
         return self.desktop.wait_window(program.pid, TITLE)
 
-    def choose(self, program, window, caption):
-        self.click(program, window, caption, self.roles.ROLE_RADIO_BUTTON)
-
     def other_audio(self, program, text):
         """The other audio list, which Qt names by its text, and the labels it is named by."""
         combo = self.desktop.find(program.pid, self.roles.ROLE_COMBO_BOX, text)

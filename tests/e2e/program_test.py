@@ -95,6 +95,13 @@ class ProgramTest(unittest.TestCase):
         self.desktop.activate(window.id)
         self.desktop.click_control(program.pid, roles or self.roles.ROLE_PUSH_BUTTON, name)
 
+    def choose(self, program, window, name):
+        """Clicks an option on its round button, at the left of its box."""
+        self.desktop.activate(window.id)
+        option = self.desktop.find(program.pid, self.roles.ROLE_RADIO_BUTTON, name)
+        x, y, _, height = self.atspi.extents(option)
+        self.desktop.click(x + 6, y + height // 2)
+
     def enabled(self, control):
         return self.roles.STATE_ENABLED in self.atspi.states(control)
 
