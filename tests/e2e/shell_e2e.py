@@ -21,7 +21,6 @@ DEFAULT_SETTINGS = (b"0\r\n0\r\n400\r\n1\r\n1\r\n1\r\n100\r\n0\r\n1\r\n128\r\n1\
 # Twenty-five values unlike the defaults; line 9 (Save Settings On Exit) is given separately.
 OWN_VALUES = ["5", "1", "250", "2", "1", "3", "97.5", "1", None, "192", "2", "700", "10", "1",
               "1200", "1", "256", "600", "680", "3", "1400", "720", "640", "6", "2048"]
-# Each calculator's button stays disabled until its window is part of the program.
 CALCULATORS = ["Video Bitrate Calc", "HD Space Calc", "Audio Bitrate Calc", "AVI Splitting Calc",
                "Quick Converter"]
 SERVICES = ["Windows Calculator", "About...", "Quindel's Website", "Save Settings",
@@ -80,7 +79,7 @@ class ShellTest(ProgramTest):
         self.desktop.wait_window(program.pid, MAIN_TITLE, timeout=5)
         self.assertLess(time.monotonic() - shown, 1.5, "the click did not close the splash")
 
-    def test_main_window_buttons_are_enabled_when_they_lead_somewhere(self):
+    def test_every_main_window_button_is_enabled_and_leads_somewhere(self):
         program = self.start()
         main = self.open_main(program)
         for name in SERVICES:
@@ -91,8 +90,7 @@ class ShellTest(ProgramTest):
         for name in CALCULATORS:
             with self.subTest(calculator=name):
                 button = self.desktop.find(program.pid, self.roles.ROLE_PUSH_BUTTON, name)
-                if not self.enabled(button):
-                    continue
+                self.assertTrue(self.enabled(button))
                 before = {w.id for w in self.desktop.windows(program.pid)}
                 self.click(program, main, name)
                 opened = wait_until(lambda: [w for w in self.desktop.windows(program.pid)
