@@ -136,22 +136,19 @@ void ReadSettingsFile(Settings& settings, std::int16_t& saveOnExit, const fs::pa
 
 bool WriteSettingsFile(const Settings& settings, std::int16_t saveOnExit, const fs::path& file) {
     std::error_code error;
-    // Replacing a symbolic link would cut it off from the file it points to.
-    fs::path target = file;
-    if (fs::is_symlink(file, error)) {
-        fs::path resolved = fs::canonical(file, error);
-        if (!error) target = std::move(resolved);
-    }
-    const fs::file_status status = fs::status(target, error);
-    const bool exists = fs::exists(status);
+    // The name itself is replaced: a symbolic link gives way to a regular file, and the file it
+    // points to, which may be anyone's, is never written.
+    const fs::file_status status = fs::symlink_status(file, error);
+    const bool regular = fs::is_regular_file(status);
     // A directory, device or pipe of that name is never replaced, nor a file the user made
     // read-only.
-    if (exists && (!fs::is_regular_file(status) || ::access(target.c_str(), W_OK) != 0)) {
+    if (fs::exists(status) && !fs::is_symlink(status) &&
+        (!regular || ::access(file.c_str(), W_OK) != 0)) {
         return false;
     }
 
     // Written beside the file and renamed over it, so a failure leaves the old file whole.
-    const fs::path temporary = TemporaryPath(target);
+    const fs::path temporary = TemporaryPath(file);
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     const std::string text = SettingsText(settings, saveOnExit);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -161,8 +158,8 @@ bool WriteSettingsFile(const Settings& settings, std::int16_t saveOnExit, const 
         return false;
     }
     // Failing to copy the permission bits is no reason to lose the new settings.
-    if (exists) fs::permissions(temporary, status.permissions(), error);
-    fs::rename(temporary, target, error);
+    if (regular) fs::permissions(temporary, status.permissions(), error);
+    fs::rename(temporary, file, error);
     if (error) {
         fs::remove(temporary, error);
         return false;

@@ -491,16 +491,47 @@ TEST_F(SettingsFileTest, ReplacingTheFileKeepsItsPermissionBits) {
     EXPECT_EQ(ReadBytes(SettingsFileName), Lines(OwnValuesWith(1, "12.5")));
 }
 
-TEST_F(SettingsFileTest, WritingThroughASymbolicLinkReplacesTheFileItPointsTo) {
-    fs::create_directory("kept");
-    WriteBytes("kept/Brevolt2.ini", DefaultFile);
-    fs::create_symlink("kept/Brevolt2.ini", SettingsFileName);
+// A symbolic link named like the settings file, to a file elsewhere that may be anyone's.
+class SymbolicLinkTest : public SettingsFileTest {
+  protected:
+    void LinkTo(const std::string& content) {
+        fs::create_directory("elsewhere");
+        WriteBytes(Target, content);
+        fs::create_symlink(Target, SettingsFileName);
+    }
+    void ExpectTheTargetUntouched(const std::string& content) {
+        EXPECT_EQ(ReadBytes(Target), content);
+        EXPECT_EQ(Entries("elsewhere"), std::vector<std::string>{"notes.txt"});
+    }
 
-    ASSERT_TRUE(WriteSettingsFile(OwnRecord(), 0));
+    const fs::path Target = "elsewhere/notes.txt";
+};
 
+TEST_F(SymbolicLinkTest, IsReadThroughAndGivesWayToARegularFileOnSaving) {
+    const std::string content = Lines(OwnValues);
+    LinkTo(content);
+
+    CheckSettingsFile(settings_, saveOnExit_);
+    EXPECT_EQ(settings_, OwnRecord());
     EXPECT_TRUE(fs::is_symlink(SettingsFileName));
-    EXPECT_EQ(ReadBytes("kept/Brevolt2.ini"), Lines(OwnValuesWith(1, "12.5")));
-    EXPECT_EQ(Entries("kept"), OnlyTheFile);
+
+    settings_.MovieLength = 90;
+    ASSERT_TRUE(WriteSettingsFile(settings_, saveOnExit_));
+    EXPECT_FALSE(fs::is_symlink(SettingsFileName));
+    EXPECT_EQ(FileLines(SettingsFileName).at(6), "90");
+    ExpectTheTargetUntouched(content);
+}
+
+TEST_F(SymbolicLinkTest, ToAFileOfAnotherLengthLeavesThatFileAsItIs) {
+    const std::string notes = Lines({"Notes", "", "one", "two", "3", "4", "5", "6", "7", "8"});
+    LinkTo(notes);
+
+    CheckSettingsFile(settings_, saveOnExit_);
+
+    EXPECT_EQ(settings_, Defaults(OwnRecord()));
+    EXPECT_FALSE(fs::is_symlink(SettingsFileName));
+    EXPECT_EQ(ReadBytes(SettingsFileName), DefaultFile);
+    ExpectTheTargetUntouched(notes);
 }
 
 TEST_F(SettingsFileTest, ADirectoryOfTheSameNameStopsNothing) {
