@@ -106,6 +106,17 @@ fs::path TemporaryPath(const fs::path& target) {
     return temporary;
 }
 
+// What a replaced file leaves behind.
+enum class OldFile { Dropped, KeptAsBackup };
+
+// Resets every persisted field and the check box to its default.
+void AdoptDefaults(Settings& settings, std::int16_t& saveOnExit) {
+    for (const SettingsLine& line : SettingsLines) Assign(line, std::nullopt, settings, saveOnExit);
+}
+
+bool WriteFile(const Settings& settings, std::int16_t saveOnExit, const fs::path& file,
+               OldFile old);
+
 }  // namespace
 
 void CheckSettingsFile(Settings& settings, std::int16_t& saveOnExit, const fs::path& file) {
@@ -113,12 +124,14 @@ void CheckSettingsFile(Settings& settings, std::int16_t& saveOnExit, const fs::p
     if (SplitFile(file, splitter) && splitter.Count() == SettingsLineCount) {
         ReadSettingsFile(settings, saveOnExit, file);
     } else {
-        InitDat(settings, saveOnExit, file);
+        // One stray line must not cost every setting: the file is kept beside the defaults.
+        AdoptDefaults(settings, saveOnExit);
+        WriteFile(settings, saveOnExit, file, OldFile::KeptAsBackup);
     }
 }
 
 bool InitDat(Settings& settings, std::int16_t& saveOnExit, const fs::path& file) {
-    for (const SettingsLine& line : SettingsLines) Assign(line, std::nullopt, settings, saveOnExit);
+    AdoptDefaults(settings, saveOnExit);
     return WriteSettingsFile(settings, saveOnExit, file);
 }
 
@@ -135,10 +148,18 @@ void ReadSettingsFile(Settings& settings, std::int16_t& saveOnExit, const fs::pa
 }
 
 bool WriteSettingsFile(const Settings& settings, std::int16_t saveOnExit, const fs::path& file) {
+    return WriteFile(settings, saveOnExit, file, OldFile::Dropped);
+}
+
+namespace {
+
+bool WriteFile(const Settings& settings, std::int16_t saveOnExit, const fs::path& file,
+               OldFile old) {
     std::error_code error;
     // The name itself is replaced: a symbolic link gives way to a regular file, and the file it
     // points to, which may be anyone's, is never written.
     const fs::file_status status = fs::symlink_status(file, error);
+    error.clear();
     const bool regular = fs::is_regular_file(status);
     // A directory, device or pipe of that name is never replaced, nor a file the user made
     // read-only.
@@ -158,13 +179,27 @@ bool WriteSettingsFile(const Settings& settings, std::int16_t saveOnExit, const 
         return false;
     }
     // Failing to copy the permission bits is no reason to lose the new settings.
-    if (regular) fs::permissions(temporary, status.permissions(), error);
-    fs::rename(temporary, file, error);
+    std::error_code ignored;
+    if (regular) fs::permissions(temporary, status.permissions(), ignored);
+    // An empty file or no file at all holds nothing to keep.
+    const bool keep = old == OldFile::KeptAsBackup && fs::exists(status) &&
+                      !(regular && fs::is_empty(file, ignored));
+    fs::path backup = file;
+    backup += ".bak";
+    // Renamed rather than copied, so that neither its size nor where a link points matters.
+    if (keep) fs::rename(file, backup, error);
+    if (!error) {
+        fs::rename(temporary, file, error);
+        // The old file goes back where it was.
+        if (error && keep) fs::rename(backup, file, ignored);
+    }
     if (error) {
         fs::remove(temporary, error);
         return false;
     }
     return true;
 }
+
+}  // namespace
 
 }  // namespace brevolt

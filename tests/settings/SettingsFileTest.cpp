@@ -144,6 +144,7 @@ std::vector<std::string> Entries(const fs::path& directory) {
 }
 
 const std::vector<std::string> OnlyTheFile = {"Brevolt2.ini"};
+const fs::path BackupName = "Brevolt2.ini.bak";
 
 // True when the permission bits bind this process: as root they do not stop a write.
 bool PermissionsBind() {
@@ -215,17 +216,26 @@ struct FileCase {
     std::string content;
 };
 
+void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
+
 class RewrittenFileTest : public SettingsFileTest,
                           public ::testing::WithParamInterface<FileCase> {};
 
-TEST_P(RewrittenFileTest, IsReplacedByTheDefaults) {
-    WriteBytes(SettingsFileName, GetParam().content);
+TEST_P(RewrittenFileTest, IsReplacedByTheDefaultsAndKeptAsTheBackup) {
+    const std::string& content = GetParam().content;
+    WriteBytes(SettingsFileName, content);
 
     CheckSettingsFile(settings_, saveOnExit_);
 
     EXPECT_EQ(ReadBytes(SettingsFileName), DefaultFile);
     EXPECT_EQ(settings_, Defaults(OwnRecord()));
     EXPECT_EQ(saveOnExit_, 1);
+    if (content.empty()) {
+        EXPECT_EQ(Entries("."), OnlyTheFile) << "an empty file needs no backup";
+    } else {
+        EXPECT_EQ(ReadBytes(BackupName), content);
+        EXPECT_EQ(Entries(".").size(), 2u);
+    }
 }
 
 std::vector<std::string> OwnValuesAnd(const std::string& extra) {
@@ -468,6 +478,27 @@ TEST_F(SettingsFileTest, LoadDefaultsResetsTheRecordAndTheFile) {
     EXPECT_EQ(ReadBytes(SettingsFileName), DefaultFile);
 }
 
+TEST_F(SettingsFileTest, TheBackupIsOneCopyOfTheLastFileReplacedAtStart) {
+    const std::string first = Lines(OwnValues) + "\r\n";
+    const std::string second = Lines({OwnValues.begin(), OwnValues.end() - 1});
+    WriteBytes(SettingsFileName, first);
+    CheckSettingsFile(settings_, saveOnExit_);
+    ASSERT_EQ(ReadBytes(BackupName), first);
+
+    // A valid file, saves and Load Defaults keep the backup as it is.
+    CheckSettingsFile(settings_, saveOnExit_);
+    settings_.MovieLength = 90;
+    ASSERT_TRUE(WriteSettingsFile(settings_, saveOnExit_));
+    ASSERT_TRUE(InitDat(settings_, saveOnExit_));
+    EXPECT_EQ(ReadBytes(BackupName), first);
+
+    WriteBytes(SettingsFileName, second);
+    CheckSettingsFile(settings_, saveOnExit_);
+    EXPECT_EQ(ReadBytes(BackupName), second);
+    EXPECT_EQ(ReadBytes(SettingsFileName), DefaultFile);
+    EXPECT_EQ(Entries(".").size(), 2u);
+}
+
 TEST_F(SettingsFileTest, ReadingAFileWithFewerValuesGivesTheRestTheirDefaults) {
     WriteBytes(SettingsFileName, "12.5\r\n3\r\n");
 
@@ -531,6 +562,7 @@ TEST_F(SymbolicLinkTest, ToAFileOfAnotherLengthLeavesThatFileAsItIs) {
     EXPECT_EQ(settings_, Defaults(OwnRecord()));
     EXPECT_FALSE(fs::is_symlink(SettingsFileName));
     EXPECT_EQ(ReadBytes(SettingsFileName), DefaultFile);
+    EXPECT_EQ(fs::read_symlink(BackupName), Target);
     ExpectTheTargetUntouched(notes);
 }
 
