@@ -1,7 +1,5 @@
 #include "settings/SettingsFile.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstddef>
 #include <fstream>
@@ -15,6 +13,7 @@
 
 #include "numtext/NumberText.h"
 #include "numtext/Separators.h"
+#include "settings/ReplaceFile.h"
 #include "settings/SettingsValue.h"
 #include "settings/SettingsValueSplitter.h"
 
@@ -98,35 +97,22 @@ std::string SettingsText(const Settings& settings, std::int16_t saveOnExit) {
     return text;
 }
 
-// Unique among the temporary files of every process that writes beside the same file.
-fs::path TemporaryPath(const fs::path& target) {
-    static unsigned long long written = 0;
-    fs::path temporary = target;
-    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++written);
-    return temporary;
-}
-
-// What a replaced file leaves behind.
-enum class OldFile { Dropped, KeptAsBackup };
-
 // Resets every persisted field and the check box to its default.
 void AdoptDefaults(Settings& settings, std::int16_t& saveOnExit) {
     for (const SettingsLine& line : SettingsLines) Assign(line, std::nullopt, settings, saveOnExit);
 }
 
-bool WriteFile(const Settings& settings, std::int16_t saveOnExit, const fs::path& file,
-               OldFile old);
-
 }  // namespace
 
 void CheckSettingsFile(Settings& settings, std::int16_t& saveOnExit, const fs::path& file) {
+    RemoveLeftoverTemporary(file);
     SettingsValueSplitter splitter(0);
     if (SplitFile(file, splitter) && splitter.Count() == SettingsLineCount) {
         ReadSettingsFile(settings, saveOnExit, file);
     } else {
         // One stray line must not cost every setting: the file is kept beside the defaults.
         AdoptDefaults(settings, saveOnExit);
-        WriteFile(settings, saveOnExit, file, OldFile::KeptAsBackup);
+        ReplaceFile(file, SettingsText(settings, saveOnExit), OldFile::KeptAsBackup);
     }
 }
 
@@ -148,58 +134,7 @@ void ReadSettingsFile(Settings& settings, std::int16_t& saveOnExit, const fs::pa
 }
 
 bool WriteSettingsFile(const Settings& settings, std::int16_t saveOnExit, const fs::path& file) {
-    return WriteFile(settings, saveOnExit, file, OldFile::Dropped);
+    return ReplaceFile(file, SettingsText(settings, saveOnExit), OldFile::Dropped);
 }
-
-namespace {
-
-bool WriteFile(const Settings& settings, std::int16_t saveOnExit, const fs::path& file,
-               OldFile old) {
-    std::error_code error;
-    // The name itself is replaced: a symbolic link gives way to a regular file, and the file it
-    // points to, which may be anyone's, is never written.
-    const fs::file_status status = fs::symlink_status(file, error);
-    error.clear();
-    const bool regular = fs::is_regular_file(status);
-    // A directory, device or pipe of that name is never replaced, nor a file the user made
-    // read-only.
-    if (fs::exists(status) && !fs::is_symlink(status) &&
-        (!regular || ::access(file.c_str(), W_OK) != 0)) {
-        return false;
-    }
-
-    // Written beside the file and renamed over it, so a failure leaves the old file whole.
-    const fs::path temporary = TemporaryPath(file);
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    const std::string text = SettingsText(settings, saveOnExit);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (out.fail()) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    // Failing to copy the permission bits is no reason to lose the new settings.
-    std::error_code ignored;
-    if (regular) fs::permissions(temporary, status.permissions(), ignored);
-    // An empty file or no file at all holds nothing to keep.
-    const bool keep = old == OldFile::KeptAsBackup && fs::exists(status) &&
-                      !(regular && fs::is_empty(file, ignored));
-    fs::path backup = file;
-    backup += ".bak";
-    // Renamed rather than copied, so that neither its size nor where a link points matters.
-    if (keep) fs::rename(file, backup, error);
-    if (!error) {
-        fs::rename(temporary, file, error);
-        // The old file goes back where it was.
-        if (error && keep) fs::rename(backup, file, ignored);
-    }
-    if (error) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 }  // namespace brevolt

@@ -14,8 +14,9 @@ inline const std::filesystem::path SettingsFileName = "Brevolt2.ini";
 // in memory stays usable and the next save tries again. saveOnExit is the state of the main
 // window's SaveOnExit check box: 0 unchecked, 1 checked.
 
-// The start-up check: loads the file when it holds exactly 25 values; otherwise (missing, empty,
-// unreadable, any other count) adopts the defaults and writes them.
+// The start-up check: removes a temporary file that a killed save left, then loads the file when
+// it holds exactly 25 values; otherwise (missing, empty, unreadable, any other count) adopts the
+// defaults and writes them, keeping the old file as Brevolt2.ini.bak.
 void CheckSettingsFile(Settings& settings, std::int16_t& saveOnExit,
                        const std::filesystem::path& file = SettingsFileName);
 
@@ -29,8 +30,9 @@ bool InitDat(Settings& settings, std::int16_t& saveOnExit,
 void ReadSettingsFile(Settings& settings, std::int16_t& saveOnExit,
                       const std::filesystem::path& file = SettingsFileName);
 
-// Writes the record and the check box as 25 lines. The old file is replaced whole or not at all,
-// and not when it is read-only. Returns whether the file was written.
+// Writes the record and the check box as 25 lines, replacing the file as ReplaceFile does: whole
+// or not at all, never a read-only file, never through a symbolic link. Returns whether the file
+// was written.
 bool WriteSettingsFile(const Settings& settings, std::int16_t saveOnExit,
                        const std::filesystem::path& file = SettingsFileName);
 

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <clocale>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <locale>
 #include <ostream>
@@ -13,6 +18,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -497,6 +503,68 @@ TEST_F(SettingsFileTest, TheBackupIsOneCopyOfTheLastFileReplacedAtStart) {
     EXPECT_EQ(ReadBytes(BackupName), second);
     EXPECT_EQ(ReadBytes(SettingsFileName), DefaultFile);
     EXPECT_EQ(Entries(".").size(), 2u);
+}
+
+const fs::path TemporaryName = "Brevolt2.ini.tmp";
+
+TEST_F(SettingsFileTest, ALeftoverTemporaryFileGoesAtTheNextStartOrSave) {
+    const std::vector<std::function<void(Settings&, std::int16_t&)>> steps = {
+        [](Settings& settings, std::int16_t& box) { CheckSettingsFile(settings, box); },
+        [](Settings& settings, std::int16_t& box) {
+            ASSERT_TRUE(WriteSettingsFile(settings, box));
+        },
+    };
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        SCOPED_TRACE(step == 0 ? "start" : "save");
+        WriteBytes(SettingsFileName, Lines(OwnValues));
+        WriteBytes(TemporaryName, "12\r\n");
+
+        steps[step](settings_, saveOnExit_);
+
+        EXPECT_EQ(Entries("."), OnlyTheFile);
+    }
+}
+
+TEST_F(SettingsFileTest, ALinkNamedLikeTheTemporaryFileIsNeverFollowed) {
+    fs::create_directory("elsewhere");
+    WriteBytes("elsewhere/notes.txt", "notes\r\n");
+    fs::create_symlink("elsewhere/notes.txt", TemporaryName);
+
+    ASSERT_TRUE(WriteSettingsFile(OwnRecord(), 0));
+
+    EXPECT_EQ(ReadBytes("elsewhere/notes.txt"), "notes\r\n");
+    EXPECT_FALSE(fs::is_symlink(TemporaryName));
+    EXPECT_EQ(FileLines(SettingsFileName).at(6), "98.5");
+}
+
+TEST_F(SettingsFileTest, SavesKilledAtAnyMomentLeaveAWholeFileAndAtMostOneTemporaryFile) {
+    const std::vector<Settings> records = {OwnRecord(), Defaults()};
+    std::vector<std::string> texts;
+    for (const Settings& record : records) {
+        ASSERT_TRUE(WriteSettingsFile(record, 0));
+        texts.push_back(ReadBytes(SettingsFileName));
+    }
+    std::mt19937 random(20240602);
+    for (int kill = 0; kill < 300; ++kill) {
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (;;) WriteSettingsFile(records[kill % 2], 0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
+
+        std::vector<std::string> entries = Entries(".");
+        std::sort(entries.begin(), entries.end());
+        if (entries.size() == 2) {
+            EXPECT_EQ(entries[1], TemporaryName.string());
+        }
+        ASSERT_LE(entries.size(), 2u) << "after kill " << kill;
+        ASSERT_EQ(entries[0], "Brevolt2.ini");
+        const std::string text = ReadBytes(SettingsFileName);
+        ASSERT_TRUE(text == texts[0] || text == texts[1]) << "after kill " << kill;
+    }
 }
 
 TEST_F(SettingsFileTest, ReadingAFileWithFewerValuesGivesTheRestTheirDefaults) {
