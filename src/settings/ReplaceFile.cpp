@@ -45,7 +45,11 @@ class DirectoryLock {
     bool busy_ = false;
 };
 
-bool IsReadOnly(const fs::path& file) { return ::access(file.c_str(), W_OK) != 0; }
+// Decided from the file's own bits first, since access() lets root write anything: a file whose
+// owner may not write it is read-only for everyone, root included.
+bool IsReadOnly(const fs::path& file, const struct stat& status) {
+    return (status.st_mode & S_IWUSR) == 0 || ::access(file.c_str(), W_OK) != 0;
+}
 
 bool WriteAll(int descriptor, std::string_view content) {
     while (!content.empty()) {
@@ -77,7 +81,7 @@ bool ReplaceFile(const fs::path& file, std::string_view content, OldFile old) {
     struct stat status {};
     const bool exists = ::lstat(file.c_str(), &status) == 0;
     const bool regular = exists && S_ISREG(status.st_mode);
-    if (exists && !S_ISLNK(status.st_mode) && (!regular || IsReadOnly(file))) return false;
+    if (exists && !S_ISLNK(status.st_mode) && (!regular || IsReadOnly(file, status))) return false;
 
     const DirectoryLock lock(file);
     if (lock.Busy()) return false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -590,6 +591,22 @@ TEST_F(SettingsFileTest, ReplacingTheFileKeepsItsPermissionBits) {
     EXPECT_EQ(ReadBytes(SettingsFileName), Lines(OwnValuesWith(1, "12.5")));
 }
 
+TEST_F(SettingsFileTest, RootReplacingAnotherUsersFileLeavesItTheirs) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can write a file for another user";
+    const uid_t user = 65534;
+    const gid_t group = 65534;
+    WriteBytes(SettingsFileName, DefaultFile);
+    ASSERT_EQ(::chown(SettingsFileName.c_str(), user, group), 0);
+
+    ASSERT_TRUE(WriteSettingsFile(OwnRecord(), 0));
+
+    struct stat status {};
+    ASSERT_EQ(::stat(SettingsFileName.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, user);
+    EXPECT_EQ(status.st_gid, group);
+    EXPECT_EQ(FileLines(SettingsFileName).at(6), "98.5");
+}
+
 // A symbolic link named like the settings file, to a file elsewhere that may be anyone's.
 class SymbolicLinkTest : public SettingsFileTest {
   protected:
@@ -669,18 +686,31 @@ TEST_F(SettingsFileTest, AReadOnlyDirectoryStopsNothingAndTheNextSaveTriesAgain)
     EXPECT_EQ(FileLines(file).at(6), "98.5");
 }
 
+// Decided from the file's own bits, so this holds for root as well.
 TEST_F(SettingsFileTest, AReadOnlyFileIsNeverReplaced) {
-    if (!PermissionsBind()) GTEST_SKIP() << "permission bits do not stop this user's writes";
-    const std::string content = Lines({OwnValues.begin(), OwnValues.end() - 1});
-    WriteBytes(SettingsFileName, content);
-    fs::permissions(SettingsFileName, fs::perms::owner_read);
+    using fs::perms;
+    const std::vector<perms> readOnlyBits = {
+        perms::owner_read,
+        perms::owner_read | perms::group_read | perms::others_read,
+        perms::owner_read | perms::group_read | perms::group_write | perms::others_write,
+    };
+    const std::string shortFile = Lines({OwnValues.begin(), OwnValues.end() - 1});
+    for (const perms bits : readOnlyBits) {
+        for (const std::string& content : {shortFile, Lines(OwnValues)}) {
+            SCOPED_TRACE(content == shortFile ? "24 lines" : "25 lines");
+            WriteBytes(SettingsFileName, content);
+            fs::permissions(SettingsFileName, bits);
 
-    CheckSettingsFile(settings_, saveOnExit_);
-    EXPECT_EQ(settings_, Defaults(OwnRecord()));
-    EXPECT_FALSE(WriteSettingsFile(OwnRecord(), 0));
+            CheckSettingsFile(settings_, saveOnExit_);
+            EXPECT_EQ(settings_, content == shortFile ? Defaults(OwnRecord()) : OwnRecord());
+            EXPECT_FALSE(WriteSettingsFile(OwnRecord(), 1));
+            EXPECT_FALSE(InitDat(settings_, saveOnExit_));
 
-    EXPECT_EQ(ReadBytes(SettingsFileName), content);
-    EXPECT_EQ(Entries("."), OnlyTheFile);
+            EXPECT_EQ(ReadBytes(SettingsFileName), content);
+            EXPECT_EQ(Entries("."), OnlyTheFile);
+            fs::remove(SettingsFileName);
+        }
+    }
 }
 
 TEST_F(SettingsFileTest, AnUnreadableFileGivesTheDefaults) {
