@@ -24,6 +24,7 @@ cmake --build --preset release --target bare_window startup_probe >/dev/null
 bin=$PWD/build/release/bench
 bare=$bin/bare_window
 probe=$bin/startup_probe
+ratio=$PWD/bench/ratio.py
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -107,17 +108,7 @@ for platform in "${platforms[@]}"; do
   probe_kb=$(median <"$work/probe.rss")
 
   read -r bare_ms bare_sd probe_ms probe_sd time_ratio time_error < <(
-    /usr/bin/python3 - "$work/time.json" <<'EOF'
-import json, math, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-bare, probe = results["bare"], results["program"]
-ratio = probe["mean"] / bare["mean"]
-# The standard error of the ratio of the two means.
-error = ratio * math.sqrt(sum((r["stddev"] / r["mean"]) ** 2 / len(r["times"])
-                              for r in (bare, probe)))
-print(f'{bare["mean"] * 1e3:.1f} {bare["stddev"] * 1e3:.1f} '
-      f'{probe["mean"] * 1e3:.1f} {probe["stddev"] * 1e3:.1f} {ratio:.3f} {error:.3f}')
-EOF
+    /usr/bin/python3 "$ratio" "$work/time.json" bare program
   )
   memory_ratio=$(awk -v a="$probe_kb" -v b="$bare_kb" 'BEGIN { printf "%.3f", a / b }')
 

@@ -2,20 +2,18 @@
 
 #include <cmath>
 #include <cstddef>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <variant>
-#include <vector>
 
 #include "numtext/NumberText.h"
 #include "numtext/Separators.h"
 #include "settings/ReplaceFile.h"
 #include "settings/SettingsValue.h"
 #include "settings/SettingsValueSplitter.h"
+#include "settings/SplitSettingsFile.h"
 
 namespace brevolt {
 
@@ -29,25 +27,6 @@ struct Overloaded : Handlers... {
 };
 template <class... Handlers>
 Overloaded(Handlers...) -> Overloaded<Handlers...>;
-
-constexpr std::size_t ChunkSize = 64 * 1024;
-
-// Streams the file through the splitter in chunks, so its size never matters. False when it is
-// not a regular file (a device or a pipe could stream forever) or cannot be read to its end.
-bool SplitFile(const fs::path& file, SettingsValueSplitter& splitter) {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::vector<char> buffer(ChunkSize);
-    while (in) {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        splitter.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));
-    }
-    if (in.bad()) return false;
-    splitter.Finish();
-    return true;
-}
 
 std::optional<std::int16_t> Int16Value(std::optional<double> value) {
     if (!value || *value != std::trunc(*value) ||
@@ -107,7 +86,7 @@ void AdoptDefaults(Settings& settings, std::int16_t& saveOnExit) {
 void CheckSettingsFile(Settings& settings, std::int16_t& saveOnExit, const fs::path& file) {
     RemoveLeftoverTemporary(file);
     SettingsValueSplitter splitter(0);
-    if (SplitFile(file, splitter) && splitter.Count() == SettingsLineCount) {
+    if (SplitSettingsFile(file, splitter) && splitter.Count() == SettingsLineCount) {
         ReadSettingsFile(settings, saveOnExit, file);
     } else {
         // One stray line must not cost every setting: the file is kept beside the defaults.
@@ -123,8 +102,9 @@ bool InitDat(Settings& settings, std::int16_t& saveOnExit, const fs::path& file)
 
 void ReadSettingsFile(Settings& settings, std::int16_t& saveOnExit, const fs::path& file) {
     SettingsValueSplitter splitter(SettingsLineCount);
-    // A file that cannot be read leaves its values missing, and so at their defaults.
-    SplitFile(file, splitter);
+    // A file that cannot be read, or is too long to be a settings file, leaves its values missing,
+    // and so at their defaults.
+    SplitSettingsFile(file, splitter);
     const auto& values = splitter.Values();
     for (std::size_t i = 0; i < SettingsLineCount; ++i) {
         std::optional<double> value;

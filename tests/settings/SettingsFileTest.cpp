@@ -245,6 +245,20 @@ TEST_P(RewrittenFileTest, IsReplacedByTheDefaultsAndKeptAsTheBackup) {
     }
 }
 
+// The own values, each padded with leading blanks to a line of `length` characters.
+std::string OwnLinesOfLength(std::size_t length) {
+    std::vector<std::string> values;
+    for (const std::string& value : OwnValues)
+        values.push_back(std::string(length - value.size(), ' ') + value);
+    return Lines(values);
+}
+
+// As above, and one line a character longer still.
+std::string OwnLinesOfLengthAndOneLonger(std::size_t length) {
+    std::string text = OwnLinesOfLength(length);
+    return " " + text;
+}
+
 std::vector<std::string> OwnValuesAnd(const std::string& extra) {
     std::vector<std::string> values = OwnValues;
     values.push_back(extra);
@@ -261,7 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"25 lines and a blank line", Lines(OwnValues) + " \r\n"},
         FileCase{"25 lines, one holding two values", Lines(OwnValuesWith(3, "250,1"))},
         FileCase{"25 lines ended by LF and one CR LF too many", Lines(OwnValues, "\n") + "\r\n"},
-        FileCase{"binary bytes", std::string("\x00\xff\x7f\x80\x01", 5)}),
+        FileCase{"binary bytes", std::string("\x00\xff\x7f\x80\x01", 5)},
+        FileCase{"25 lines, one of 1025 characters", OwnLinesOfLengthAndOneLonger(1024)}),
     RowName{});
 
 class LoadedFileTest : public SettingsFileTest, public ::testing::WithParamInterface<FileCase> {};
@@ -298,6 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"25 lines ended by a lone CR", Lines(OwnValues, "\r")},
         FileCase{"last line without line end", OwnLinesWithoutLastLineEnd()},
         FileCase{"24 lines, one holding two values split by a comma", OwnLinesWithTwoOnOneLine()},
+        FileCase{"25 lines of 1024 characters", OwnLinesOfLength(1024)},
         FileCase{"values in other forms",
                  Lines({" 1.25e1 ", "+3", "2.5E2", "2.",  "\t4\t", "5.0",   "98.50", "2",   "0.0",
                         "192",      "7",  "700",   "50",  "1",     "1.2e3", "1",     "256", "600",
