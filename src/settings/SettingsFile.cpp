@@ -9,7 +9,6 @@
 #include <variant>
 
 #include "numtext/NumberText.h"
-#include "numtext/Separators.h"
 #include "settings/ReplaceFile.h"
 #include "settings/SettingsValue.h"
 #include "settings/SettingsValueSplitter.h"
@@ -57,15 +56,11 @@ void Assign(const SettingsLine& line, std::optional<double> value, Settings& set
 }
 
 std::string SettingsText(const Settings& settings, std::int16_t saveOnExit) {
-    // The default separators put "." before the fraction, whatever the user's regional settings.
-    const Separators fileSeparators;
     std::string text;
     for (const SettingsLine& line : SettingsLines) {
         text += std::visit(
             Overloaded{
-                [&](double Settings::*field) {
-                    return NumberText(settings.*field, fileSeparators);
-                },
+                [&](double Settings::*field) { return SettingsRealText(settings.*field); },
                 [&](std::int16_t Settings::*field) { return IntegerText(settings.*field); },
                 // The file holds the check box as 0 or 1 only, whatever the caller passed.
                 [&](SaveOnExitBox) { return IntegerText(saveOnExit != 0 ? 1 : 0); },

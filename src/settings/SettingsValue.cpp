@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <system_error>
 
+#include "numtext/NumberText.h"
+#include "numtext/Separators.h"
+
 namespace brevolt {
 
 namespace {
@@ -44,6 +47,10 @@ long long ExponentValue(std::string_view digits, bool negative) {
     }
     return negative ? -value : value;
 }
+
+// Rounded to 15 digits, the reals nearest the largest one would pass it and no longer be reals;
+// they are written as the largest 15-digit number below it.
+constexpr std::string_view Largest15Digits = "1.79769313486231E+308";
 
 }  // namespace
 
@@ -86,6 +93,13 @@ std::optional<double> ParseSettingsValue(std::string_view text) {
     }
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+std::string SettingsRealText(double value) {
+    // The default separators put "." before the fraction.
+    std::string text = NumberText(value, Separators{});
+    if (!ParseSettingsValue(text)) text = (value < 0 ? "-" : "") + std::string(Largest15Digits);
+    return text;
 }
 
 }  // namespace brevolt

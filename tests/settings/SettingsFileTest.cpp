@@ -8,11 +8,13 @@
 #include <cctype>
 #include <chrono>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <locale>
 #include <ostream>
 #include <random>
@@ -445,6 +447,49 @@ TEST_F(SettingsFileTest, WritesValuesThatReadBackUnchanged) {
     CheckSettingsFile(settings_, saveOnExit_);
     EXPECT_EQ(settings_, written);
     EXPECT_EQ(saveOnExit_, 0);
+}
+
+TEST_F(SettingsFileTest, EveryValueWrittenReadsBackToWithin15Digits) {
+    using Limits = std::numeric_limits<double>;
+    struct Extreme {
+        const char* name;
+        double written;
+        double nearest;  // the finite value it stands for
+    };
+    const std::vector<Extreme> extremes = {
+        {"largest real", Limits::max(), Limits::max()},
+        {"negative largest real", -Limits::max(), -Limits::max()},
+        {"smallest normal real", Limits::min(), Limits::min()},
+        {"negative smallest normal real", -Limits::min(), -Limits::min()},
+        {"smallest real", Limits::denorm_min(), Limits::denorm_min()},
+        {"negative smallest real", -Limits::denorm_min(), -Limits::denorm_min()},
+        {"largest 15-digit whole number", 999999999999999, 999999999999999},
+        {"one third", 1.0 / 3, 1.0 / 3},
+        {"infinity", Limits::infinity(), Limits::max()},
+        {"negative infinity", -Limits::infinity(), -Limits::max()},
+        {"not a number", Limits::quiet_NaN(), 0},
+    };
+    for (const Extreme& extreme : extremes) {
+        SCOPED_TRACE(extreme.name);
+        Settings written = Defaults();
+        written.MovieLength = extreme.written;
+        written.CDCount = std::numeric_limits<std::int16_t>::max();
+        written.KeyframeInterval = std::numeric_limits<std::int16_t>::min();
+        ASSERT_TRUE(WriteSettingsFile(written, 1));
+        const std::string text = ReadBytes(SettingsFileName);
+
+        CheckSettingsFile(settings_, saveOnExit_);
+
+        ASSERT_EQ(ReadBytes(SettingsFileName), text) << "the file was not loaded";
+        const double read = settings_.MovieLength;
+        EXPECT_TRUE(std::isfinite(read));
+        EXPECT_LE(std::fabs(read - extreme.nearest), std::fabs(extreme.nearest) * 1e-14) << read;
+        EXPECT_EQ(settings_.CDCount, written.CDCount);
+        EXPECT_EQ(settings_.KeyframeInterval, written.KeyframeInterval);
+        // What was read is written as it was.
+        ASSERT_TRUE(WriteSettingsFile(settings_, saveOnExit_));
+        EXPECT_EQ(ReadBytes(SettingsFileName), text);
+    }
 }
 
 TEST_F(SettingsFileTest, WritesTheCheckBoxAsZeroOrOne) {
