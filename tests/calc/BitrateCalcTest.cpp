@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,32 @@ TEST_F(Video, PastedTextIsReadAsTheFieldsFillValue) {
     user.Click(calc.Result);
     EXPECT_EQ(session.settings.CDCount, 1);
     EXPECT_EQ(calc.Result.Text, "759");
+}
+
+// No text of the window shows an infinity or a NaN.
+void ExpectNoInfinityShown(const Form& form) {
+    for (const Control* control : form.Controls()) {
+        std::string text = control->Text;
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(text.find("inf"), std::string::npos) << control->Name << ": " << text;
+        EXPECT_EQ(text.find("nan"), std::string::npos) << control->Name << ": " << text;
+    }
+}
+
+TEST(VideoTime, APastedHugeTimeLeavesTheLengthFinite) {
+    for (TextBox BitrateCalc::*box :
+         {&BitrateCalc::Time1, &BitrateCalc::Time2, &BitrateCalc::Time3}) {
+        for (const char* pasted : {"1e308", "-1e308"}) {
+            test::CalcSession session;
+            BitrateCalc& calc = session.Open<BitrateCalc>();
+            SCOPED_TRACE((calc.*box).Name + " " + pasted);
+            session.user.Click(calc.*box);
+            session.user.Paste(pasted);
+            session.user.Click(calc.Extra);
+            EXPECT_TRUE(std::isfinite(session.settings.MovieLength));
+            ExpectNoInfinityShown(calc);
+        }
+    }
 }
 
 TEST_F(Video, TimeBoxesKeepTheirLimitsWhileTyping) {

@@ -5,6 +5,7 @@
 
 #include "calc/video/BitrateCalc.h"
 #include "numtext/DivideDownToLimit.h"
+#include "numtext/Finite.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
 
@@ -36,7 +37,7 @@ void BitrateCalc::TidyTimeBoxes(bool keepTypedSeconds) {
 
 void BitrateCalc::JoinTimeToLength(bool keepTypedSeconds) {
     TidyTimeBoxes(keepTypedSeconds);
-    double m = TimeBoxValue(Time1) * 60 + TimeBoxValue(Time2) + TimeBoxValue(Time3) / 60;
+    double m = Finite(TimeBoxValue(Time1) * 60 + TimeBoxValue(Time2) + TimeBoxValue(Time3) / 60);
     settings.MovieLength = m;
     if (m == 0) {
         MLength.Text = "1";
