@@ -137,7 +137,8 @@ class Desktop:
         kwargs.setdefault("stdout", subprocess.DEVNULL)
         kwargs.setdefault("stderr", subprocess.DEVNULL)
         # Told to end when this process does, so that nothing outlives a test that was killed.
-        process = subprocess.Popen(["setpriv", "--pdeathsig", "TERM", "--", *argv], env=self.env,
+        kwargs.setdefault("env", self.env)
+        process = subprocess.Popen(["setpriv", "--pdeathsig", "TERM", "--", *argv],
                                    stdin=subprocess.DEVNULL, start_new_session=True, **kwargs)
         self._processes.append(process)
         return process
@@ -194,9 +195,10 @@ class Desktop:
         return subprocess.run(argv, env=self.env, stdin=subprocess.DEVNULL,
                               capture_output=True, text=True, check=check, timeout=timeout)
 
-    def launch(self, argv, cwd, log_path):
-        """Starts a program in cwd on this desktop; its output goes to log_path."""
-        return Program(self, argv, cwd, log_path)
+    def launch(self, argv, cwd, log_path, env=None):
+        """Starts a program in cwd on this desktop, with env added to the desktop's environment;
+        its output goes to log_path."""
+        return Program(self, argv, cwd, log_path, {**self.env, **(env or {})})
 
     # Windows, through the X server and the window manager.
 
@@ -366,11 +368,12 @@ class Accessibility:
 class Program:
     """A program started on a Desktop, in a session of its own so that it ends with its children."""
 
-    def __init__(self, desktop, argv, cwd, log_path):
+    def __init__(self, desktop, argv, cwd, log_path, env=None):
         self.desktop = desktop
         self.log_path = log_path
         self._log = open(log_path, "wb")
-        self.process = desktop._spawn(argv, cwd=cwd, stdout=self._log, stderr=subprocess.STDOUT)
+        self.process = desktop._spawn(argv, cwd=cwd, env=env or desktop.env, stdout=self._log,
+                                      stderr=subprocess.STDOUT)
         self.pid = self.process.pid
 
     def __enter__(self):

@@ -44,12 +44,13 @@ class ProgramTest(unittest.TestCase):
         with open(self.settings_path, "wb") as file:
             file.write(content)
 
-    def start(self):
+    def start(self, env=None):
+        """Starts the program, with env added to the desktop's environment."""
         self.launches = getattr(self, "launches", 0) + 1
         log = os.path.join(self.screenshot_dir, "logs",
                            f"{self.id().split('.')[-1]}-{self.launches}.log")
         os.makedirs(os.path.dirname(log), exist_ok=True)
-        program = self.desktop.launch([self.program_path], self.work, log)
+        program = self.desktop.launch([self.program_path], self.work, log, env)
         self.addCleanup(program.stop)
         return program
 

@@ -8,6 +8,8 @@ operates it with real mouse clicks and key presses, and reads its state through 
 
 import os
 import re
+import shutil
+import tempfile
 import time
 
 import harness
@@ -177,6 +179,30 @@ class ShellTest(ProgramTest):
         self.close_main(program)
         self.assertGreater(os.stat(self.settings_path).st_mtime, OLD_DATE)
         self.assertEqual(self.settings(), DEFAULT_SETTINGS)
+
+    def test_programs_started_after_the_update_panel_keep_their_sandbox(self):
+        # A calculator of our own, first on the PATH, that writes down the environment it gets.
+        tools = tempfile.mkdtemp(prefix="brevolt-tools-")
+        self.addCleanup(shutil.rmtree, tools, ignore_errors=True)
+        seen = os.path.join(tools, "environment")
+        calculator = os.path.join(tools, "gnome-calculator")
+        with open(calculator, "w") as script:
+            script.write(f"#!/bin/sh\nenv > '{seen}.part' && mv '{seen}.part' '{seen}'\n")
+        os.chmod(calculator, 0o755)
+        program = self.start({"PATH": tools + os.pathsep + os.environ["PATH"]})
+        main = self.open_main(program)
+        self.click(program, main, "About...")
+        about = self.desktop.wait_window(program.pid, "About Calculator")
+        self.click(program, about, "Check For Updates")
+        self.desktop.wait_window(program.pid, "Brevolt : Web Update Panel", timeout=15)
+
+        self.click(program, main, "Windows Calculator")
+        wait_until(lambda: os.path.exists(seen), 10, "the calculator's environment")
+        with open(seen) as environment:
+            names = {line.split("=", 1)[0] for line in environment}
+        self.assertEqual("QTWEBENGINE_DISABLE_SANDBOX" in names,
+                         "QTWEBENGINE_DISABLE_SANDBOX" in os.environ)
+        self.assertTrue(program.running())
 
     def test_calculators_compute_as_typed_and_their_values_are_saved(self):
         program = self.start()

@@ -1,11 +1,11 @@
 // Qt WebEngine behind two plain functions, so that the program loads it only on demand.
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QString>
 #include <QUrl>
 #include <QWebEngineView>
+
+#include "ui/qt/webengine/StartWebEngine.h"
 
 // Qt's own setter of the shared context, exported by QtGui; Qt WebEngine sets it the same way.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
@@ -13,8 +13,6 @@ Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 extern "C" {
 
 Q_DECL_EXPORT QWidget* BrevoltCreateWebView(QWidget* parent) {
-    // Chromium's sandbox cannot start as root (as in CI); every other user keeps it.
-    if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // Qt WebEngine draws through an OpenGL context shared with Qt. Made here, on the panel's first
     // opening, rather than at every start of the program, which would pay time and memory for a
     // panel that is seldom opened; no other window of the program uses OpenGL.
@@ -23,6 +21,7 @@ Q_DECL_EXPORT QWidget* BrevoltCreateWebView(QWidget* parent) {
         if (!shared->create()) return nullptr;
         qt_gl_set_global_share_context(shared);
     }
+    brevolt::StartWebEngine();
     return new QWebEngineView(parent);
 }
 
