@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <QWebEngineView>
 
-#include "ui/qt/webengine/StartWebEngine.h"
+#include "ui/qt/webengine/ConfinedPage.h"
 
 // Qt's own setter of the shared context, exported by QtGui; Qt WebEngine sets it the same way.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
@@ -21,11 +21,16 @@ Q_DECL_EXPORT QWidget* BrevoltCreateWebView(QWidget* parent) {
         if (!shared->create()) return nullptr;
         qt_gl_set_global_share_context(shared);
     }
-    brevolt::StartWebEngine();
-    return new QWebEngineView(parent);
+    auto* view = new QWebEngineView(parent);
+    view->setPage(new brevolt::ConfinedPage(view));
+    return view;
 }
 
 Q_DECL_EXPORT void BrevoltNavigateWebView(QWidget* view, const QString& address) {
-    if (auto* web = qobject_cast<QWebEngineView*>(view)) web->load(QUrl(address));
+    if (auto* web = qobject_cast<QWebEngineView*>(view)) {
+        if (auto* page = dynamic_cast<brevolt::ConfinedPage*>(web->page())) {
+            page->Navigate(QUrl(address));
+        }
+    }
 }
 }

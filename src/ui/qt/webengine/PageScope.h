@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QUrl>
+
+namespace brevolt {
+
+// The folder of an address: the address up to and including the last "/" of its path.
+QUrl FolderOf(const QUrl& address);
+
+// Whether the address is the folder or lies below it, on the same scheme, host and port.
+bool IsWithin(const QUrl& address, const QUrl& folder);
+
+}  // namespace brevolt
