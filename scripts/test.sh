@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, checks the formatting, runs each fuzz target for a
-# bounded time and then every test (core, ui and end-to-end).
+# bounded time, then every test (core, ui and end-to-end), and the core and ui tests once more
+# under the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,3 +38,8 @@ if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null && id nobody >/dev/null
 fi
 
 ctest --preset dev
+
+# Reports from third-party libraries are suppressed by library: see tests/lsan-third-party.supp.
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+ctest --preset asan -L 'core|ui'
