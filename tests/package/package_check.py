@@ -1,5 +1,5 @@
 """The Debian package that scripts/package.sh builds holds the installed tree under /usr, and
-depends on exactly the packages of the shared libraries that its programs link.
+depends on exactly the packages that the shared libraries its programs link declare.
 
 Usage: package_check.py SOURCE_DIR VERSION WITH_MODULE(0|1)
 """
@@ -49,6 +49,29 @@ def owner_of(library):
     raise AssertionError(f"no package holds {library}")
 
 
+def declared_packages(library, owner):
+    """The packages that the owner's symbols or shlibs file names for a library: mostly the owner
+    alone, but Qt WebEngine's names the package of its helper process too."""
+    info = "/var/lib/dpkg/info"
+    soname = re.escape(library)
+    architecture = layout.run(["dpkg", "--print-architecture"]).stdout.strip()
+    for name in (f"{owner}:{architecture}", owner):
+        symbols = os.path.join(info, f"{name}.symbols")
+        if os.path.exists(symbols):
+            with open(symbols) as text:
+                found = re.search(rf"^{soname} (.+)$", text.read(), re.M)
+            if found:
+                return {entry.split()[0] for entry in found.group(1).split(",")}
+        shlibs = os.path.join(info, f"{name}.shlibs")
+        if os.path.exists(shlibs):
+            base, major = re.match(r"(.+)\.so\.(\d+)", library).groups()
+            with open(shlibs) as text:
+                found = re.search(rf"^{re.escape(base)} {major} (.+)$", text.read(), re.M)
+            if found:
+                return {entry.split()[0] for entry in found.group(1).split(",")}
+    return {owner}
+
+
 class PackageTest(unittest.TestCase):
     def setUp(self):
         self.root = tempfile.mkdtemp(prefix="brevolt-deb-")
@@ -78,11 +101,15 @@ class PackageTest(unittest.TestCase):
         layout.run(["dpkg-deb", "-x", package, self.root])
         elves = [os.path.join(self.root, "usr", "bin", "brevolt")]
         elves += glob.glob(os.path.join(self.root, "usr", "lib", "*", "brevolt", "*.so"))
-        linked = {owner_of(library) for elf in elves for library in needed_libraries(elf)}
+        libraries = {library for elf in elves for library in needed_libraries(elf)}
+        linked = {owner_of(library) for library in libraries}
         depends = {entry.split()[0] for entry in self.field("Depends").split(", ")}
         self.assertTrue({"libc6", "libqt6widgets6"} <= linked, linked)
-        # dpkg-shlibdeps names a package per linked library, with the version its symbols need.
-        self.assertEqual(depends, linked)
+        # dpkg-shlibdeps names the packages that each linked library declares, with the version
+        # its symbols need.
+        declared = set().union(*(declared_packages(library, owner_of(library))
+                                 for library in libraries))
+        self.assertEqual(depends, declared)
         for entry in self.field("Depends").split(", "):
             self.assertRegex(entry, r"^\S+ \(>= [^)]+\)$")
 
