@@ -95,6 +95,20 @@ std::string Printable(const std::string& text) {
     return out;
 }
 
+// "inf" or "nan" in any case, anywhere in the text.
+bool ShowsInfinityOrNaN(const std::string& text) {
+    const auto at = [&](std::size_t i, const char* word) {
+        for (std::size_t k = 0; word[k]; ++k)
+            if (i + k >= text.size() ||
+                std::tolower(static_cast<unsigned char>(text[i + k])) != word[k])
+                return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (at(i, "inf") || at(i, "nan")) return true;
+    return false;
+}
+
 std::string ReadAll(const char* path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -215,14 +229,15 @@ void EventPlayer::Act() {
             std::string keys;
             for (std::size_t n = 1 + pick(3); n > 0; --n) keys += Keys[pick(Keys.size())];
             recent_.push_back("type \"" + Printable(keys) + "\" into " + focused->Name);
-            pasted_.erase(focused);
+            // A field whose keys run no handler keeps the pasted text under what is typed.
+            if (form.Handles(*focused, Event::KeyUp)) pasted_.erase(focused);
             return user.Type(keys);
         }
         case 6:
             if (!typing) return;
             recent_.push_back(pick(2) ? "press Home in " + focused->Name
                                       : "select all and delete in " + focused->Name);
-            pasted_.erase(focused);
+            if (form.Handles(*focused, Event::KeyUp)) pasted_.erase(focused);
             return recent_.back().starts_with("press") ? user.PressOtherKey() : user.DeleteAll();
         case 7: {
             if (!typing) return;
@@ -287,15 +302,17 @@ void EventPlayer::Act() {
 
 std::optional<std::string> EventPlayer::Check() {
     Program& program = *program_;
+    // What the user pasted is shown as pasted until a key reaches it, also where a window shows
+    // a field's text as it is elsewhere.
+    std::set<std::string> pastedTexts;
+    for (const Form* form : program.windows.OpenForms())
+        for (const Control* control : form->Controls())
+            if (pasted_.contains(control)) pastedTexts.insert(control->Text);
     for (const Form* form : program.windows.OpenForms()) {
         for (const Control* control : form->Controls()) {
-            // What the user pasted is shown as pasted until a key reaches it.
-            if (pasted_.contains(control)) continue;
-            std::string lower = control->Text;
-            std::transform(lower.begin(), lower.end(), lower.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            if (lower.find("inf") != std::string::npos || lower.find("nan") != std::string::npos)
-                return control->Name + " shows \"" + Printable(control->Text) + "\"";
+            if (!ShowsInfinityOrNaN(control->Text)) continue;
+            if (pasted_.contains(control) || pastedTexts.contains(control->Text)) continue;
+            return control->Name + " shows \"" + Printable(control->Text) + "\"";
         }
         for (const Control* field : GuardedFields(*form)) {
             if (pasted_.contains(field)) continue;

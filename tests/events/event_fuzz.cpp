@@ -46,10 +46,9 @@ int main(int argc, char** argv) {
         std::cout << "seed " << seed << ", event " << player.Played() << ": " << finding->fault
                   << "\nthe events that led to it:\n";
         for (const auto& event : finding->events) std::cout << "  " << event << "\n";
-        std::cout << "0 passed, 1 failed\n";
         return 1;
     }
     std::cout << player.Played() << " events, seed " << seed << ", " << seconds
-              << " s, no finding\n1 passed, 0 failed\n";
+              << " s, no finding\n";
     return 0;
 }
