@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +70,11 @@ struct OverheadCase {
     double box;
     double rate;
 };
+
+TEST(CalcInterlOverhead, APeriodTooShortToDivideByGivesTheLargestOverhead) {
+    EXPECT_EQ(CalcInterlOverhead(1, 1e-320), std::numeric_limits<double>::max());
+    EXPECT_EQ(CalcInterlOverhead(2, 1e-320), std::numeric_limits<double>::max());
+}
 
 TEST(CalcInterlOverhead, ChargesEachInterleavePoint) {
     const std::vector<OverheadCase> cases = {

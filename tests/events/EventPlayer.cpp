@@ -109,6 +109,17 @@ bool ShowsInfinityOrNaN(const std::string& text) {
     return false;
 }
 
+// The text without the pasted words that spell an infinity or a NaN: what the user pasted may be
+// shown as pasted, in its field or wherever a window shows that field's text as it is.
+std::string WithoutPastes(std::string text) {
+    for (const std::string& pasted : Pastes) {
+        if (!ShowsInfinityOrNaN(pasted)) continue;
+        for (auto at = text.find(pasted); at != std::string::npos; at = text.find(pasted, at))
+            text.erase(at, pasted.size());
+    }
+    return text;
+}
+
 std::string ReadAll(const char* path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -302,17 +313,10 @@ void EventPlayer::Act() {
 
 std::optional<std::string> EventPlayer::Check() {
     Program& program = *program_;
-    // What the user pasted is shown as pasted until a key reaches it, also where a window shows
-    // a field's text as it is elsewhere.
-    std::set<std::string> pastedTexts;
-    for (const Form* form : program.windows.OpenForms())
-        for (const Control* control : form->Controls())
-            if (pasted_.contains(control)) pastedTexts.insert(control->Text);
     for (const Form* form : program.windows.OpenForms()) {
         for (const Control* control : form->Controls()) {
-            if (!ShowsInfinityOrNaN(control->Text)) continue;
-            if (pasted_.contains(control) || pastedTexts.contains(control->Text)) continue;
-            return control->Name + " shows \"" + Printable(control->Text) + "\"";
+            if (ShowsInfinityOrNaN(WithoutPastes(control->Text)))
+                return control->Name + " shows \"" + Printable(control->Text) + "\"";
         }
         for (const Control* field : GuardedFields(*form)) {
             if (pasted_.contains(field)) continue;

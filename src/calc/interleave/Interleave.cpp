@@ -1,5 +1,7 @@
 #include "calc/interleave/Interleave.h"
 
+#include "numtext/Finite.h"
+
 namespace brevolt {
 
 double CalcInterlOverhead(int mode, double boxValue) {
@@ -21,7 +23,9 @@ double CalcInterlOverhead(int mode, double boxValue) {
         default:
             return 0;
     }
-    return perPoint / period;
+    // A period too short to divide by (a pasted 1e-320) gives the largest overhead, never an
+    // infinity.
+    return Finite(perPoint / period);
 }
 
 std::string InterleavingWord(double overhead) { return overhead > 0 ? "ON" : "OFF"; }
