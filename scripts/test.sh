@@ -14,10 +14,12 @@ clang-format --dry-run --Werror $sources
 cmake --preset dev >/dev/null
 cmake --build --preset dev
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+# From the option alone, which must give an instrumented fuzz build (the preset adds only Ninja and
+# the compiler); an uninstrumented target stops at once with "no interesting inputs".
+CXX=clang++ cmake -S . -B build/fuzz-option -G Ninja -DBREVOLT_FUZZ=ON >/dev/null
+cmake --build build/fuzz-option
 seconds=${BREVOLT_FUZZ_SECONDS:-20}
-for target in "$PWD"/build/fuzz/tests/fuzz/*_fuzz; do
+for target in "$PWD"/build/fuzz-option/tests/fuzz/*_fuzz; do
   work=$(mktemp -d)
   echo "fuzzing $(basename "$target") for ${seconds}s"
   mkdir "$work/corpus"
