@@ -4,6 +4,36 @@
 
 namespace brevolt {
 
+namespace {
+
+const char* EventName(Event event) {
+    switch (event) {
+        case Event::Click:
+            return "Click";
+        case Event::KeyPress:
+            return "KeyPress";
+        case Event::KeyUp:
+            return "KeyUp";
+        case Event::GotFocus:
+            return "GotFocus";
+        case Event::LostFocus:
+            return "LostFocus";
+        case Event::MouseDown:
+            return "MouseDown";
+        case Event::MouseUp:
+            break;
+    }
+    return "MouseUp";
+}
+
+}  // namespace
+
+std::string HandlerName(const Control& control, Event event) {
+    std::string name = control.Name + "_" + EventName(event);
+    if (control.Index >= 0) name += "(" + std::to_string(control.Index) + ")";
+    return name;
+}
+
 Control::Control(Form& form, ControlKind kind, std::string name, Place place, std::string text,
                  Control* container)
     : Kind(kind),

@@ -16,6 +16,10 @@ class WindowRegistry;
 
 enum class Event { Click, KeyPress, KeyUp, GotFocus, LostFocus, MouseDown, MouseUp };
 
+// The name of the handler of a control's event, as the form names it: "MLength_KeyUp",
+// "InterlOpt_Click(2)" for a member of an option array.
+std::string HandlerName(const Control& control, Event event);
+
 // The window itself as plain data.
 struct WindowLook {
     bool centered = false;  // else where the desktop places new windows

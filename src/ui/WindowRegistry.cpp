@@ -2,8 +2,20 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+
+#include "ui/Problem.h"
 
 namespace brevolt {
+
+namespace {
+
+void ReportFailure(const Form& form, std::string_view handler, std::string_view reason) {
+    ReportProblem(WindowName(typeid(form)) + "." + std::string(handler) +
+                  " failed: " + std::string(reason));
+}
+
+}  // namespace
 
 WindowRegistry::~WindowRegistry() {
     for (auto& entry : open_) host_.Close(*entry.form);
@@ -15,11 +27,12 @@ void WindowRegistry::Show(std::type_index type) {
         return;
     }
     const auto maker = makers_.find(type);
-    if (maker == makers_.end()) throw std::logic_error("window type not registered");
+    if (maker == makers_.end())
+        throw std::logic_error("window not registered: " + WindowName(type));
     open_.push_back({type, maker->second()});
     Form& form = *open_.back().form;
     host_.Open(form);
-    Dispatch(form, [&form] { form.Form_Load(); });
+    Dispatch(form, "Form_Load", [&form] { form.Form_Load(); });
     if (IsOpen(form)) host_.Present(form);
 }
 
@@ -36,7 +49,7 @@ void WindowRegistry::Show(Form& form) {
 
 void WindowRegistry::Unload(Form& form) {
     if (!IsOpen(form)) return;
-    Dispatch(form, [&form] { form.Form_Unload(); });
+    Dispatch(form, "Form_Unload", [&form] { form.Form_Unload(); });
     Discard(form);
 }
 
@@ -45,13 +58,17 @@ void WindowRegistry::EndProgram() {
     host_.Quit();
 }
 
-void WindowRegistry::Dispatch(Form& form, const std::function<void()>& handler) {
+void WindowRegistry::Dispatch(Form& form, std::string_view handler,
+                              const std::function<void()>& run) {
     if (!IsOpen(form)) return;
     ++depth_;
+    // A handler's failure must not take the program down.
     try {
-        handler();
+        run();
+    } catch (const std::exception& error) {
+        ReportFailure(form, handler, error.what());
     } catch (...) {
-        // A handler's failure must not take the program down; the window keeps its last state.
+        ReportFailure(form, handler, "unknown exception");
     }
     --depth_;
     RefreshAll();

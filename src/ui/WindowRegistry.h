@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -42,8 +43,9 @@ class WindowRegistry {
     // Closes every window at once without running handlers, and ends the event loop.
     void EndProgram();
 
-    // Runs a handler of an open form, then brings every open window up to date.
-    void Dispatch(Form& form, const std::function<void()>& handler);
+    // Runs a handler of an open form, then brings every open window up to date. A handler that
+    // fails is reported by its window and name, and the window keeps its last state.
+    void Dispatch(Form& form, std::string_view handler, const std::function<void()>& run);
     bool IsOpen(const Form& form) const;
     std::vector<Form*> OpenForms() const;
     WindowHost& Host() { return host_; }

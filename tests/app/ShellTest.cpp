@@ -58,7 +58,9 @@ class Shell : public testing::Test {
 
 TEST_F(Shell, TheSplashEndsAtOnceOnAKeyOrAClickOnItsPicture) {
     const std::vector<std::function<void(Session&, Splash&)>> dismissals = {
-        [](Session& r, Splash& s) { r.windows.Dispatch(s, [&s] { s.Form_KeyPress(); }); },
+        [](Session& r, Splash& s) {
+            r.windows.Dispatch(s, "Form_KeyPress", [&s] { s.Form_KeyPress(); });
+        },
         [](Session& r, Splash& s) { r.user.Click(s.Image1); },
     };
     for (const auto& dismiss : dismissals) {

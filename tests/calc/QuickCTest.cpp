@@ -520,7 +520,7 @@ TEST_P(Quick, TheSystemRecountsOnlyTheFrames) {
 TEST_P(Quick, ASystemChosenWhileMinIsEmptyWaitsForIt) {
     Converter q(GetParam());
     q.Apply({&QuickC::Min, ""});
-    q.session.windows.Dispatch(q.calc, [&q] { q.calc.System.Select(2); });
+    q.session.windows.Dispatch(q.calc, "SelectInCode", [&q] { q.calc.System.Select(2); });
     EXPECT_EQ(q.calc.Frames.Text, "150000");
     EXPECT_EQ(q.session.settings.VideoSystem, 2);
     q.session.user.Type("100");
@@ -556,7 +556,7 @@ TEST_P(Quick, PastedTextReadsAsItsLeadingNumber) {
     {
         Converter q(GetParam());
         paste(q, q.calc.Min, "12abc");
-        q.session.windows.Dispatch(q.calc, [&q] { q.calc.System.Select(2); });
+        q.session.windows.Dispatch(q.calc, "SelectInCode", [&q] { q.calc.System.Select(2); });
         EXPECT_EQ(q.calc.Frames.Text, "21578");
     }
 }

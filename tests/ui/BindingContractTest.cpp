@@ -122,7 +122,7 @@ TEST_F(Binding, WhatIsTypedIntoAListIsNotCompletedFromItsItems) {
 
 TEST_F(Binding, TextAssignedInCodeRunsNoHandlerAndAnUnchangedTextKeepsTheCaret) {
     first->setCursorPosition(1);
-    windows.Dispatch(*probe, [this] { probe->Second.Text = "x"; });
+    windows.Dispatch(*probe, "AssignInCode", [this] { probe->Second.Text = "x"; });
     EXPECT_EQ(second->text(), "x");
     EXPECT_TRUE(probe->log.empty());
     EXPECT_EQ(first->cursorPosition(), 1);

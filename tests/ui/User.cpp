@@ -15,7 +15,7 @@ Form& User::FormOf(Control& control) {
 
 void User::Raise(Control& control, Event event) {
     Form& form = FormOf(control);
-    windows_.Dispatch(form, [&] { form.Raise(control, event); });
+    windows_.Dispatch(form, HandlerName(control, event), [&] { form.Raise(control, event); });
 }
 
 void User::MoveFocus(Control& control) {
@@ -42,7 +42,8 @@ void User::Click(Control& control) {
         case ControlKind::OptionButton: {
             MoveFocus(control);
             Form& form = FormOf(control);
-            windows_.Dispatch(form, [&] { form.SelectOption(control); });
+            windows_.Dispatch(form, HandlerName(control, Event::Click),
+                              [&] { form.SelectOption(control); });
             break;
         }
         case ControlKind::CheckBox:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CapturedErrors.h"
 #include "FakeHost.h"
 #include "User.h"
 #include "ui/Form.h"
@@ -11,6 +12,12 @@
 
 namespace brevolt {
 namespace {
+
+// A window that nothing registers.
+class Unregistered : public Form {
+  public:
+    explicit Unregistered(WindowRegistry& registry) : Form(registry, "Unregistered", 100, 100) {}
+};
 
 struct Counts {
     int loads = 0;
@@ -25,6 +32,8 @@ class Sample : public Form {
         On(Options, Event::Click, &Sample::Options_Click);
         On(Close, Event::Click, &Sample::Close_Click);
         On(Fail, Event::Click, &Sample::Fail_Click);
+        On(Odd, Event::Click, &Sample::Odd_Click);
+        On(Missing, Event::Click, &Sample::Missing_Click);
     }
     void Form_Load() override {
         ++counts_.loads;
@@ -35,6 +44,8 @@ class Sample : public Form {
     TextBox Field{*this, "Field", {0, 0, 1000, 300}};
     Button Close{*this, "Close", {0, 400, 1000, 300}, "Close"};
     Button Fail{*this, "Fail", {0, 800, 1000, 300}, "Fail"};
+    Button Odd{*this, "Odd", {0, 1200, 1000, 300}, "Odd"};
+    Button Missing{*this, "Missing", {0, 1600, 1000, 300}, "Missing"};
     OptionArray Options{*this, "Options", {{0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}}, {}};
 
   private:
@@ -48,6 +59,8 @@ class Sample : public Form {
         Field.Text = "still here";  // the form outlives its own handler
     }
     void Fail_Click() { throw std::runtime_error("no"); }
+    void Odd_Click() { throw 42; }
+    void Missing_Click() { windows.Show<Unregistered>(); }
 
     Counts& counts_;
 };
@@ -106,6 +119,33 @@ TEST_F(Registry, AFailingHandlerDoesNotEscape) {
     windows.Show<Sample>();
     EXPECT_NO_THROW(user.Click(windows.Find<Sample>()->Fail));
     EXPECT_NE(windows.Find<Sample>(), nullptr);
+}
+
+TEST_F(Registry, AFailingHandlerLeavesOneLineNamingItsWindowAndHandler) {
+    windows.Show<Sample>();
+    Sample& sample = *windows.Find<Sample>();
+    const struct {
+        Button& button;
+        std::string line;
+    } cases[] = {
+        {sample.Fail, "brevolt: Sample.Fail_Click failed: no\n"},
+        {sample.Odd, "brevolt: Sample.Odd_Click failed: unknown exception\n"},
+        {sample.Missing,
+         "brevolt: Sample.Missing_Click failed: window not registered: Unregistered\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button.Name);
+        test::CapturedErrors errors;
+        user.Click(c.button);
+        EXPECT_EQ(errors.Text(), c.line);
+    }
+}
+
+TEST_F(Registry, HandlersAreNamedByControlEventAndPlaceInTheirArray) {
+    windows.Show<Sample>();
+    const Sample& sample = *windows.Find<Sample>();
+    EXPECT_EQ(HandlerName(sample.Field, Event::KeyUp), "Field_KeyUp");
+    EXPECT_EQ(HandlerName(sample.Options[2], Event::Click), "Options_Click(2)");
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ class QtWindowHost::Window final : public AdapterHost {
     void Deliver(Control& control, Event event) override { host_.Deliver(form_, control, event); }
     void Select(Control& option) override {
         if (host_.registry_)
-            host_.registry_->Dispatch(form_, [this, &option] { form_.SelectOption(option); });
+            host_.registry_->Dispatch(form_, HandlerName(option, Event::Click),
+                                      [this, &option] { form_.SelectOption(option); });
     }
 
     FormWindow* widget = nullptr;                           // freed by Qt once closed
@@ -113,7 +114,8 @@ void QtWindowHost::Watch(QObject* object, Form& form, ControlAdapter* adapter) {
 
 void QtWindowHost::Deliver(Form& form, Control& control, Event event) {
     if (registry_ && form.Handles(control, event))
-        registry_->Dispatch(form, [&form, &control, event] { form.Raise(control, event); });
+        registry_->Dispatch(form, HandlerName(control, event),
+                            [&form, &control, event] { form.Raise(control, event); });
 }
 
 bool QtWindowHost::eventFilter(QObject* watched, QEvent* event) {
@@ -129,7 +131,8 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             const auto& key = static_cast<const QKeyEvent&>(*event);
             if (!keys || !ProducesCharacter(key)) break;
-            if (form.KeyPreview) registry_->Dispatch(form, [&form] { form.Form_KeyPress(); });
+            if (form.KeyPreview)
+                registry_->Dispatch(form, "Form_KeyPress", [&form] { form.Form_KeyPress(); });
             if (control) Deliver(form, *control, Event::KeyPress);
             break;
         }
