@@ -9,6 +9,7 @@
 #include "calc/quick/QuickC.h"
 #include "calc/video/BitrateCalc.h"
 #include "settings/SettingsFile.h"
+#include "ui/Problem.h"
 #include "ui/WindowRegistry.h"
 
 namespace brevolt {
@@ -27,19 +28,37 @@ MainProg::MainProg(WindowRegistry& registry, Settings& settings, Platform& platf
     Image1.AccessibleName = "Brevolt";
     Image2.AccessibleName = "Video bitrate, space, audio, splitting and conversions";
 
-    On(VideoBC, Event::Click, &MainProg::VideoBC_Click);
-    On(HDC, Event::Click, &MainProg::HDC_Click);
-    On(AudioBC, Event::Click, &MainProg::AudioBC_Click);
-    On(AVISplitC, Event::Click, &MainProg::AVISplitC_Click);
-    On(QuickCon, Event::Click, &MainProg::QuickCon_Click);
+    Opens<BitrateCalc>(VideoBC);
+    Opens<HDCalc>(HDC);
+    Opens<AudioCalc>(AudioBC);
+    Opens<AVISplit>(AVISplitC);
+    Opens<QuickC>(QuickCon);
+    Opens<AboutWin>(About);
+    Opens<DefaultW>(Defaults);
     On(WinCalc, Event::Click, &MainProg::WinCalc_Click);
-    On(About, Event::Click, &MainProg::About_Click);
     On(Webs, Event::Click, &MainProg::Webs_Click);
     On(SaveSettings, Event::Click, &MainProg::SaveSettings_Click);
-    On(Defaults, Event::Click, &MainProg::Defaults_Click);
 }
 
-void MainProg::Form_Load() { CheckSettingsFile(); }
+template <class Window>
+void MainProg::Opens(Button& button) {
+    On(button, Event::Click, [this] { windows.Show<Window>(); });
+    windowButtons_.emplace_back(&button, typeid(Window));
+}
+
+void MainProg::Form_Load() {
+    CheckSettingsFile();
+    DisableButtonsOfMissingWindows();
+}
+
+void MainProg::DisableButtonsOfMissingWindows() {
+    for (const auto& [button, window] : windowButtons_) {
+        if (windows.IsRegistered(window)) continue;
+        button->Enabled = false;
+        ReportProblem("MainProg." + button->Name + " is disabled: its window " +
+                      WindowName(window) + " is not registered");
+    }
+}
 
 void MainProg::Form_Unload() {
     if (SaveOnExit.Value == 1) WriteSettingsFile();
@@ -62,24 +81,10 @@ void MainProg::WriteSettingsFile() {
     brevolt::WriteSettingsFile(settings_, static_cast<std::int16_t>(SaveOnExit.Value));
 }
 
-void MainProg::VideoBC_Click() { windows.Show<BitrateCalc>(); }
-
-void MainProg::HDC_Click() { windows.Show<HDCalc>(); }
-
-void MainProg::AudioBC_Click() { windows.Show<AudioCalc>(); }
-
-void MainProg::AVISplitC_Click() { windows.Show<AVISplit>(); }
-
-void MainProg::QuickCon_Click() { windows.Show<QuickC>(); }
-
 void MainProg::WinCalc_Click() { platform_.StartCalculator(); }
-
-void MainProg::About_Click() { windows.Show<AboutWin>(); }
 
 void MainProg::Webs_Click() { platform_.OpenInBrowserWindow(WebsiteAddress); }
 
 void MainProg::SaveSettings_Click() { WriteSettingsFile(); }
-
-void MainProg::Defaults_Click() { windows.Show<DefaultW>(); }
 
 }  // namespace brevolt

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <typeindex>
+#include <utility>
+#include <vector>
+
 #include "app/Platform.h"
 #include "settings/Settings.h"
 #include "ui/Form.h"
@@ -77,19 +81,19 @@ class MainProg : public Form {
         *this, "SaveOnExit", {3360, 720, 1812, 372}, "Save Settings On Exit", &Frame1};
 
   private:
-    void VideoBC_Click();
-    void HDC_Click();
-    void AudioBC_Click();
-    void AVISplitC_Click();
-    void QuickCon_Click();
+    // The button's Click shows the window of type Window.
+    template <class Window>
+    void Opens(Button& button);
+    // A button whose window is not registered would do nothing: it is disabled, and says why.
+    void DisableButtonsOfMissingWindows();
+
     void WinCalc_Click();
-    void About_Click();
     void Webs_Click();
     void SaveSettings_Click();
-    void Defaults_Click();
 
     Settings& settings_;
     Platform& platform_;
+    std::vector<std::pair<Button*, std::type_index>> windowButtons_;
 };
 
 }  // namespace brevolt

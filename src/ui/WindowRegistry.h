@@ -47,6 +47,7 @@ class WindowRegistry {
     // fails is reported by its window and name, and the window keeps its last state.
     void Dispatch(Form& form, std::string_view handler, const std::function<void()>& run);
     bool IsOpen(const Form& form) const;
+    bool IsRegistered(std::type_index type) const { return makers_.contains(type); }
     std::vector<Form*> OpenForms() const;
     WindowHost& Host() { return host_; }
 

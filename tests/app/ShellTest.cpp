@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "CapturedErrors.h"
 #include "FakeHost.h"
 #include "FakePlatform.h"
 #include "TempDir.h"
@@ -14,7 +16,11 @@
 #include "app/Splash.h"
 #include "app/WebUpdate.h"
 #include "app/Windows.h"
+#include "calc/audio/AudioCalc.h"
+#include "calc/avisplit/AVISplit.h"
+#include "calc/hdspace/HDCalc.h"
 #include "calc/quick/QuickC.h"
+#include "calc/video/BitrateCalc.h"
 #include "numtext/NumberText.h"
 #include "settings/SettingsFile.h"
 
@@ -166,6 +172,51 @@ TEST_F(Shell, TheAboutWindowOpensTheAddressesAndOneUpdatePanel) {
 
     run.windows.Unload(about);
     EXPECT_EQ(run.windows.Find<WebUpdate>(), &panel);
+}
+
+TEST_F(Shell, AButtonWhoseWindowIsNotRegisteredIsDisabledAtStartAndSaysSo) {
+    test::FakeHost host;
+    WindowRegistry windows{host};
+    Settings settings;
+    test::FakePlatform platform;
+    windows.Register<MainProg>(
+        [&] { return std::make_unique<MainProg>(windows, settings, platform); });
+    test::CapturedErrors errors;
+    windows.Show<MainProg>();
+    const MainProg& main = *windows.Find<MainProg>();
+
+    EXPECT_EQ(errors.Text(),
+              "brevolt: MainProg.VideoBC is disabled: its window BitrateCalc is not registered\n"
+              "brevolt: MainProg.HDC is disabled: its window HDCalc is not registered\n"
+              "brevolt: MainProg.AudioBC is disabled: its window AudioCalc is not registered\n"
+              "brevolt: MainProg.AVISplitC is disabled: its window AVISplit is not registered\n"
+              "brevolt: MainProg.QuickCon is disabled: its window QuickC is not registered\n"
+              "brevolt: MainProg.About is disabled: its window AboutWin is not registered\n"
+              "brevolt: MainProg.Defaults is disabled: its window DefaultW is not registered\n");
+    for (const Button* opener : {&main.VideoBC, &main.HDC, &main.AudioBC, &main.AVISplitC,
+                                 &main.QuickCon, &main.About, &main.Defaults})
+        EXPECT_FALSE(opener->Enabled) << opener->Name;
+    for (const Control* other : std::initializer_list<const Control*>{
+             &main.WinCalc, &main.Webs, &main.SaveSettings, &main.SaveOnExit})
+        EXPECT_TRUE(other->Enabled) << other->Name;
+}
+
+TEST_F(Shell, EveryWindowButtonOfTheProgramIsEnabledAndOpensItsWindow) {
+    test::CapturedErrors errors;
+    MainProg& main = run.Start();
+    for (Button* opener : {&main.VideoBC, &main.HDC, &main.AudioBC, &main.AVISplitC, &main.QuickCon,
+                           &main.About, &main.Defaults}) {
+        EXPECT_TRUE(opener->Enabled) << opener->Name;
+        run.user.Click(*opener);
+    }
+    EXPECT_NE(run.windows.Find<BitrateCalc>(), nullptr);
+    EXPECT_NE(run.windows.Find<HDCalc>(), nullptr);
+    EXPECT_NE(run.windows.Find<AudioCalc>(), nullptr);
+    EXPECT_NE(run.windows.Find<AVISplit>(), nullptr);
+    EXPECT_NE(run.windows.Find<QuickC>(), nullptr);
+    EXPECT_NE(run.windows.Find<AboutWin>(), nullptr);
+    EXPECT_NE(run.windows.Find<DefaultW>(), nullptr);
+    EXPECT_EQ(errors.Text(), "");
 }
 
 TEST_F(Shell, TheWebsiteAndCalculatorButtonsGoToTheDesktop) {
