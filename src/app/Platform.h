@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace brevolt {
@@ -9,6 +10,8 @@ class Platform {
   public:
     virtual ~Platform() = default;
     virtual void Beep() = 0;
+    // A clock that only moves forward, whatever the time of day does (midnight, a clock change).
+    virtual std::chrono::steady_clock::time_point Now() = 0;
     // Starts the desktop's calculator without waiting for it; nothing happens when there is none.
     virtual void StartCalculator() = 0;
     // Opens the address in the user's browser (a "mailto:" address in the mail program).

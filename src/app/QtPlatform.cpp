@@ -10,6 +10,8 @@ namespace brevolt {
 
 void QtPlatform::Beep() { QApplication::beep(); }
 
+std::chrono::steady_clock::time_point QtPlatform::Now() { return std::chrono::steady_clock::now(); }
+
 void QtPlatform::StartCalculator() {
     // The desktop calculators a Linux user is likely to have; the bare "calc" last, since on Linux
     // that name is usually a terminal program, which shows nothing when started without one.

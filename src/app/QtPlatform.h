@@ -8,6 +8,7 @@ namespace brevolt {
 class QtPlatform : public Platform {
   public:
     void Beep() override;
+    std::chrono::steady_clock::time_point Now() override;
     void StartCalculator() override;
     void OpenInBrowserWindow(const std::string& address) override;
 };

@@ -1,5 +1,6 @@
 #include "app/Splash.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/MainProg.h"
@@ -7,8 +8,8 @@
 
 namespace brevolt {
 
-Splash::Splash(WindowRegistry& registry, Settings& settings)
-    : Form(registry, "", 5364, 2940), settings_(settings) {
+Splash::Splash(WindowRegistry& registry, Settings& settings, Platform& platform)
+    : Form(registry, "", 5364, 2940), settings_(settings), platform_(platform) {
     look.centered = true;
     look.inTaskbar = false;
     look.fixedDialog = true;
@@ -20,13 +21,14 @@ Splash::Splash(WindowRegistry& registry, Settings& settings)
 
 void Splash::Form_Load() {
     windows.Show(*this);
-    // A monotonic clock, so that a wait across midnight or a clock change still ends in time.
-    const auto start = std::chrono::steady_clock::now();
+    const auto end = platform_.Now() + std::chrono::seconds(2);
     settings_.SplashSkip = 0;
     do {
-        windows.Host().ProcessEvents();
-    } while (settings_.SplashSkip == 0 &&
-             std::chrono::steady_clock::now() - start < std::chrono::seconds(2));
+        // Sleeps until the user acts, the window needs painting or the time is up; rounded up,
+        // so that the last round does not wake a moment early and ask again.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - platform_.Now());
+        windows.Host().ProcessEvents(std::max(left, std::chrono::milliseconds(0)));
+    } while (settings_.SplashSkip == 0 && platform_.Now() < end);
     windows.Unload(*this);
     windows.Show<MainProg>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Platform.h"
 #include "settings/Settings.h"
 #include "ui/Form.h"
 
@@ -9,7 +10,7 @@ namespace brevolt {
 // the main window.
 class Splash : public Form {
   public:
-    Splash(WindowRegistry& registry, Settings& settings);
+    Splash(WindowRegistry& registry, Settings& settings, Platform& platform);
 
     void Form_Load() override;
     void Form_KeyPress() override;
@@ -20,6 +21,7 @@ class Splash : public Form {
     void Image1_Click();
 
     Settings& settings_;
+    Platform& platform_;
 };
 
 }  // namespace brevolt

@@ -11,7 +11,7 @@ namespace brevolt {
 
 void RegisterWindows(WindowRegistry& windows, Settings& settings, const Separators& separators,
                      Platform& platform) {
-    windows.Register<Splash>([&] { return std::make_unique<Splash>(windows, settings); });
+    windows.Register<Splash>([&] { return std::make_unique<Splash>(windows, settings, platform); });
     windows.Register<MainProg>(
         [&] { return std::make_unique<MainProg>(windows, settings, platform); });
     windows.Register<DefaultW>([&] { return std::make_unique<DefaultW>(windows, platform); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace brevolt {
 
 class Form;
@@ -16,8 +18,9 @@ class WindowHost {
     virtual void Close(Form& form) = 0;
     // Copies every changed property of the form's controls to its window.
     virtual void Refresh(Form& form) = 0;
-    // Lets pending window events run (handlers included) and returns.
-    virtual void ProcessEvents() = 0;
+    // Lets the pending window events run (handlers included) and returns; when none is pending,
+    // first sleeps until one comes, for the given time at most.
+    virtual void ProcessEvents(std::chrono::milliseconds wait) = 0;
     // Leaves the event loop: the program ends.
     virtual void Quit() = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,11 @@ namespace brevolt::test {
 class FakePlatform : public Platform {
   public:
     void Beep() override { ++beeps; }
+    std::chrono::steady_clock::time_point Now() override { return now; }
     void StartCalculator() override { ++calculators; }
     void OpenInBrowserWindow(const std::string& address) override { opened.push_back(address); }
 
+    std::chrono::steady_clock::time_point now;  // moves only when a test moves it
     int beeps = 0;
     int calculators = 0;
     std::vector<std::string> opened;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -33,12 +35,22 @@ const std::string DefaultFile =
     "0\r\n0\r\n400\r\n1\r\n1\r\n1\r\n100\r\n0\r\n1\r\n128\r\n1\r\n650\r\n0\r\n0\r\n910\r\n0\r\n"
     "224\r\n550\r\n650\r\n0\r\n1300\r\n650\r\n650\r\n10\r\n1024\r\n";
 
-// One run of the program, without a toolkit.
+using std::chrono::milliseconds;
+
+// One run of the program, without a toolkit or a real clock.
 struct Session {
     Session() {
-        host.onProcessEvents = [this] {
-            if (onSplash)
-                if (Splash* splash = windows.Find<Splash>()) onSplash(*splash);
+        // A round of events ends at once when the user acts on the splash; otherwise at the next
+        // event lined up, or when its wait is over. Only the rounds move the clock.
+        host.onProcessEvents = [this](milliseconds wait) {
+            Splash* splash = windows.Find<Splash>();
+            if (onSplash && splash) return onSplash(*splash);
+            milliseconds slept = wait;
+            if (!eventsAfter.empty()) {
+                slept = std::min(wait, eventsAfter.front());
+                eventsAfter.erase(eventsAfter.begin());
+            }
+            platform.now += slept;
         };
         RegisterWindows(windows, settings, separators, platform);
     }
@@ -54,6 +66,7 @@ struct Session {
     test::FakePlatform platform;
     test::User user{windows};
     std::function<void(Splash&)> onSplash;
+    std::vector<milliseconds> eventsAfter;  // events that come without the user, as a repaint
 };
 
 class Shell : public testing::Test {
@@ -73,19 +86,35 @@ TEST_F(Shell, TheSplashEndsAtOnceOnAKeyOrAClickOnItsPicture) {
         Session dismissed;
         dismissed.onSplash = [&](Splash& splash) { dismiss(dismissed, splash); };
         dismissed.windows.Show<Splash>();
-        EXPECT_EQ(dismissed.host.processed, 1);
+        EXPECT_EQ(dismissed.host.waits, std::vector<milliseconds>{milliseconds(2000)});
         EXPECT_EQ(dismissed.windows.Find<Splash>(), nullptr);
         EXPECT_NE(dismissed.windows.Find<MainProg>(), nullptr);
         EXPECT_EQ(dismissed.settings.SplashSkip, 1);
     }
 }
 
-TEST_F(Shell, TheSplashLeftAloneWaitsThenShowsTheMainWindow) {
-    run.windows.Show<Splash>();
-    EXPECT_GT(run.host.processed, 1);
-    EXPECT_EQ(run.windows.Find<Splash>(), nullptr);
-    EXPECT_NE(run.windows.Find<MainProg>(), nullptr);
-    EXPECT_EQ(run.settings.SplashSkip, 0);
+// Each round sleeps for the time that is left, instead of asking again and again.
+TEST_F(Shell, TheSplashLeftAloneSleepsOutItsTwoSecondsThenShowsTheMainWindow) {
+    const struct {
+        std::vector<milliseconds> eventsAfter;
+        std::vector<milliseconds> waits;
+    } cases[] = {
+        {{}, {milliseconds(2000)}},
+        {{milliseconds(500)}, {milliseconds(2000), milliseconds(1500)}},
+        {{milliseconds(0), milliseconds(1999)},
+         {milliseconds(2000), milliseconds(2000), milliseconds(1)}},
+    };
+    for (const auto& c : cases) {
+        Session alone;
+        alone.eventsAfter = c.eventsAfter;
+        const auto start = alone.platform.now;
+        alone.windows.Show<Splash>();
+        EXPECT_EQ(alone.host.waits, c.waits);
+        EXPECT_EQ(alone.platform.now - start, std::chrono::seconds(2));
+        EXPECT_EQ(alone.windows.Find<Splash>(), nullptr);
+        EXPECT_NE(alone.windows.Find<MainProg>(), nullptr);
+        EXPECT_EQ(alone.settings.SplashSkip, 0);
+    }
 }
 
 TEST_F(Shell, TheFirstRunWritesTheDefaultFileAndChecksSaveOnExit) {

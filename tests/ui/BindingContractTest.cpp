@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -98,6 +101,20 @@ TEST_P(BindingScenario, DeliversTheEventsInTheOrderTheHandlersRelyOn) {
 
 INSTANTIATE_TEST_SUITE_P(Events, BindingScenario, testing::ValuesIn(EventScenarios()),
                          ScenarioName());
+
+// The splash waits in here. Were a key not to end the sleep, the hour would time the test out.
+TEST_F(Binding, ProcessingEventsSleepsUntilAnEventComesOrTheTimeIsUp) {
+    QCoreApplication::processEvents();
+    host.ProcessEvents(std::chrono::milliseconds(1));
+    EXPECT_TRUE(probe->log.empty());
+
+    QTimer::singleShot(10, first, [this] {
+        QCoreApplication::postEvent(
+            first, new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7"));
+    });
+    while (probe->log.empty()) host.ProcessEvents(std::chrono::hours(1));
+    EXPECT_EQ(probe->log, Log{"First.KeyPress 12"});
+}
 
 TEST_F(Binding, AKeyPressThatRewritesTheTextPutsTheCaretAtTheEnd) {
     probe->rewriteOnKeyPress = "9";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,15 +17,16 @@ class FakeHost : public WindowHost {
     void Present(Form& form) override { log.push_back("present " + form.Caption); }
     void Close(Form& form) override { log.push_back("close " + form.Caption); }
     void Refresh(Form&) override {}
-    void ProcessEvents() override {
-        ++processed;
-        if (onProcessEvents) onProcessEvents();
+    void ProcessEvents(std::chrono::milliseconds wait) override {
+        waits.push_back(wait);
+        if (onProcessEvents) onProcessEvents(wait);
     }
     void Quit() override { quit = true; }
 
     std::vector<std::string> log;
-    int processed = 0;
-    std::function<void()> onProcessEvents;  // what the user does while events are processed
+    std::vector<std::chrono::milliseconds> waits;  // one for each round of events
+    // What happens while events are processed: what the user does, how much time passes.
+    std::function<void(std::chrono::milliseconds wait)> onProcessEvents;
     bool quit = false;
 };
 

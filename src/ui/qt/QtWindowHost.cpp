@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <vector>
 
 #include "ui/WindowRegistry.h"
@@ -203,7 +204,14 @@ void QtWindowHost::Refresh(Form& form) {
     for (const auto& adapter : window.adapters) adapter->Push();
 }
 
-void QtWindowHost::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtWindowHost::ProcessEvents(std::chrono::milliseconds wait) {
+    // The timer is the event that ends the sleep when nothing else comes first.
+    QTimer timeUp;
+    timeUp.setSingleShot(true);
+    timeUp.setTimerType(Qt::PreciseTimer);
+    timeUp.start(wait);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 void QtWindowHost::Quit() {
     // Queued, so that it ends the event loop also when asked before the loop has started.

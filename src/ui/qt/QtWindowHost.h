@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,7 +31,7 @@ class QtWindowHost final : public QObject, public WindowHost {
     void Present(Form& form) override;
     void Close(Form& form) override;
     void Refresh(Form& form) override;
-    void ProcessEvents() override;
+    void ProcessEvents(std::chrono::milliseconds wait) override;
     void Quit() override;
 
     // The widgets that show a form and a control, for tests; none when not open.
