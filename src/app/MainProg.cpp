@@ -1,8 +1,11 @@
 #include "app/MainProg.h"
 
+#include <string>
+
 #include "app/AboutWin.h"
 #include "app/Addresses.h"
 #include "app/DefaultW.h"
+#include "app/DesktopCalculators.h"
 #include "calc/audio/AudioCalc.h"
 #include "calc/avisplit/AVISplit.h"
 #include "calc/hdspace/HDCalc.h"
@@ -13,6 +16,19 @@
 #include "ui/WindowRegistry.h"
 
 namespace brevolt {
+
+namespace {
+
+std::string NoCalculatorTip() {
+    std::string tip = "No desktop calculator is installed: looked for ";
+    for (std::size_t i = 0; i < DesktopCalculators.size(); ++i) {
+        if (i > 0) tip += i + 1 < DesktopCalculators.size() ? ", " : " and ";
+        tip += DesktopCalculators[i];
+    }
+    return tip + ".";
+}
+
+}  // namespace
 
 MainProg::MainProg(WindowRegistry& registry, Settings& settings, Platform& platform)
     : Form(registry, "Brevolt (release 4)", 5544, 5040), settings_(settings), platform_(platform) {
@@ -27,6 +43,11 @@ MainProg::MainProg(WindowRegistry& registry, Settings& settings, Platform& platf
         description->look.pointSize = 7.5;
     Image1.AccessibleName = "Brevolt";
     Image2.AccessibleName = "Video bitrate, space, audio, splitting and conversions";
+
+    if (!platform_.HasCalculator()) {
+        WinCalc.Enabled = false;
+        WinCalc.ToolTip = NoCalculatorTip();
+    }
 
     Opens<BitrateCalc>(VideoBC);
     Opens<HDCalc>(HDC);

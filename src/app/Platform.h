@@ -12,7 +12,9 @@ class Platform {
     virtual void Beep() = 0;
     // A clock that only moves forward, whatever the time of day does (midnight, a clock change).
     virtual std::chrono::steady_clock::time_point Now() = 0;
-    // Starts the desktop's calculator without waiting for it; nothing happens when there is none.
+    // Whether a desktop calculator was found when the program started.
+    virtual bool HasCalculator() = 0;
+    // Starts that calculator without waiting for it; nothing happens when there is none.
     virtual void StartCalculator() = 0;
     // Opens the address in the user's browser (a "mailto:" address in the mail program).
     virtual void OpenInBrowserWindow(const std::string& address) = 0;

@@ -6,23 +6,31 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "app/DesktopCalculators.h"
+
 namespace brevolt {
 
 void QtPlatform::Beep() { QApplication::beep(); }
 
 std::chrono::steady_clock::time_point QtPlatform::Now() { return std::chrono::steady_clock::now(); }
 
-void QtPlatform::StartCalculator() {
-    // The desktop calculators a Linux user is likely to have; the bare "calc" last, since on Linux
-    // that name is usually a terminal program, which shows nothing when started without one.
-    static const char* const calculators[] = {
-        "gnome-calculator", "kcalc",     "qalculate-qt", "qalculate-gtk",
-        "galculator",       "mate-calc", "xcalc",        "calc"};
-    for (const char* name : calculators) {
+namespace {
+
+QString FindCalculator() {
+    for (const char* name : DesktopCalculators) {
         const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        // Started directly, without a shell, and not waited for.
-        if (!program.isEmpty() && QProcess::startDetached(program, {})) return;
+        if (!program.isEmpty()) return program;
     }
+    return {};
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() : calculator_(FindCalculator()) {}
+
+// Started directly, without a shell, and not waited for; one that cannot start does nothing.
+void QtPlatform::StartCalculator() {
+    if (HasCalculator()) QProcess::startDetached(calculator_, {});
 }
 
 void QtPlatform::OpenInBrowserWindow(const std::string& address) {

@@ -80,6 +80,7 @@ class Control {
     // Screen readers: a field's name (its label's caption without the colon), a result's heading.
     std::string AccessibleName;
     std::string AccessibleDescription;
+    std::string ToolTip;  // shown when the pointer rests on the control; set before it is shown
     Control* Label = nullptr;  // the label that names this field, if it has one
     std::string Image;         // a picture's artwork, by resource name
 };

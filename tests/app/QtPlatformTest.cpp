@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "FakeCalculators.h"
 #include "app/QtPlatform.h"
 
 namespace brevolt {
@@ -24,36 +22,6 @@ class UrlCatcher : public QObject {
     void Open(const QUrl& url) { urls.push_back(url); }
 };
 
-// A PATH that holds only fake calculators, each writing its name to a file when it starts.
-class FakeCalculators {
-  public:
-    explicit FakeCalculators(const std::vector<QString>& names) : oldPath_(qgetenv("PATH")) {
-        for (const QString& name : names) {
-            QFile script(dir_.filePath(name));
-            script.open(QIODevice::WriteOnly);
-            script.write(QStringLiteral("#!/bin/sh\necho %1 > '%2'\n")
-                             .arg(name, dir_.filePath("started"))
-                             .toUtf8());
-            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        qputenv("PATH", dir_.path().toUtf8());
-    }
-    ~FakeCalculators() { qputenv("PATH", oldPath_); }
-
-    // The calculator that started, once it has; empty when none did in time.
-    QString Started(int milliseconds = 5000) const {
-        QFile started(dir_.filePath("started"));
-        if (!QTest::qWaitFor([&] { return started.exists() && started.size() > 0; }, milliseconds))
-            return {};
-        started.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(started.readAll()).trimmed();
-    }
-
-  private:
-    QTemporaryDir dir_;
-    QByteArray oldPath_;
-};
-
 TEST(QtPlatform, StartsTheFirstDesktopCalculatorOnThePath) {
     struct Case {
         std::vector<QString> installed;
@@ -66,16 +34,31 @@ TEST(QtPlatform, StartsTheFirstDesktopCalculatorOnThePath) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.started.toStdString());
-        FakeCalculators path(c.installed);
-        QtPlatform().StartCalculator();
+        test::FakeCalculators path(c.installed);
+        QtPlatform platform;
+        EXPECT_TRUE(platform.HasCalculator());
+        platform.StartCalculator();
         EXPECT_EQ(path.Started(), c.started);
     }
 }
 
 TEST(QtPlatform, WithoutACalculatorNothingHappens) {
-    FakeCalculators path({});
-    QtPlatform().StartCalculator();
+    test::FakeCalculators path({});
+    QtPlatform platform;
+    EXPECT_FALSE(platform.HasCalculator());
+    platform.StartCalculator();
     EXPECT_EQ(path.Started(500), "");
+}
+
+TEST(QtPlatform, LooksForTheCalculatorOnceWhenTheProgramStarts) {
+    std::optional<QtPlatform> platform;
+    {
+        test::FakeCalculators none({});
+        platform.emplace();
+    }
+    test::FakeCalculators installedLater({"kcalc"});
+    EXPECT_FALSE(platform->HasCalculator());
+    EXPECT_TRUE(QtPlatform().HasCalculator());
 }
 
 TEST(QtPlatform, AddressesGoToTheDesktopsHandlers) {

@@ -248,8 +248,19 @@ TEST_F(Shell, EveryWindowButtonOfTheProgramIsEnabledAndOpensItsWindow) {
     EXPECT_EQ(errors.Text(), "");
 }
 
+TEST_F(Shell, WithoutADesktopCalculatorItsButtonIsDisabledAndNamesWhatWasLookedFor) {
+    run.platform.hasCalculator = false;
+    const MainProg& main = run.Start();
+    EXPECT_FALSE(main.WinCalc.Enabled);
+    EXPECT_EQ(main.WinCalc.ToolTip,
+              "No desktop calculator is installed: looked for gnome-calculator, kcalc, "
+              "qalculate-qt, qalculate-gtk, galculator, mate-calc, xcalc and calc.");
+}
+
 TEST_F(Shell, TheWebsiteAndCalculatorButtonsGoToTheDesktop) {
     MainProg& main = run.Start();
+    EXPECT_TRUE(main.WinCalc.Enabled);
+    EXPECT_EQ(main.WinCalc.ToolTip, "");
     run.user.Click(main.WinCalc);
     run.user.Click(main.Webs);
     EXPECT_EQ(run.platform.calculators, 1);

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
+#include "FakeCalculators.h"
 #include "app/AboutWin.h"
 #include "app/DefaultW.h"
 #include "app/MainProg.h"
@@ -71,6 +74,24 @@ TEST_F(ShellWidgets, TheUpdatePanelOpensFromAboutAndShowsTheUpdatePage) {
     ASSERT_NE(link, nullptr);
     EXPECT_TRUE(link->text().contains(QString::fromStdString(panel->WebBrowser.Address)));
     EXPECT_TRUE(link->openExternalLinks());
+}
+
+TEST(ShellWithoutCalculator, TheCalculatorButtonIsDisabledAndTellsWhyWhenThePointerRestsOnIt) {
+    test::FakeCalculators none({});
+    QFile::remove("Brevolt2.ini");
+    Program program;
+    program.Windows().Show<MainProg>();
+    const MainProg& main = *program.Windows().Find<MainProg>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.Host().WindowOf(main)));
+    QWidget* button = program.Host().WidgetOf(main.WinCalc);
+    EXPECT_FALSE(button->isEnabled());
+
+    const QPoint middle = button->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, middle, button->mapToGlobal(middle));
+    QApplication::sendEvent(button, &rest);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), main.WinCalc.ToolTip);
+    QToolTip::hideText();
 }
 
 }  // namespace

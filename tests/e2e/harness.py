@@ -138,7 +138,8 @@ class Desktop:
         kwargs.setdefault("stderr", subprocess.DEVNULL)
         # Told to end when this process does, so that nothing outlives a test that was killed.
         kwargs.setdefault("env", self.env)
-        process = subprocess.Popen(["setpriv", "--pdeathsig", "TERM", "--", *argv],
+        # Found on this process's PATH, since the child's may hold no more than a test needs.
+        process = subprocess.Popen([shutil.which("setpriv"), "--pdeathsig", "TERM", "--", *argv],
                                    stdin=subprocess.DEVNULL, start_new_session=True, **kwargs)
         self._processes.append(process)
         return process

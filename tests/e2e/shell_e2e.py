@@ -27,6 +27,8 @@ CALCULATORS = ["Video Bitrate Calc", "HD Space Calc", "Audio Bitrate Calc", "AVI
                "Quick Converter"]
 SERVICES = ["Windows Calculator", "About...", "Quindel's Website", "Save Settings",
             "Load Defaults"]
+NO_CALCULATOR_TIP = ("No desktop calculator is installed: looked for gnome-calculator, kcalc, "
+                     "qalculate-qt, qalculate-gtk, galculator, mate-calc, xcalc and calc.")
 OLD_DATE = 978307200  # 1 January 2001
 
 
@@ -37,6 +39,17 @@ def own_settings(save_on_exit, line_end):
 
 
 class ShellTest(ProgramTest):
+    def program_path_with(self, *programs):
+        """A PATH that holds only the named programs, each doing nothing."""
+        path = tempfile.mkdtemp(prefix="brevolt-path-")
+        self.addCleanup(shutil.rmtree, path, ignore_errors=True)
+        for name in programs:
+            script = os.path.join(path, name)
+            with open(script, "w") as file:
+                file.write("#!/bin/sh\n")
+            os.chmod(script, 0o755)
+        return path
+
     def test_splash_gives_way_to_the_main_window_after_two_seconds(self):
         program = self.start()
         splash = self.wait_splash(program)
@@ -82,7 +95,7 @@ class ShellTest(ProgramTest):
         self.assertLess(time.monotonic() - shown, 1.5, "the click did not close the splash")
 
     def test_every_main_window_button_is_enabled_and_leads_somewhere(self):
-        program = self.start()
+        program = self.start(env={"PATH": self.program_path_with("xcalc")})
         main = self.open_main(program)
         for name in SERVICES:
             with self.subTest(button=name):
@@ -101,6 +114,13 @@ class ShellTest(ProgramTest):
                     self.screenshot(window, re.sub(r"[^a-z0-9]+", "-", window.name.lower()))
                     self.desktop.close_window_id(window.id)
                     self.desktop.wait_closed(program.pid, window.id)
+
+    def test_windows_calculator_without_a_desktop_calculator_is_disabled_and_says_why(self):
+        program = self.start(env={"PATH": self.program_path_with()})
+        self.open_main(program)
+        button = self.desktop.find(program.pid, self.roles.ROLE_PUSH_BUTTON, "Windows Calculator")
+        self.assertFalse(self.enabled(button))
+        self.assertEqual(button.description, NO_CALCULATOR_TIP)
 
     def test_save_on_exit_decides_whether_closing_writes_the_file(self):
         # Unchecked: closing leaves whatever is on disk alone.

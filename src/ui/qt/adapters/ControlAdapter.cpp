@@ -49,6 +49,7 @@ ControlAdapter::ControlAdapter(Control& control, QWidget* widget, const AdapterC
         widget->setAccessibleName(QString::fromStdString(name));
     if (!control.AccessibleDescription.empty())
         widget->setAccessibleDescription(QString::fromStdString(control.AccessibleDescription));
+    if (!control.ToolTip.empty()) widget->setToolTip(QString::fromStdString(control.ToolTip));
 }
 
 QObject* ControlAdapter::KeysAndFocus() const { return widget_; }
