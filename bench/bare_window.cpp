@@ -2,12 +2,12 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "QuitWhenPainted.h"
+#include "EndWhenPainted.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QLabel label("Brevolt");
-    QuitWhenPainted quit(label);
+    EndWhenPainted end(label);
     label.show();
     return QApplication::exec();
 }

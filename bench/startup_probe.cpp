@@ -1,8 +1,8 @@
-// The program as it starts, without the splash's two seconds: up to its main window, shown.
+// The program as it starts, without the splash's two seconds: up to its main window, painted.
 #include <QApplication>
 #include <QWidget>
 
-#include "QuitWhenPainted.h"
+#include "EndWhenPainted.h"
 #include "app/MainProg.h"
 #include "app/Program.h"
 
@@ -12,6 +12,6 @@ int main(int argc, char* argv[]) {
     program.Windows().Show<brevolt::MainProg>();
     QWidget* window = program.Host().WindowOf(*program.Windows().Find<brevolt::MainProg>());
     if (!window) return 1;
-    QuitWhenPainted quit(*window);
+    EndWhenPainted end(*window);
     return QApplication::exec();
 }
