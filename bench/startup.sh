@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Start-up and peak memory of the program, each as a ratio to a bare Qt Widgets window measured in
-# the same run, so that a busy machine slows both alike; and the CPU time of the splash's wait.
+# the same rounds, so that a busy machine slows all alike; and the CPU time of the splash's wait.
 #   first window: the program as a user starts it, up to its splash, painted;
 #   main window:  the program up to its main window, painted, without the splash's two seconds.
 # Every run ends the moment its window is painted. The goal is a ratio of at most 1.10.
@@ -8,9 +8,9 @@
 # Usage: bash bench/startup.sh [PLATFORM...]
 #   PLATFORM is offscreen or xcb, which runs on an Xvfb display of its own with openbox as its
 #   window manager; by default both, or offscreen alone where Xvfb or openbox is not installed.
-#   BREVOLT_BENCH_RUNS (default 60) timed runs and BREVOLT_BENCH_MEMORY_RUNS (default 15) memory
-#   runs of each program; BREVOLT_BENCH_SPLASH_RUNS (default 5) runs through the splash.
-#   BREVOLT_BENCH_BUILD (default build/release, built here) measures the programs of another build.
+#   BREVOLT_BENCH_ROUNDS (default 40) rounds of the three programs, and BREVOLT_BENCH_SPLASH_ROUNDS
+#   (default 5) rounds through the splash; BREVOLT_BENCH_BUILD (default build/release, built here)
+#   measures the programs of another build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,9 +19,9 @@ if ((${#platforms[@]} == 0)); then
   platforms=(offscreen)
   command -v Xvfb >/dev/null && command -v openbox >/dev/null && platforms+=(xcb)
 fi
-runs=${BREVOLT_BENCH_RUNS:-60}
-memory_runs=${BREVOLT_BENCH_MEMORY_RUNS:-15}
-splash_runs=${BREVOLT_BENCH_SPLASH_RUNS:-5}
+rounds=${BREVOLT_BENCH_ROUNDS:-40}
+splash_rounds=${BREVOLT_BENCH_SPLASH_ROUNDS:-5}
+alternate=$PWD/bench/rounds.py
 
 if [ -n "${BREVOLT_BENCH_BUILD:-}" ]; then
   bin=$(cd "$BREVOLT_BENCH_BUILD" && pwd)/bench
@@ -87,26 +87,12 @@ start_desktop() {
   exit 1
 }
 
-# The median of the numbers on standard input.
-median() {
-  sort -n | awk '{ v[NR] = $1 }
-    END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
 verdict() {
   awk -v r="$1" 'BEGIN { print (r <= 1.10) ? "goal met" : "goal missed" }'
 }
 
 ratio() {
   awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'
-}
-
-# Appends the peak RSS in KB, and the user and system CPU seconds, of one run to FILE.
-measure() {
-  local file=$1
-  shift
-  /usr/bin/time -f "%M %U %S" -o "$work/one" "$@" >/dev/null 2>&1
-  tail -n 1 "$work/one" >>"$file"
 }
 
 for platform in "${platforms[@]}"; do
@@ -123,60 +109,28 @@ for platform in "${platforms[@]}"; do
   esac
   export QT_QPA_PLATFORM=$platform
 
-  hyperfine -N --warmup 5 --runs "$runs" --style basic --export-json "$work/time.json" \
-    --command-name bare "'$bare'" --command-name first "'$first'" \
-    --command-name main "'$main'" >&2
-  /usr/bin/python3 - "$work/time.json" >"$work/time" <<'EOF'
-import json, math, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-bare = results["bare"]
-for name in ("first", "main"):
-    probe = results[name]
-    ratio = probe["mean"] / bare["mean"]
-    # The standard error of the ratio of the two means.
-    error = ratio * math.sqrt(sum((r["stddev"] / r["mean"]) ** 2 / len(r["times"])
-                                  for r in (bare, probe)))
-    print(f'{name} {bare["mean"] * 1e3:.1f} {bare["stddev"] * 1e3:.1f} '
-          f'{probe["mean"] * 1e3:.1f} {probe["stddev"] * 1e3:.1f} {ratio:.3f} {error:.3f}')
-EOF
-
-  # Taken in turns, so that a change in the machine's load falls on all alike.
-  : >"$work/bare.m"
-  : >"$work/first.m"
-  : >"$work/main.m"
-  for _ in $(seq "$memory_runs"); do
-    measure "$work/bare.m" "$bare"
-    measure "$work/first.m" "$first"
-    measure "$work/main.m" "$main"
-  done
-  bare_kb=$(cut -d' ' -f1 "$work/bare.m" | median)
-
+  /usr/bin/python3 "$alternate" "$rounds" bare="$bare" first="$first" main="$main" \
+    >"$work/rounds"
+  read -r _ bare_ms bare_q1 bare_q3 _ _ bare_kb < <(grep "^bare " "$work/rounds")
   for name in first main; do
-    read -r _ bare_ms bare_sd probe_ms probe_sd time_ratio time_error \
-      < <(grep "^$name " "$work/time")
-    probe_kb=$(cut -d' ' -f1 "$work/$name.m" | median)
-    memory_ratio=$(ratio "$probe_kb" "$bare_kb")
+    read -r _ probe_ms probe_q1 probe_q3 _ _ probe_kb < <(grep "^$name " "$work/rounds")
     label=$([ "$name" = first ] && echo "first window (splash)" || echo "main window")
-    echo "$platform: $label start-up  bare ${bare_ms} ± ${bare_sd} ms," \
-      "program ${probe_ms} ± ${probe_sd} ms ($runs runs): ratio ${time_ratio} ± ${time_error}," \
-      "$(verdict "$time_ratio")"
-    echo "$platform: $label peak RSS  bare ${bare_kb} KB, program ${probe_kb} KB (median of" \
-      "$memory_runs): ratio ${memory_ratio}, $(verdict "$memory_ratio")"
+    time_ratio=$(ratio "$probe_ms" "$bare_ms")
+    memory_ratio=$(ratio "$probe_kb" "$bare_kb")
+    echo "$platform: $label start-up  bare ${bare_ms} ms (${bare_q1}-${bare_q3})," \
+      "program ${probe_ms} ms (${probe_q1}-${probe_q3}), medians and quartiles of $rounds" \
+      "rounds: ratio ${time_ratio}, $(verdict "$time_ratio")"
+    echo "$platform: $label peak RSS  bare ${bare_kb} KB, program ${probe_kb} KB:" \
+      "ratio ${memory_ratio}, $(verdict "$memory_ratio")"
   done
 
   # The splash's CPU time: a run through its two seconds, less a run straight to the main window.
-  : >"$work/wait.m"
-  : >"$work/straight.m"
-  for _ in $(seq "$splash_runs"); do
-    measure "$work/wait.m" "$first" --wait
-    measure "$work/straight.m" "$main"
-  done
-  cpu_ms() { awk '{ printf "%.0f\n", ($2 + $3) * 1000 }' "$1" | median; }
-  wait_ms=$(cpu_ms "$work/wait.m")
-  straight_ms=$(cpu_ms "$work/straight.m")
-  user_ms=$(awk '{ printf "%.0f\n", $2 * 1000 }' "$work/wait.m" | median)
-  system_ms=$(awk '{ printf "%.0f\n", $3 * 1000 }' "$work/wait.m" | median)
-  echo "$platform: splash  $((wait_ms - straight_ms)) ms of CPU for its two seconds (a run" \
-    "through it ${wait_ms} ms: user ${user_ms}, system ${system_ms}; straight to the main" \
-    "window ${straight_ms} ms; medians of $splash_runs)"
+  /usr/bin/python3 "$alternate" "$splash_rounds" wait="$first,--wait" straight="$main" \
+    >"$work/splash"
+  read -r _ wait_ms _ _ wait_user wait_system _ < <(grep "^wait " "$work/splash")
+  read -r _ _ _ _ straight_user straight_system _ < <(grep "^straight " "$work/splash")
+  echo "$platform: splash  $((wait_user + wait_system - straight_user - straight_system)) ms" \
+    "of CPU for its two seconds (a run through it: ${wait_ms} ms, CPU user ${wait_user} ms," \
+    "system ${wait_system} ms; straight to the main window: CPU" \
+    "$((straight_user + straight_system)) ms; medians of $splash_rounds rounds)"
 done

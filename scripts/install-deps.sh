@@ -17,7 +17,6 @@ packages=(
   # end-to-end tests: a real X display, window manager, input and accessibility
   xvfb xdotool openbox wmctrl x11-utils imagemagick
   dbus-x11 at-spi2-core python3-pyatspi
-  time
 )
 
 missing=()
