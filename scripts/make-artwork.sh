@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Draws Brevolt's own pictures (splash, title artwork, window icon) with ImageMagick and librsvg.
 # The PNG files are committed; run this again only to change them (-strip keeps dates out, so a
-# rerun that draws the same pictures writes the same files).
+# rerun that draws the same pictures writes the same files). Each is stored as at most 256 colours
+# in a palette, which no eye tells from the drawing and which decodes several times faster at
+# start-up than full colour.
 set -euo pipefail
 out="$(cd "$(dirname "$0")/.." && pwd)/src/app/art"
 mkdir -p "$out"
 bold=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 plain=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+palette=(+dither -colors 256 -depth 8)
 
 # Splash: a disc of coloured rings, the name and the release, on black. Twice the size
 # it is shown at, for high-density screens.
@@ -19,16 +22,17 @@ convert -size 720x384 xc:black \
   -font "$bold" -pointsize 86 -fill white -annotate +300+200 'Brevolt' \
   -font "$plain" -pointsize 26 -fill '#a0a0ff' -annotate +306+250 'release 4' \
   -font "$plain" -pointsize 20 -fill '#909090' -annotate +306+300 'calculators for video that must fit' \
-  -strip "$out/splash.png"
+  -alpha off "${palette[@]}" -strip "$out/splash.png"
 
 # Main window and About window titles: the name, and what it is for.
 convert -size 320x64 xc:none -font "$bold" -pointsize 48 \
-  -fill '#0000c0' -annotate +4+50 'Brevolt' -strip "$out/title.png"
+  -fill '#0000c0' -annotate +4+50 'Brevolt' "${palette[@]}" -strip "$out/title.png"
 convert -size 348x54 xc:none -font "$plain" -pointsize 22 \
   -fill '#800000' -annotate +2+24 'video bitrate, space, audio' \
-  -fill '#006000' -annotate +2+50 'splitting and conversions' -strip "$out/subtitle.png"
+  -fill '#006000' -annotate +2+50 'splitting and conversions' "${palette[@]}" -strip \
+  "$out/subtitle.png"
 
 # The window icon, from the icon's drawing (brevolt.svg, the scalable icon that is also installed
 # for the desktop, whose other sizes the build renders): small enough to decode at start-up at no
 # cost worth measuring.
-rsvg-convert -w 64 -h 64 "$out/brevolt.svg" -o "$out/brevolt-64.png"
+rsvg-convert -w 64 -h 64 "$out/brevolt.svg" | convert - "${palette[@]}" -strip "$out/brevolt-64.png"
