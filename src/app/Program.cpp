@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
-#include <QPixmap>
 
 #include "app/Windows.h"
+#include "ui/qt/Artwork.h"
 
 namespace brevolt {
 
@@ -22,7 +22,7 @@ Separators SystemSeparators() {
 Program::Program() : separators_(SystemSeparators()) {
     QApplication::setApplicationName("Brevolt");
     QGuiApplication::setDesktopFileName("org.example.Brevolt");
-    QApplication::setWindowIcon(QIcon(QPixmap(":/art/brevolt-64.png", "PNG")));
+    QApplication::setWindowIcon(QIcon(LoadArtwork("brevolt-64.png")));
     // Only closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     host_.Attach(windows_);

@@ -1,11 +1,10 @@
-#include <QGroupBox>
-
+#include "ui/qt/FrameBox.h"
 #include "ui/qt/adapters/Adapters.h"
 
 namespace brevolt {
 namespace {
 
-class FrameAdapter final : public AdapterOf<QGroupBox> {
+class FrameAdapter final : public AdapterOf<FrameBox> {
   public:
     FrameAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {}
 

@@ -1,16 +1,15 @@
-#include <QLabel>
-#include <QPixmap>
-
+#include "ui/qt/Artwork.h"
+#include "ui/qt/PictureBox.h"
 #include "ui/qt/adapters/Adapters.h"
 
 namespace brevolt {
 namespace {
 
-class PictureAdapter final : public AdapterOf<QLabel> {
+class PictureAdapter final : public AdapterOf<PictureBox> {
   public:
     PictureAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {
-        widget_.setPixmap(QPixmap(":/art/" + QString::fromStdString(control.Image), "PNG"));
-        widget_.setScaledContents(true);
+        // Screen readers see a picture by the label's pixmap.
+        widget_.setPixmap(LoadArtwork(QString::fromStdString(control.Image)));
         // A picture that answers a click shows it by its pointer.
         if (context.form.Handles(control, Event::Click)) widget_.setCursor(Qt::PointingHandCursor);
     }

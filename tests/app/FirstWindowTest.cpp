@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "app/MainProg.h"
+#include "app/Program.h"
+
+namespace brevolt {
+namespace {
+
+// The image-format plugins (gif, ico, jpeg...) that the process has loaded.
+std::set<std::string> ImageFormatPlugins() {
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> plugins;
+    for (std::string line; std::getline(maps, line);) {
+        const auto path = line.find('/');
+        if (path != std::string::npos && line.find("/imageformats/") != std::string::npos)
+            plugins.insert(std::filesystem::path(line.substr(path)).filename());
+    }
+    return plugins;
+}
+
+std::size_t Threads() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+// Alone in its program, so that nothing else has loaded a plugin or started a thread before.
+TEST(FirstWindow, IsDrawnWithoutImageFormatPluginsOrWorkerThreads) {
+    const std::size_t threads = Threads();
+    Program program;
+    program.Windows().Show<MainProg>();
+    QWidget* window = program.Host().WindowOf(*program.Windows().Find<MainProg>());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->grab();
+    EXPECT_EQ(ImageFormatPlugins(), std::set<std::string>{});
+    EXPECT_EQ(Threads(), threads);
+}
+
+}  // namespace
+}  // namespace brevolt
