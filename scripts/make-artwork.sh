@@ -11,18 +11,19 @@ bold=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 plain=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 palette=(+dither -colors 256 -depth 8)
 
-# Splash: a disc of coloured rings, the name and the release, on black. Twice the size
-# it is shown at, for high-density screens.
-convert -size 720x384 xc:black \
-  -fill none -stroke '#303030' -strokewidth 2 -draw 'circle 150,192 150,52' \
-  -stroke '#c00000' -strokewidth 18 -draw 'circle 150,192 150,70' \
-  -stroke '#808000' -strokewidth 18 -draw 'circle 150,192 150,102' \
-  -stroke '#800080' -strokewidth 18 -draw 'circle 150,192 150,134' \
-  -stroke none -fill '#202020' -draw 'circle 150,192 150,172' \
-  -font "$bold" -pointsize 86 -fill white -annotate +300+200 'Brevolt' \
-  -font "$plain" -pointsize 26 -fill '#a0a0ff' -annotate +306+250 'release 4' \
-  -font "$plain" -pointsize 20 -fill '#909090' -annotate +306+300 'calculators for video that must fit' \
-  -alpha off "${palette[@]}" -strip "$out/splash.png"
+# Splash: a disc of coloured rings, the name and the release, on black. Drawn for high-density
+# screens at twice the size it is shown at, and halved for the others.
+convert -size 960x512 xc:black \
+  -fill none -stroke '#303030' -strokewidth 3 -draw 'circle 200,256 200,69' \
+  -stroke '#c00000' -strokewidth 24 -draw 'circle 200,256 200,93' \
+  -stroke '#808000' -strokewidth 24 -draw 'circle 200,256 200,136' \
+  -stroke '#800080' -strokewidth 24 -draw 'circle 200,256 200,179' \
+  -stroke none -fill '#202020' -draw 'circle 200,256 200,229' \
+  -font "$bold" -pointsize 115 -fill white -annotate +400+267 'Brevolt' \
+  -font "$plain" -pointsize 35 -fill '#a0a0ff' -annotate +408+333 'release 4' \
+  -font "$plain" -pointsize 27 -fill '#909090' -annotate +408+400 'calculators for video that must fit' \
+  -alpha off \( +clone -resize 50% "${palette[@]}" -strip -write "$out/splash.png" +delete \) \
+  "${palette[@]}" -strip "$out/splash@2x.png"
 
 # Main window and About window titles: the name, and what it is for.
 convert -size 320x64 xc:none -font "$bold" -pointsize 48 \

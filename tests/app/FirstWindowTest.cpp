@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "app/MainProg.h"
 #include "app/Program.h"
+#include "app/Splash.h"
 
 namespace brevolt {
 namespace {
@@ -30,8 +32,25 @@ std::size_t Threads() {
     return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
 }
 
-// Alone in its program, so that nothing else has loaded a plugin or started a thread before.
-TEST(FirstWindow, IsDrawnWithoutImageFormatPluginsOrWorkerThreads) {
+// Alone in their program, so that nothing else has loaded a plugin before.
+TEST(FirstWindows, TheSplashIsDrawnWithoutImageFormatPluginsOrWorkerThreads) {
+    const std::size_t threads = Threads();
+    Program program;
+    // Drawn, then skipped with a key; a round of events later, since showing a window on this
+    // platform already runs one round, before the splash begins to wait.
+    QTimer::singleShot(0, [&program] {
+        QTimer::singleShot(0, [&program] {
+            QWidget* splash = program.Host().WindowOf(*program.Windows().Find<Splash>());
+            splash->grab();
+            QTest::keyClick(splash, Qt::Key_X);
+        });
+    });
+    program.Windows().Show<Splash>();
+    EXPECT_EQ(ImageFormatPlugins(), std::set<std::string>{});
+    EXPECT_EQ(Threads(), threads);
+}
+
+TEST(FirstWindows, TheMainWindowIsDrawnWithoutImageFormatPluginsOrWorkerThreads) {
     const std::size_t threads = Threads();
     Program program;
     program.Windows().Show<MainProg>();

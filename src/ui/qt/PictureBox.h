@@ -4,8 +4,7 @@
 
 namespace brevolt {
 
-// A picture scaled to fill its box. Drawn scaled at each paint rather than kept as QLabel keeps it,
-// in a second full-size copy and a scaled one, which for the splash would be megabytes.
+// A picture scaled to fill its box.
 class PictureBox : public QLabel {
   public:
     using QLabel::QLabel;
