@@ -80,6 +80,12 @@ bool WindowRegistry::IsOpen(const Form& form) const {
                        [&](const Entry& e) { return e.form.get() == &form; });
 }
 
+std::vector<std::type_index> WindowRegistry::Types() const {
+    std::vector<std::type_index> types;
+    for (const auto& [type, make] : makers_) types.push_back(type);
+    return types;
+}
+
 std::vector<Form*> WindowRegistry::OpenForms() const {
     std::vector<Form*> forms;
     for (const auto& entry : open_) forms.push_back(entry.form.get());

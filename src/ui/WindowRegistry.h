@@ -36,6 +36,8 @@ class WindowRegistry {
         return static_cast<T*>(Find(typeid(T)));
     }
 
+    // Shows the window of a registered type.
+    void Show(std::type_index type);
     // Shows an open form (a window that shows itself from its own Load).
     void Show(Form& form);
     // Runs the form's Unload handler, then discards it.
@@ -50,6 +52,8 @@ class WindowRegistry {
     bool IsRegistered(std::type_index type) const { return makers_.contains(type); }
     std::vector<Form*> OpenForms() const;
     WindowHost& Host() { return host_; }
+    // Every registered window type.
+    std::vector<std::type_index> Types() const;
 
   private:
     struct Entry {
@@ -57,7 +61,6 @@ class WindowRegistry {
         std::unique_ptr<Form> form;
     };
 
-    void Show(std::type_index type);
     Form* Find(std::type_index type) const;
     void Discard(Form& form);
     void RefreshAll();

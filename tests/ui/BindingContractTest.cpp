@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -143,6 +144,15 @@ TEST_F(Binding, TextAssignedInCodeRunsNoHandlerAndAnUnchangedTextKeepsTheCaret) 
     EXPECT_EQ(second->text(), "x");
     EXPECT_TRUE(probe->log.empty());
     EXPECT_EQ(first->cursorPosition(), 1);
+}
+
+TEST_F(Binding, ACaptionLongerAtRunTimeWrapsInTheWindowsFont) {
+    auto* note = Widget<QLabel>(probe->Note);
+    const QFont before = note->font();
+    windows.Dispatch(*probe, [this] { probe->Note.Text = "A caption far too long for its box"; });
+    EXPECT_EQ(note->text(), "A caption far too long for its box");
+    EXPECT_EQ(note->font(), before);
+    EXPECT_TRUE(note->wordWrap());
 }
 
 TEST_F(Binding, TheCloseBoxUnloadsTheWindow) {

@@ -31,6 +31,7 @@ class Probe : public Form {
     CheckBox Toggle{*this, "Toggle", {2000, 600, 1200, 372}, "Toggle"};
     OptionArray Choice{
         *this, "Choice", {{3500, 120, 1500, 252}, {3500, 480, 1500, 252}}, {"One", "Two"}};
+    Label Note{*this, "Note", {2000, 1080, 1200, 504}, "Note"};
 
     std::vector<std::string> log;
     std::string rewriteOnKeyPress;  // when set, First's KeyPress replaces the text by it

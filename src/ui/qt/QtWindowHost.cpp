@@ -11,6 +11,7 @@
 #include "ui/WindowRegistry.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/Painted.h"
+#include "ui/qt/WindowLayout.h"
 #include "ui/qt/adapters/ControlAdapter.h"
 
 namespace brevolt {
@@ -45,7 +46,8 @@ class QtWindowHost::Window final : public AdapterHost {
                                       [this, &option] { form_.SelectOption(option); });
     }
 
-    FormWindow* widget = nullptr;                           // freed by Qt once closed
+    FormWindow* widget = nullptr;  // freed by Qt once closed
+    bool laidOut = false;          // at its first showing, when its Load has set its captions
     std::vector<std::unique_ptr<ControlAdapter>> adapters;  // in the form's order
     std::map<const Control*, ControlAdapter*> adapterOf;
     std::map<const OptionArray*, QButtonGroup*> groups;
@@ -75,7 +77,6 @@ void QtWindowHost::Open(Form& form) {
         widget->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     else if (!form.look.inTaskbar)
         widget->setWindowFlags(Qt::Tool);
-    widget->setFixedSize(twips_->ToPixels(form.Width), twips_->ToPixels(form.Height));
     if (form.look.background) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, ToQColor(*form.look.background));
@@ -169,7 +170,12 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event) {
 void QtWindowHost::Present(Form& form) {
     const auto found = windows_.find(&form);
     if (found == windows_.end()) return;
-    QWidget* widget = found->second->widget;
+    Window& window = *found->second;
+    QWidget* widget = window.widget;
+    if (!window.laidOut) {
+        LayOutWindow(*widget, form, window.adapters, *twips_);
+        window.laidOut = true;
+    }
     if (!widget->isVisible() && form.look.centered) {
         if (QScreen* screen = widget->screen())
             widget->move(screen->availableGeometry().center() - widget->rect().center());

@@ -15,12 +15,19 @@ constexpr double LayoutFontPoints = 8.25;
 }  // namespace
 
 Twips::Twips(const QFont& font) {
-    // Whichever of height and width grew more, so that no caption outgrows its box.
+    // Whichever of height and width grew more: where each window starts before it grows to fit
+    // its captions.
     const QFontMetricsF metrics(font);
     const double scale = std::max(metrics.height() / LayoutFontPixels,
                                   metrics.averageCharWidth() / LayoutCharPixels);
     pixelsPerTwip_ = scale / LayoutTwipsPerPixel;
     pointScale_ = font.pointSizeF() > 0 ? font.pointSizeF() / LayoutFontPoints : scale;
+}
+
+Twips Twips::Scaled(double factor) const {
+    Twips scaled = *this;
+    scaled.pixelsPerTwip_ *= factor;
+    return scaled;
 }
 
 int Twips::ToPixels(int twips) const {

@@ -12,6 +12,8 @@ namespace brevolt {
 class Twips {
   public:
     explicit Twips(const QFont& font);
+    // The same layout drawn `factor` times as large, in the same fonts.
+    Twips Scaled(double factor) const;
     int ToPixels(int twips) const;
     QRect ToPixels(const Place& place) const;
     // A point size given for the layout's own font, scaled the same way.

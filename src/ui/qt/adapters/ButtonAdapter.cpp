@@ -1,5 +1,6 @@
 #include <QPushButton>
 
+#include "ui/qt/TextRoom.h"
 #include "ui/qt/adapters/Adapters.h"
 
 namespace brevolt {
@@ -11,6 +12,9 @@ class ButtonAdapter final : public AdapterOf<QPushButton> {
         QObject::connect(&widget_, &QAbstractButton::clicked, &receiver_,
                          [this] { host_.Deliver(control_, Event::Click); });
     }
+
+    QRectF CaptionRoom() const override { return PushButtonRoom(widget_); }
+    QSizeF CaptionSize(double) const override { return LineSize(widget_.font(), widget_.text()); }
 
   private:
     void PushText() override { widget_.setText(QString::fromStdString(control_.Text)); }

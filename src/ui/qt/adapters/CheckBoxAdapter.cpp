@@ -1,5 +1,6 @@
 #include <QPushButton>
 
+#include "ui/qt/TextRoom.h"
 #include "ui/qt/adapters/Adapters.h"
 
 namespace brevolt {
@@ -15,6 +16,9 @@ class CheckBoxAdapter final : public AdapterOf<QPushButton> {
             host_.Deliver(control_, Event::Click);
         });
     }
+
+    QRectF CaptionRoom() const override { return PushButtonRoom(widget_); }
+    QSizeF CaptionSize(double) const override { return LineSize(widget_.font(), widget_.text()); }
 
   private:
     void PushState() override {

@@ -9,9 +9,10 @@ namespace {
 
 // An editable list. The combo box takes the keys and the focus itself and hands the keys to its
 // line edit directly, so those are watched on the combo box; presses go to the line edit.
-class ComboBoxAdapter final : public AdapterOf<QComboBox> {
+class ComboBoxAdapter final : public FieldAdapterOf<QComboBox> {
   public:
-    ComboBoxAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {
+    ComboBoxAdapter(Control& control, const AdapterContext& context)
+        : FieldAdapterOf(control, context) {
         widget_.setEditable(true);
         // Enter would add the typed text to the list, and inline completion would turn a typed
         // "6" into "648": what the user types is what the field holds.

@@ -42,7 +42,6 @@ ControlAdapter::ControlAdapter(Control& control, QWidget* widget, const AdapterC
       widget_(widget),
       font_(FontFor(control, context.twips)) {
     widget->setObjectName(QString::fromStdString(control.Name));
-    widget->setGeometry(context.twips.ToPixels(control.Bounds));
     widget->setFont(font_);
     Colour(*widget, control.look);
     if (const std::string name = AccessibleNameOf(control); !name.empty())

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QObject>
+#include <QRectF>
+#include <QSizeF>
 #include <memory>
 #include <string>
 
@@ -55,6 +57,16 @@ class ControlAdapter {
     // Labels and pictures have no click of their own: a release on them is their Click.
     virtual bool ClicksOnRelease() const { return false; }
 
+    // Where the caption (or a field's text line) may be drawn at the widget's present size, in
+    // its own coordinates; a null rect for a kind without one.
+    virtual QRectF CaptionRoom() const { return {}; }
+    // The size the caption takes when set in at most the given width in pixels.
+    virtual QSizeF CaptionSize(double) const { return {}; }
+    // The width of the outline it draws around what lies inside it; 0 when it draws none.
+    virtual int Border() const { return 0; }
+    // Whether it draws over its whole box, so that a caption beside it must keep off it.
+    virtual bool Solid() const { return true; }
+
     // Copies what changed in the model into the widget; what did not change is not touched.
     void Push();
 
@@ -95,6 +107,19 @@ class AdapterOf : public ControlAdapter {
   private:
     AdapterOf(Control& control, W* widget, const AdapterContext& context)
         : ControlAdapter(control, widget, context), widget_(*widget) {}
+};
+
+// An adapter whose widget is a field of one line of text, as high as its widget.
+template <class W>
+class FieldAdapterOf : public AdapterOf<W> {
+  public:
+    QRectF CaptionRoom() const override { return QRectF(this->widget_.rect()); }
+    QSizeF CaptionSize(double) const override {
+        return {0, static_cast<double>(this->widget_.minimumSizeHint().height())};
+    }
+
+  protected:
+    using AdapterOf<W>::AdapterOf;
 };
 
 // The adapter for the control's kind, with its widget built in the context's parent.

@@ -1,28 +1,44 @@
 #include <QLabel>
 
-#include "ui/qt/FitCaption.h"
+#include "ui/qt/TextRoom.h"
 #include "ui/qt/adapters/Adapters.h"
 
 namespace brevolt {
 namespace {
 
+// A caption, centred on its box's middle line; the layout gives a plain label only the part of
+// its box where its text shows whole.
 class LabelAdapter final : public AdapterOf<QLabel> {
   public:
     LabelAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {
         widget_.setWordWrap(true);
-        widget_.setAlignment(HorizontalAlignment(control.look.align) | Qt::AlignTop);
-        if (control.look.bordered) widget_.setFrameShape(QFrame::Box);
+        widget_.setAlignment(HorizontalAlignment(control.look.align) | Qt::AlignVCenter);
+        if (control.look.bordered) {
+            widget_.setFrameShape(QFrame::Box);
+            widget_.setIndent(Clearance(widget_.font()));
+        }
         // A label that answers a click shows it by its pointer.
         if (context.form.Handles(control, Event::Click)) widget_.setCursor(Qt::PointingHandCursor);
     }
 
     bool ClicksOnRelease() const override { return true; }
 
-  private:
-    void PushText() override {
-        widget_.setText(QString::fromStdString(control_.Text));
-        FitCaption(widget_, Font());
+    QRectF CaptionRoom() const override {
+        if (widget_.text().isEmpty()) return {};
+        const QRectF contents = widget_.contentsRect();
+        // Text in a box of its own keeps off the box's edges.
+        return Solid() ? InsetForText(contents, widget_.font()) : contents;
     }
+    QSizeF CaptionSize(double width) const override {
+        return WrappedSize(widget_.font(), widget_.text(), width, widget_.alignment());
+    }
+    int Border() const override { return control_.look.bordered ? widget_.frameWidth() : 0; }
+    bool Solid() const override {
+        return control_.look.bordered || control_.look.background.has_value();
+    }
+
+  private:
+    void PushText() override { widget_.setText(QString::fromStdString(control_.Text)); }
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
+#include "ui/qt/TextRoom.h"
 #include "ui/qt/adapters/Adapters.h"
 
 namespace brevolt {
@@ -16,6 +19,14 @@ class OptionAdapter final : public AdapterOf<QRadioButton> {
             if (!pushing_ && on) host_.Select(control_);
         });
     }
+
+    QRectF CaptionRoom() const override {
+        QStyleOptionButton option;
+        option.initFrom(&widget_);
+        option.text = widget_.text();
+        return widget_.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &widget_);
+    }
+    QSizeF CaptionSize(double) const override { return LineSize(widget_.font(), widget_.text()); }
 
   private:
     void PushState() override {

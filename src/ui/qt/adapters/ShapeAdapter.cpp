@@ -9,6 +9,9 @@ class ShapeAdapter final : public ControlAdapter {
   public:
     ShapeAdapter(Control& control, const AdapterContext& context)
         : ControlAdapter(control, new ShapeWidget(control.look, context.parent), context) {}
+
+    int Border() const override { return control_.look.rule ? 0 : control_.look.strokeWidth; }
+    bool Solid() const override { return false; }
 };
 
 }  // namespace

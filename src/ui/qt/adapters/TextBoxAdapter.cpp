@@ -5,9 +5,10 @@
 namespace brevolt {
 namespace {
 
-class TextBoxAdapter final : public AdapterOf<QLineEdit> {
+class TextBoxAdapter final : public FieldAdapterOf<QLineEdit> {
   public:
-    TextBoxAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {
+    TextBoxAdapter(Control& control, const AdapterContext& context)
+        : FieldAdapterOf(control, context) {
         widget_.setAlignment(HorizontalAlignment(control.look.align) | Qt::AlignVCenter);
         // What the user types or pastes is the control's text from now on, handled or not.
         QObject::connect(&widget_, &QLineEdit::textEdited, &receiver_,
