@@ -4,6 +4,11 @@ A Desktop is an Xvfb display with openbox as its window manager, a session bus a
 accessibility bus of its own. Controls are found through AT-SPI (by role and name, with their
 screen extents and states) and operated with real X input from xdotool. Everything started here
 is stopped again when the Desktop closes, whatever happened in between.
+
+The desktop's scale is BREVOLT_E2E_SCALE (1 unless set; 2 is a 200 % desktop, through Qt's own
+QT_SCALE_FACTOR). When BREVOLT_E2E_PLUGINS names the folder of the test-only caption report
+plugin, every program started here loads it: told a folder in BREVOLT_CAPTION_REPORT, it reports
+there, window by window, each caption whose text does not fit its box.
 """
 
 import os
@@ -19,6 +24,8 @@ from dataclasses import dataclass
 
 DISPLAY_NUMBERS = range(90, 121)
 SCREEN_SIZE = (1280, 1024)
+SCALE = float(os.environ.get("BREVOLT_E2E_SCALE", "1"))
+PLUGINS = os.environ.get("BREVOLT_E2E_PLUGINS")
 
 
 class Timeout(AssertionError):
@@ -119,6 +126,10 @@ class Desktop:
                    XDG_CACHE_HOME=os.path.join(home, ".cache"),
                    XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                    QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if SCALE != 1:
+            env["QT_SCALE_FACTOR"] = f"{SCALE:g}"
+        if PLUGINS:
+            env.update(QT_PLUGIN_PATH=PLUGINS, QT_QPA_GENERIC_PLUGINS="brevoltcaptions")
         self.env = env
         self._start_display()
         self._start_session_bus()
@@ -362,8 +373,10 @@ class Accessibility:
         return set(accessible.getState().getStates())
 
     def extents(self, accessible):
+        """Where the accessible is on the screen, in X pixels. Qt 6.4 reports extents in its own
+        logical pixels, which the scale factor multiplies."""
         box = accessible.get_extents(self.pyatspi.DESKTOP_COORDS)
-        return box.x, box.y, box.width, box.height
+        return tuple(round(value * SCALE) for value in (box.x, box.y, box.width, box.height))
 
 
 class Program:

@@ -4,6 +4,7 @@ a private X desktop, and what a person does with it there.
 A test module runs its tests with main(), which starts one desktop for all of them.
 """
 
+import json
 import os
 import shutil
 import signal
@@ -11,13 +12,15 @@ import sys
 import tempfile
 import unittest
 
+import harness
 from harness import Desktop, wait_until
 
 MAIN_TITLE = "Brevolt (release 4)"
 SETTINGS_FILE = "Brevolt2.ini"
 SAVE_ON_EXIT = "Save Settings On Exit"
-# The splash's picture is 5364 x 2940 twips: about 410 x 225 pixels, depending on the font.
-SPLASH_SIZE = (410, 225)
+# The splash's picture is 5364 x 2940 twips: about 410 x 225 pixels at 100 %, depending on the
+# font.
+SPLASH_SIZE = (410 * harness.SCALE, 225 * harness.SCALE)
 
 
 class ProgramTest(unittest.TestCase):
@@ -50,12 +53,34 @@ class ProgramTest(unittest.TestCase):
         log = os.path.join(self.screenshot_dir, "logs",
                            f"{self.id().split('.')[-1]}-{self.launches}.log")
         os.makedirs(os.path.dirname(log), exist_ok=True)
+        # Where the caption report plugin writes what it finds in this run's windows.
+        self.captions = tempfile.mkdtemp(prefix="captions-", dir=self.desktop.root)
+        env = {**(env or {}), "BREVOLT_CAPTION_REPORT": self.captions}
         program = self.desktop.launch([self.program_path], self.work, log, env)
         self.addCleanup(program.stop)
         return program
 
-    def screenshot(self, window, name):
+    def screenshot(self, window, name, captions=True):
+        """Keeps a picture of the window and checks that every caption in it fits its box."""
         self.desktop.screenshot(window.id, os.path.join(self.screenshot_dir, name + ".png"))
+        if not captions:
+            return
+        report = self.caption_report(window.name)
+        self.assertEqual(report["devicePixelRatio"], harness.SCALE, window.name)
+        self.assertGreater(report["captions"], 0, window.name)
+        self.assertEqual(report["problems"], [], f"captions cut in {window.name!r}")
+
+    def caption_report(self, title, timeout=5):
+        """What the caption report plugin found in the last started program's window of this
+        title when it was last painted: how many texts it measured and a line for each one that
+        does not fit."""
+        if not harness.PLUGINS:
+            raise RuntimeError("BREVOLT_E2E_PLUGINS does not name the caption report plugin's "
+                               "folder; run the end-to-end tests through ctest")
+        path = os.path.join(self.captions, title + ".json")
+        wait_until(lambda: os.path.exists(path), timeout, f"caption report of {title!r}")
+        with open(path) as report:
+            return json.load(report)
 
     def is_splash(self, window):
         width, height = SPLASH_SIZE

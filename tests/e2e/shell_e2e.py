@@ -63,7 +63,8 @@ class ShellTest(ProgramTest):
         frame = self.desktop.find(program.pid, self.roles.ROLE_FILLER, "")
         self.assertEqual(self.atspi.extents(frame)[2:], (splash.width, splash.height))
         time.sleep(0.3)
-        self.screenshot(splash, "splash")
+        # The splash is its picture alone, without a title or a caption.
+        self.screenshot(splash, "splash", captions=False)
         # The picture leaves a strip at the bottom, where the black of the window shows.
         bottom = self.desktop.pixel(os.path.join(self.screenshot_dir, "splash.png"),
                                splash.width // 2, splash.height - 1)
