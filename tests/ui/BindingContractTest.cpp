@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -8,9 +9,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -153,6 +157,26 @@ TEST_F(Binding, ACaptionLongerAtRunTimeWrapsInTheWindowsFont) {
     EXPECT_EQ(note->text(), "A caption far too long for its box");
     EXPECT_EQ(note->font(), before);
     EXPECT_TRUE(note->wordWrap());
+}
+
+// The down state is plain to see whatever the theme draws for a checked push button.
+TEST_F(Binding, ACheckedCheckBoxIsFilledWithTheSelectionColourInEveryStyle) {
+    auto* toggle = Widget<QPushButton>(probe->Toggle);
+    // Between the button's bevel and its centred caption.
+    const QPoint beside(toggle->width() / 10, toggle->height() / 2);
+    for (const char* name : {"Fusion", "Windows"}) {
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+        toggle->setStyle(style.get());
+        windows.Dispatch(*probe, [this] { probe->Toggle.Value = 0; });
+        const QColor up = toggle->grab().toImage().pixelColor(beside);
+        windows.Dispatch(*probe, [this] { probe->Toggle.Value = 1; });
+        const QColor down = toggle->grab().toImage().pixelColor(beside);
+        const QColor selection = toggle->palette().color(QPalette::Highlight);
+        EXPECT_EQ(down, selection) << name;
+        EXPECT_NE(up, selection) << name;
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(toggle)->state().checked) << name;
+        toggle->setStyle(nullptr);
+    }
 }
 
 TEST_F(Binding, TheCloseBoxUnloadsTheWindow) {

@@ -1,16 +1,14 @@
-#include <QPushButton>
-
 #include "ui/qt/TextRoom.h"
+#include "ui/qt/ToggleButton.h"
 #include "ui/qt/adapters/Adapters.h"
 
 namespace brevolt {
 namespace {
 
 // A check box drawn as a push button that stays down while checked.
-class CheckBoxAdapter final : public AdapterOf<QPushButton> {
+class CheckBoxAdapter final : public AdapterOf<ToggleButton> {
   public:
     CheckBoxAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {
-        widget_.setCheckable(true);
         QObject::connect(&widget_, &QAbstractButton::clicked, &receiver_, [this](bool checked) {
             control_.Value = checked ? 1 : 0;
             host_.Deliver(control_, Event::Click);
@@ -18,7 +16,10 @@ class CheckBoxAdapter final : public AdapterOf<QPushButton> {
     }
 
     QRectF CaptionRoom() const override { return PushButtonRoom(widget_); }
-    QSizeF CaptionSize(double) const override { return LineSize(widget_.font(), widget_.text()); }
+    // Measured down, where the caption is widest.
+    QSizeF CaptionSize(double) const override {
+        return LineSize(widget_.DownFont(), widget_.text());
+    }
 
   private:
     void PushState() override {

@@ -1,0 +1,41 @@
+#include "ui/qt/ToggleButton.h"
+
+#include <qdrawutil.h>
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace brevolt {
+namespace {
+constexpr int BevelWidth = 2;
+}  // namespace
+
+ToggleButton::ToggleButton(QWidget* parent) : QPushButton(parent) { setCheckable(true); }
+
+QFont ToggleButton::DownFont() const {
+    QFont bold = font();
+    bold.setBold(true);
+    return bold;
+}
+
+// Themes draw a checked push button each their own way, some barely darker than an unchecked
+// one; the down state is drawn here instead, from the palette alone.
+void ToggleButton::paintEvent(QPaintEvent* event) {
+    if (!isChecked()) return QPushButton::paintEvent(event);
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    const QBrush fill = colours.brush(QPalette::Highlight);
+    qDrawShadePanel(&painter, rect(), colours, true, BevelWidth, &fill);
+    painter.setPen(colours.color(QPalette::HighlightedText));
+    painter.setFont(DownFont());
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    if (!hasFocus()) return;
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(2 * BevelWidth, 2 * BevelWidth, -2 * BevelWidth, -2 * BevelWidth);
+    focus.backgroundColor = fill.color();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
+}  // namespace brevolt
