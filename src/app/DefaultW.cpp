@@ -7,6 +7,7 @@ namespace brevolt {
 
 DefaultW::DefaultW(WindowRegistry& registry, Platform& platform)
     : Form(registry, "Load Default Settings", 3036, 1008), platform_(platform) {
+    look.dialog = true;
     Label1.look.align = Align::Center;
     On(Command1, Event::Click, &DefaultW::Command1_Click);
     On(Command2, Event::Click, &DefaultW::Command2_Click);

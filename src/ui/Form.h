@@ -25,6 +25,9 @@ struct WindowLook {
     bool centered = false;  // else where the desktop places new windows
     bool inTaskbar = true;
     bool fixedDialog = false;  // a fixed border without a title bar or its buttons
+    // A dialog of the window whose handler showed it: kept above that window and placed as the
+    // desktop places dialogs; Escape closes it as its close box does.
+    bool dialog = false;
     std::optional<Rgb> background;
     std::optional<Rgb> border;  // an outline drawn just inside the window's edge
     int borderWidth = 1;        // pixels

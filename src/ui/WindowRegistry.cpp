@@ -61,7 +61,7 @@ void WindowRegistry::EndProgram() {
 void WindowRegistry::Dispatch(Form& form, std::string_view handler,
                               const std::function<void()>& run) {
     if (!IsOpen(form)) return;
-    ++depth_;
+    running_.push_back(&form);
     // A handler's failure must not take the program down.
     try {
         run();
@@ -70,14 +70,20 @@ void WindowRegistry::Dispatch(Form& form, std::string_view handler,
     } catch (...) {
         ReportFailure(form, handler, "unknown exception");
     }
-    --depth_;
+    running_.pop_back();
     RefreshAll();
-    if (depth_ == 0) discarded_.clear();
+    if (running_.empty()) discarded_.clear();
 }
 
 bool WindowRegistry::IsOpen(const Form& form) const {
     return std::any_of(open_.begin(), open_.end(),
                        [&](const Entry& e) { return e.form.get() == &form; });
+}
+
+Form* WindowRegistry::Opener(const Form& shown) const {
+    for (auto form = running_.rbegin(); form != running_.rend(); ++form)
+        if (*form != &shown && IsOpen(**form)) return *form;
+    return nullptr;
 }
 
 std::vector<std::type_index> WindowRegistry::Types() const {
@@ -99,7 +105,7 @@ void WindowRegistry::Discard(Form& form) {
     host_.Close(form);
     discarded_.push_back(std::move(entry->form));
     open_.erase(entry);
-    if (depth_ == 0) discarded_.clear();
+    if (running_.empty()) discarded_.clear();
 }
 
 void WindowRegistry::RefreshAll() {

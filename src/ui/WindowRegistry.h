@@ -50,6 +50,8 @@ class WindowRegistry {
     void Dispatch(Form& form, std::string_view handler, const std::function<void()>& run);
     bool IsOpen(const Form& form) const;
     bool IsRegistered(std::type_index type) const { return makers_.contains(type); }
+    // The window whose handler is showing `shown`: the innermost one running, other than it.
+    Form* Opener(const Form& shown) const;
     std::vector<Form*> OpenForms() const;
     WindowHost& Host() { return host_; }
     // Every registered window type.
@@ -70,7 +72,7 @@ class WindowRegistry {
     std::vector<Entry> open_;
     // Forms unloaded while a handler ran: freed once no handler is running.
     std::vector<std::unique_ptr<Form>> discarded_;
-    int depth_ = 0;
+    std::vector<Form*> running_;  // the forms whose handlers run, innermost last
 };
 
 }  // namespace brevolt

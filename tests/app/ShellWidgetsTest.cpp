@@ -60,6 +60,34 @@ TEST_F(ShellWidgets, LoadDefaultsYesRewritesTheFileAndClosesTheQuestion) {
     EXPECT_TRUE(qobject_cast<QPushButton*>(program.Host().WidgetOf(main->SaveOnExit))->isChecked());
 }
 
+// Escape answers No; Enter answers with the button that has the focus, Yes from the start.
+TEST_F(ShellWidgets, TheLoadDefaultsQuestionIsAnsweredByKeys) {
+    const QByteArray defaults = SettingsFile();
+    Click(main->SaveOnExit);
+    Click(main->SaveSettings);
+    const QByteArray saved = SettingsFile();
+    ASSERT_NE(saved, defaults);
+    const auto ask = [this]() -> QWidget* {
+        Click(main->Defaults);
+        QWidget* question = program.Host().WindowOf(*program.Windows().Find<DefaultW>());
+        EXPECT_TRUE(
+            QTest::qWaitFor([question] { return QApplication::activeWindow() == question; }));
+        return QApplication::focusWidget();
+    };
+
+    QTest::keyClick(ask(), Qt::Key_Escape);
+    EXPECT_EQ(program.Windows().Find<DefaultW>(), nullptr);
+    QWidget* focused = ask();
+    QTest::keyClick(focused, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(program.Windows().Find<DefaultW>(), nullptr);
+    EXPECT_EQ(SettingsFile(), saved);
+
+    QTest::keyClick(ask(), Qt::Key_Enter);
+    EXPECT_EQ(program.Windows().Find<DefaultW>(), nullptr);
+    EXPECT_EQ(SettingsFile(), defaults);
+}
+
 TEST_F(ShellWidgets, TheUpdatePanelOpensFromAboutAndShowsTheUpdatePage) {
     Click(main->About);
     AboutWin* about = program.Windows().Find<AboutWin>();

@@ -250,6 +250,31 @@ class Desktop:
             return None
         return tuple(int(value) for value in found.split("=", 1)[1].split(","))
 
+    def _property(self, window_id, name):
+        found = self.run(["xprop", "-id", str(window_id), name], check=False).stdout
+        return found.split("=", 1)[1] if "=" in found else ""
+
+    def transient_for(self, window_id):
+        """The window whose dialog this one is (WM_TRANSIENT_FOR), or None."""
+        found = re.search(r"0x[0-9a-fA-F]+",
+                          self.run(["xprop", "-id", str(window_id), "WM_TRANSIENT_FOR"],
+                                   check=False).stdout)
+        return int(found.group(0), 16) if found else None
+
+    def window_types(self, window_id):
+        """The window's kinds as it tells the window manager (_NET_WM_WINDOW_TYPE)."""
+        return [name.strip() for name in self._property(window_id, "_NET_WM_WINDOW_TYPE").split(",")]
+
+    def allowed_actions(self, window_id):
+        """What the window manager lets the user do with the window (_NET_WM_ALLOWED_ACTIONS)."""
+        return [name.strip()
+                for name in self._property(window_id, "_NET_WM_ALLOWED_ACTIONS").split(",")]
+
+    def stacking(self):
+        """The managed windows from the bottom of the stack to its top."""
+        found = self.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]).stdout
+        return [int(value, 16) for value in re.findall(r"0x[0-9a-fA-F]+", found)]
+
     def active_window(self):
         active = self.run(["xdotool", "getactivewindow"], check=False)
         return int(active.stdout) if active.returncode == 0 and active.stdout.strip() else None

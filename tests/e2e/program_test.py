@@ -61,14 +61,33 @@ class ProgramTest(unittest.TestCase):
         return program
 
     def screenshot(self, window, name, captions=True):
-        """Keeps a picture of the window and checks that every caption in it fits its box."""
+        """Keeps a picture of the window and checks that every caption in it fits its box and
+        that the window keeps its size."""
         self.desktop.screenshot(window.id, os.path.join(self.screenshot_dir, name + ".png"))
         if not captions:
             return
+        self.assert_fixed(window)
         report = self.caption_report(window.name)
         self.assertEqual(report["devicePixelRatio"], harness.SCALE, window.name)
         self.assertGreater(report["captions"], 0, window.name)
         self.assertEqual(report["problems"], [], f"captions cut in {window.name!r}")
+
+    def assert_fixed(self, window):
+        """A window keeps its size: the window manager offers no maximising."""
+        actions = self.desktop.allowed_actions(window.id)
+        self.assertIn("_NET_WM_ACTION_CLOSE", actions, window.name)
+        self.assertFalse([a for a in actions if "MAXIMIZE" in a], f"{window.name}: {actions}")
+
+    def assert_dialog_of(self, dialog, opener):
+        """The dialog belongs to the window that opened it, and stays above it."""
+        self.assertEqual(self.desktop.transient_for(dialog.id), opener.id, dialog.name)
+        self.assertIn("_NET_WM_WINDOW_TYPE_DIALOG", self.desktop.window_types(dialog.id))
+        self.desktop.activate(opener.id)
+
+        def above():
+            stack = self.desktop.stacking()
+            return stack.index(dialog.id) > stack.index(opener.id)
+        wait_until(above, 5, f"{dialog.name!r} above {opener.name!r}")
 
     def caption_report(self, title, timeout=5):
         """What the caption report plugin found in the last started program's window of this

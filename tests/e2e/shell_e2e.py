@@ -167,6 +167,15 @@ class ShellTest(ProgramTest):
         self.click(program, main, "Load Defaults")
         dialog = self.desktop.wait_window(program.pid, "Load Default Settings")
         self.desktop.find(program.pid, self.roles.ROLE_LABEL, "Are you sure?")
+        self.assert_dialog_of(dialog, main)
+        # Escape answers No.
+        self.desktop.activate(dialog.id)
+        self.desktop.key("Escape")
+        self.desktop.wait_closed(program.pid, dialog.id)
+        self.assertEqual(self.settings(), own_settings("0", "\r\n"))
+
+        self.click(program, main, "Load Defaults")
+        dialog = self.desktop.wait_window(program.pid, "Load Default Settings")
         self.click(program, dialog, "No")
         self.desktop.wait_closed(program.pid, dialog.id)
         self.assertEqual(self.settings(), own_settings("0", "\r\n"))
@@ -242,6 +251,18 @@ class ShellTest(ProgramTest):
                    "video bitrate with extra space")
         time.sleep(0.3)
         self.screenshot(video, "video-bitrate-calc")
+
+        # The Advanced dialog belongs to the window whose button opened it; Escape closes it as
+        # its close box does, and the result stays as it was.
+        self.click(program, video, "Advanced")
+        advanced = self.desktop.wait_window(program.pid, "Advanced")
+        time.sleep(0.3)
+        self.screenshot(advanced, "advanced")
+        self.assert_dialog_of(advanced, video)
+        self.desktop.activate(advanced.id)
+        self.desktop.key("Escape")
+        self.desktop.wait_closed(program.pid, advanced.id)
+        self.assertEqual(self.field_text(program, "Estimated Video Bitrate"), "782")
 
         self.click(program, main, "Audio Bitrate Calc")
         audio = self.desktop.wait_window(program.pid, "Brevolt : Audio Bitrate Calc")

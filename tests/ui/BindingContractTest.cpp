@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <QWindow>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,12 +28,26 @@
 namespace brevolt::test {
 namespace {
 
+// A dialog with two answers, as the probe's handlers may show it.
+class Question : public Form {
+  public:
+    explicit Question(WindowRegistry& registry) : Form(registry, "Question", 3000, 1000) {
+        look.dialog = true;
+        On(Yes, Event::Click, [this] { answers.push_back("Yes"); });
+        On(No, Event::Click, [this] { answers.push_back("No"); });
+    }
+    Button Yes{*this, "Yes", {120, 480, 1332, 372}, "Yes"};
+    Button No{*this, "No", {1560, 480, 1332, 372}, "No"};
+    std::vector<std::string> answers;
+};
+
 template <class Base>
 class BindingFixture : public Base {
   protected:
     void SetUp() override {
         host.Attach(windows);
         windows.Register<Probe>([this] { return std::make_unique<Probe>(windows); });
+        windows.Register<Question>([this] { return std::make_unique<Question>(windows); });
         windows.Show<Probe>();
         probe = windows.Find<Probe>();
         window = host.WindowOf(*probe);
@@ -48,6 +63,16 @@ class BindingFixture : public Base {
         return qobject_cast<W*>(host.WidgetOf(control));
     }
     using Log = std::vector<std::string>;
+
+    // The question as a handler of the probe shows it, ready for keys.
+    Question& Ask() {
+        windows.Dispatch(*probe, [this] { windows.Show<Question>(); });
+        Question& question = *windows.Find<Question>();
+        // A dialog counts as active while the window it belongs to is: wait for the keys.
+        QWidget* dialog = host.WindowOf(question);
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+        return question;
+    }
 
     QtWindowHost host;
     WindowRegistry windows{host};
@@ -176,6 +201,43 @@ TEST_F(Binding, ACheckedCheckBoxIsFilledWithTheSelectionColourInEveryStyle) {
         EXPECT_NE(up, selection) << name;
         EXPECT_TRUE(QAccessible::queryAccessibleInterface(toggle)->state().checked) << name;
         toggle->setStyle(nullptr);
+    }
+}
+
+TEST_F(Binding, ADialogIsKeptAboveTheWindowThatShowedItAndNoWindowOffersToMaximise) {
+    QWidget* dialog = host.WindowOf(Ask());
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), window->windowHandle());
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog);
+    EXPECT_EQ(window->windowType(), Qt::Window);
+    for (const QWidget* shown : {window, dialog})
+        EXPECT_FALSE(shown->windowFlags() & Qt::WindowMaximizeButtonHint)
+            << shown->windowTitle().toStdString();
+}
+
+TEST_F(Binding, EnterPressesTheFocusedButtonAndEscapeIsADialogsCloseBox) {
+    Question& question = Ask();
+    QWidget* no = host.WidgetOf(question.No);
+    no->setFocus();
+    QTest::keyClick(no, Qt::Key_Return);
+    EXPECT_EQ(question.answers, (Log{"No"}));
+    QTest::keyClick(no, Qt::Key_Escape);
+    EXPECT_EQ(windows.Find<Question>(), nullptr);
+    // Escape in a window that is no dialog closes nothing.
+    QTest::keyClick(first, Qt::Key_Escape);
+    EXPECT_NE(windows.Find<Probe>(), nullptr);
+}
+
+TEST_F(Binding, ADialogShowsWhichButtonHasTheFocusFromTheStart) {
+    auto* yes = qobject_cast<QPushButton*>(host.WidgetOf(Ask().Yes));
+    ASSERT_TRUE(yes->hasFocus());
+    for (const char* name : {"Fusion", "Windows"}) {
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+        yes->setStyle(style.get());
+        yes->setFocus();
+        const QImage focused = yes->grab().toImage();
+        yes->clearFocus();
+        EXPECT_NE(yes->grab().toImage(), focused) << name;
+        yes->setStyle(nullptr);
     }
 }
 

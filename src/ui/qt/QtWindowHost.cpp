@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <vector>
 
 #include "ui/WindowRegistry.h"
@@ -23,6 +24,17 @@ bool ProducesCharacter(const QKeyEvent& key) {
         return true;
     const QString text = key.text();
     return !text.isEmpty() && text.at(0).isPrint();
+}
+
+// The window's kind and the buttons of its title bar. Every window keeps its size, so none offers
+// to maximise; a window without a task bar entry could not be brought back once minimised.
+Qt::WindowFlags FlagsOf(const WindowLook& look) {
+    if (look.fixedDialog) return Qt::SplashScreen | Qt::FramelessWindowHint;
+    const Qt::WindowFlags buttons = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (look.dialog) return Qt::Dialog | buttons;
+    if (!look.inTaskbar) return Qt::Tool | buttons;
+    return Qt::Window | buttons | Qt::WindowMinimizeButtonHint;
 }
 
 // Focus that comes and goes with the window's activation or a popup is not a move between
@@ -73,10 +85,9 @@ void QtWindowHost::Open(Form& form) {
     window.widget = new FormWindow(*this, form);
     QWidget* widget = window.widget;
     widget->setWindowTitle(QString::fromStdString(form.Caption));
-    if (form.look.fixedDialog)
-        widget->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    else if (!form.look.inTaskbar)
-        widget->setWindowFlags(Qt::Tool);
+    widget->setWindowFlags(FlagsOf(form.look));
+    // A dialog is answered by keys, so the focus shows from the start, not only after a Tab.
+    if (form.look.dialog) widget->setAttribute(Qt::WA_KeyboardFocusChange);
     if (form.look.background) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, ToQColor(*form.look.background));
@@ -132,6 +143,11 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress: {
             const auto& key = static_cast<const QKeyEvent&>(*event);
+            // A dialog's Escape is its close box.
+            if (keys && key.key() == Qt::Key_Escape && form.look.dialog) {
+                CloseRequested(form);
+                return true;
+            }
             if (!keys || !ProducesCharacter(key)) break;
             if (form.KeyPreview)
                 registry_->Dispatch(form, "Form_KeyPress", [&form] { form.Form_KeyPress(); });
@@ -180,9 +196,22 @@ void QtWindowHost::Present(Form& form) {
         if (QScreen* screen = widget->screen())
             widget->move(screen->availableGeometry().center() - widget->rect().center());
     }
+    if (!widget->isVisible() && form.look.dialog) KeepAboveOpener(form, *widget);
     widget->show();
     widget->raise();
     widget->activateWindow();
+}
+
+// Shown by a handler of another window, a dialog is that window's; shown otherwise, it is the
+// active window's. A dialog that is only brought to the front stays the dialog of the window that
+// showed it first.
+void QtWindowHost::KeepAboveOpener(const Form& dialog, QWidget& widget) {
+    const Form* opener = registry_ ? registry_->Opener(dialog) : nullptr;
+    const QWidget* above = opener ? WindowOf(*opener) : QApplication::activeWindow();
+    if (!above || above == &widget || !above->windowHandle()) return;
+    // The native window is made now, so that it can be told whose dialog it is before it shows.
+    widget.winId();
+    widget.windowHandle()->setTransientParent(above->windowHandle());
 }
 
 void QtWindowHost::Close(Form& form) {

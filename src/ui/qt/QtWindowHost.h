@@ -52,6 +52,7 @@ class QtWindowHost final : public QObject, public WindowHost {
     };
 
     void Deliver(Form& form, Control& control, Event event);
+    void KeepAboveOpener(const Form& dialog, QWidget& widget);
     void Watch(QObject* object, Form& form, ControlAdapter* adapter);
 
     WindowRegistry* registry_ = nullptr;

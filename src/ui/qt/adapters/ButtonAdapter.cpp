@@ -9,6 +9,8 @@ namespace {
 class ButtonAdapter final : public AdapterOf<QPushButton> {
   public:
     ButtonAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {
+        // Enter presses the button that has the focus, as Space does.
+        widget_.setAutoDefault(true);
         QObject::connect(&widget_, &QAbstractButton::clicked, &receiver_,
                          [this] { host_.Deliver(control_, Event::Click); });
     }
