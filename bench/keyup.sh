@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The cost of a key in the video bitrate window's movie length as a ratio to the same key in a
 # bare QLineEdit, both measured in one run on the offscreen platform. The goal is at most 2.
+# The repetitions of the two are interleaved at random, so that a busy machine slows both alike,
+# and the medians are compared.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,7 +10,8 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target keyup_bench >/dev/null
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-build/release/bench/keyup_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+build/release/bench/keyup_bench --benchmark_repetitions=15 --benchmark_min_time=0.1 \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
   --benchmark_out="$out" --benchmark_out_format=json
 /usr/bin/python3 - "$out" <<'PY'
 import json, sys

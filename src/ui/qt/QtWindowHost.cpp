@@ -60,6 +60,7 @@ class QtWindowHost::Window final : public AdapterHost {
 
     FormWindow* widget = nullptr;  // freed by Qt once closed
     bool laidOut = false;          // at its first showing, when its Load has set its captions
+    std::string caption;           // the title it shows
     std::vector<std::unique_ptr<ControlAdapter>> adapters;  // in the form's order
     std::map<const Control*, ControlAdapter*> adapterOf;
     std::map<const OptionArray*, QButtonGroup*> groups;
@@ -84,6 +85,7 @@ void QtWindowHost::Open(Form& form) {
 
     window.widget = new FormWindow(*this, form);
     QWidget* widget = window.widget;
+    window.caption = form.Caption;
     widget->setWindowTitle(QString::fromStdString(form.Caption));
     widget->setWindowFlags(FlagsOf(form.look));
     // A dialog is answered by keys, so the focus shows from the start, not only after a Tab.
@@ -234,8 +236,10 @@ void QtWindowHost::Refresh(Form& form) {
     const auto found = windows_.find(&form);
     if (found == windows_.end()) return;
     Window& window = *found->second;
-    const QString caption = QString::fromStdString(form.Caption);
-    if (window.widget->windowTitle() != caption) window.widget->setWindowTitle(caption);
+    if (window.caption != form.Caption) {
+        window.caption = form.Caption;
+        window.widget->setWindowTitle(QString::fromStdString(form.Caption));
+    }
     for (const auto& adapter : window.adapters) adapter->Push();
 }
 

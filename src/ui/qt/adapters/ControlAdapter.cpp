@@ -56,13 +56,21 @@ QObject* ControlAdapter::KeysAndFocus() const { return widget_; }
 QObject* ControlAdapter::Mouse() const { return widget_; }
 
 void ControlAdapter::Push() {
-    if (widget_->isEnabled() != control_.Enabled) widget_->setEnabled(control_.Enabled);
-    // Hidden state is only meaningful once the window itself is shown.
-    if (widget_->isHidden() == control_.Visible) widget_->setVisible(control_.Visible);
+    // Most pushes follow a key that changed a few controls; the widgets of the others are not
+    // touched, not even asked.
+    const bool first = !pushed_;
+    pushed_ = true;
+    if (first || shownEnabled_ != control_.Enabled) {
+        shownEnabled_ = control_.Enabled;
+        widget_->setEnabled(control_.Enabled);
+    }
+    // A shown child of a window not yet shown appears with its window.
+    if (first || shownVisible_ != control_.Visible) {
+        shownVisible_ = control_.Visible;
+        widget_->setVisible(control_.Visible);
+    }
     PushState();
-    // Most pushes follow a key that changed one text; the others are left alone.
-    if (!pushed_ || shownText_ != control_.Text) {
-        pushed_ = true;
+    if (first || shownText_ != control_.Text) {
         shownText_ = control_.Text;
         PushText();
     }
