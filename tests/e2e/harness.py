@@ -270,6 +270,16 @@ class Desktop:
         return [name.strip()
                 for name in self._property(window_id, "_NET_WM_ALLOWED_ACTIONS").split(",")]
 
+    def motif_hints(self, window_id):
+        """The functions and decorations the window asks of the window manager
+        (_MOTIF_WM_HINTS), each as its bits; None where it asks for nothing in particular."""
+        values = [int(v, 16) for v in re.findall(r"0x[0-9a-fA-F]+",
+                                                 self._property(window_id, "_MOTIF_WM_HINTS"))]
+        if len(values) < 3:
+            return None, None
+        flags, functions, decorations = values[:3]
+        return (functions if flags & 1 else None), (decorations if flags & 2 else None)
+
     def stacking(self):
         """The managed windows from the bottom of the stack to its top."""
         found = self.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]).stdout

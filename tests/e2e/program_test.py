@@ -18,6 +18,9 @@ from harness import Desktop, wait_until
 MAIN_TITLE = "Brevolt (release 4)"
 SETTINGS_FILE = "Brevolt2.ini"
 SAVE_ON_EXIT = "Save Settings On Exit"
+# Bits of _MOTIF_WM_HINTS: every function or decoration, and maximising.
+MWM_FUNC_ALL, MWM_FUNC_MAXIMIZE = 0x1, 0x10
+MWM_DECOR_ALL, MWM_DECOR_MAXIMIZE = 0x1, 0x40
 # The splash's picture is 5364 x 2940 twips: about 410 x 225 pixels at 100 %, depending on the
 # font.
 SPLASH_SIZE = (410 * harness.SCALE, 225 * harness.SCALE)
@@ -73,7 +76,12 @@ class ProgramTest(unittest.TestCase):
         self.assertEqual(report["problems"], [], f"captions cut in {window.name!r}")
 
     def assert_fixed(self, window):
-        """A window keeps its size: the window manager offers no maximising."""
+        """A window keeps its size: it asks for no maximise function or button, and the window
+        manager offers none."""
+        functions, decorations = self.desktop.motif_hints(window.id)
+        self.assertIsNotNone(functions, window.name)
+        self.assertFalse(functions & (MWM_FUNC_ALL | MWM_FUNC_MAXIMIZE), window.name)
+        self.assertFalse(decorations & (MWM_DECOR_ALL | MWM_DECOR_MAXIMIZE), window.name)
         actions = self.desktop.allowed_actions(window.id)
         self.assertIn("_NET_WM_ACTION_CLOSE", actions, window.name)
         self.assertFalse([a for a in actions if "MAXIMIZE" in a], f"{window.name}: {actions}")
