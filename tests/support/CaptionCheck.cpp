@@ -10,7 +10,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace brevolt::test {
 namespace {
@@ -64,6 +67,7 @@ class Checker {
                       !qobject_cast<const QComboBox*>(widget->parentWidget())))
                 CheckField(*widget);
         }
+        CheckOverlaps();
         return result_;
     }
 
@@ -72,10 +76,26 @@ class Checker {
         result_.problems << QStringLiteral("%1 \"%2\": %3").arg(widget.objectName(), text, what);
     }
 
+    // Where a caption's text is drawn, in its container's coordinates, for the overlap check.
+    void Drawn(const QWidget& widget, const QRectF& text) {
+        drawn_[widget.parentWidget()].emplace_back(&widget, text.translated(widget.pos()));
+    }
+
+    // No two captions of one container are drawn over each other.
+    void CheckOverlaps() {
+        for (const auto& [container, texts] : drawn_)
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                for (std::size_t j = i + 1; j < texts.size(); ++j)
+                    if (Overlap(texts[i].second, texts[j].second))
+                        Problem(*texts[i].first, {},
+                                "text overlaps the text of " + texts[j].first->objectName());
+    }
+
     void CheckLabel(const QLabel& label) {
         const std::optional<QRectF> text = LabelText(label);
         if (!text) return;
         ++result_.captions;
+        Drawn(label, *text);
         const QString caption = label.text();
         const QRectF room = QRectF(label.contentsRect());
         if (!Inside(*text, room))
@@ -128,6 +148,11 @@ class Checker {
         }
         const QRectF room = button.style()->subElementRect(contents, &option, &button);
         const QSizeF text = QFontMetricsF(button.font()).size(Qt::TextShowMnemonic, button.text());
+        // A push button centres its caption; an option sets it after its round button.
+        QRectF drawn(QPointF(), text);
+        drawn.moveCenter(room.center());
+        if (!qobject_cast<const QPushButton*>(&button)) drawn.moveLeft(room.left());
+        Drawn(button, drawn);
         if (text.width() > room.width() + Slack || text.height() > room.height() + Slack)
             Problem(button, button.text(),
                     QStringLiteral("text %1x%2 wider or higher than its room %3")
@@ -181,6 +206,7 @@ class Checker {
 
     const QWidget& window_;
     CaptionCheck result_;
+    std::map<const QWidget*, std::vector<std::pair<const QWidget*, QRectF>>> drawn_;
 };
 
 }  // namespace

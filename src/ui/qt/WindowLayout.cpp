@@ -27,28 +27,44 @@ bool IsField(const Control& control) {
     return control.Kind == ControlKind::TextBox || control.Kind == ControlKind::ComboBox;
 }
 
-double Bottom(const Place& place) { return place.top + place.height; }
+double Middle(const Place& place) { return place.top + place.height / 2.0; }
 
-// The field a caption sits beside in its layout: in the same container, the caption's middle within
-// the field's height, left or right of it; its own field when it names one there, else the nearest.
-const Control* FieldBeside(const Control& caption, const Form& form) {
+// How far a caption that names no field may stand from a field to belong to it: a few
+// characters of the layout's font.
+constexpr int BesideGap = 240;
+
+// The field a caption sits beside in its layout, and on which side: in the same container, the
+// caption's middle within the field's height, left or right of it; its own field, else the
+// nearest one close by.
+struct Beside {
+    const Control* field = nullptr;
+    bool right = false;  // the caption is right of the field
+};
+
+Beside FieldBeside(const Control& caption, const Form& form) {
     const Place& box = caption.Bounds;
-    const double middle = box.top + box.height / 2.0;
-    const Control* nearest = nullptr;
-    int nearestGap = 0;
+    const double middle = Middle(box);
+    Beside nearest;
+    int nearestGap = BesideGap;
     for (const Control* field : form.Controls()) {
         if (!IsField(*field) || field->Container != caption.Container) continue;
         const Place& other = field->Bounds;
+        const bool right = box.left >= other.left + other.width;
         const int gap =
-            std::max(other.left - (box.left + box.width), box.left - (other.left + other.width));
-        if (middle < other.top || middle > Bottom(other) || gap < 0) continue;
-        if (field->Label == &caption) return field;
-        if (!nearest || gap < nearestGap) {
-            nearest = field;
+            right ? box.left - (other.left + other.width) : other.left - (box.left + box.width);
+        if (middle < other.top || middle > other.top + other.height || gap < 0) continue;
+        if (field->Label == &caption) return {field, right};
+        if (gap <= nearestGap) {
+            nearest = {field, right};
             nearestGap = gap;
         }
     }
     return nearest;
+}
+
+// How far a caption's middle is from a field's, up or down.
+double Offset(const Control& caption, const Control& field) {
+    return std::abs(Middle(caption.Bounds) - Middle(field.Bounds));
 }
 
 double Area(const QRectF& r) { return std::max(0.0, r.width()) * std::max(0.0, r.height()); }
@@ -67,11 +83,12 @@ QRectF Without(const QRectF& area, const QRectF& taken) {
                              [](const QRectF& a, const QRectF& b) { return Area(a) < Area(b); });
 }
 
+// Whole pixels, each edge rounded; a room cut away entirely is left empty.
 QRect Pixels(const QRectF& r) {
     const int left = static_cast<int>(std::lround(r.left()));
     const int top = static_cast<int>(std::lround(r.top()));
-    return QRect(left, top, static_cast<int>(std::lround(r.right())) - left,
-                 static_cast<int>(std::lround(r.bottom())) - top);
+    return QRect(left, top, std::max(0, static_cast<int>(std::lround(r.right())) - left),
+                 std::max(0, static_cast<int>(std::lround(r.bottom())) - top));
 }
 
 // How much a need outgrows what it has: above 1 when it does not fit. What it has grows with the
@@ -86,13 +103,20 @@ class Layout {
     Layout(QWidget& window, const Form& form,
            const std::vector<std::unique_ptr<ControlAdapter>>& adapters)
         : window_(window), form_(form) {
+        // A field is the line of one caption on each side at most: the one nearest its middle.
+        std::map<std::pair<const Control*, bool>, const Control*> captionOf;
         for (const auto& adapter : adapters) {
             const Control& control = adapter->Model();
-            items_.push_back({adapter.get(), &control, FieldBeside(control, form), {}, 1});
-            if (!PlainCaption(control) && control.Kind != ControlKind::OptionButton)
-                items_.back().field = nullptr;
+            items_.push_back({adapter.get(), &control, nullptr, {}, 1});
+            if (!PlainCaption(control) && control.Kind != ControlKind::OptionButton) continue;
+            const Beside beside = FieldBeside(control, form);
+            if (!beside.field) continue;
+            const Control*& caption = captionOf[{beside.field, beside.right}];
+            if (!caption || Offset(control, *beside.field) < Offset(*caption, *beside.field))
+                caption = &control;
         }
         for (Item& item : items_) byControl_[item.control] = &item;
+        for (const auto& [field, caption] : captionOf) byControl_.at(caption)->field = field.first;
     }
 
     void Run(const Twips& base) {
