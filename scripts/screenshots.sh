@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 cmake --preset dev >/dev/null
 cmake --build --preset dev >/dev/null
-shots=build/dev/tests/e2e/screenshots
+shots=build/dev/tests/e2e/screenshots/100
 rm -f "$shots"/*.png
 ctest --preset dev -R '^e2e\.shell$' >/dev/null
 
