@@ -13,8 +13,8 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
-#include <chrono>
 #include <QWindow>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,7 +66,7 @@ class BindingFixture : public Base {
 
     // The question as a handler of the probe shows it, ready for keys.
     Question& Ask() {
-        windows.Dispatch(*probe, [this] { windows.Show<Question>(); });
+        windows.Dispatch(*probe, "ShowInCode", [this] { windows.Show<Question>(); });
         Question& question = *windows.Find<Question>();
         // A dialog counts as active while the window it belongs to is: wait for the keys.
         QWidget* dialog = host.WindowOf(question);
@@ -178,7 +178,8 @@ TEST_F(Binding, TextAssignedInCodeRunsNoHandlerAndAnUnchangedTextKeepsTheCaret) 
 TEST_F(Binding, ACaptionLongerAtRunTimeWrapsInTheWindowsFont) {
     auto* note = Widget<QLabel>(probe->Note);
     const QFont before = note->font();
-    windows.Dispatch(*probe, [this] { probe->Note.Text = "A caption far too long for its box"; });
+    windows.Dispatch(*probe, "AssignInCode",
+                     [this] { probe->Note.Text = "A caption far too long for its box"; });
     EXPECT_EQ(note->text(), "A caption far too long for its box");
     EXPECT_EQ(note->font(), before);
     EXPECT_TRUE(note->wordWrap());
@@ -192,9 +193,9 @@ TEST_F(Binding, ACheckedCheckBoxIsFilledWithTheSelectionColourInEveryStyle) {
     for (const char* name : {"Fusion", "Windows"}) {
         const std::unique_ptr<QStyle> style(QStyleFactory::create(name));
         toggle->setStyle(style.get());
-        windows.Dispatch(*probe, [this] { probe->Toggle.Value = 0; });
+        windows.Dispatch(*probe, "AssignInCode", [this] { probe->Toggle.Value = 0; });
         const QColor up = toggle->grab().toImage().pixelColor(beside);
-        windows.Dispatch(*probe, [this] { probe->Toggle.Value = 1; });
+        windows.Dispatch(*probe, "AssignInCode", [this] { probe->Toggle.Value = 1; });
         const QColor down = toggle->grab().toImage().pixelColor(beside);
         const QColor selection = toggle->palette().color(QPalette::Highlight);
         EXPECT_EQ(down, selection) << name;
