@@ -13,11 +13,11 @@ AboutWin::AboutWin(WindowRegistry& registry, Platform& platform)
     look.inTaskbar = false;
     email.Text = EmailAddress;
     website.Text = WebsiteAddress;
-    Image1.AccessibleName = "Brevolt";
-    Image2.AccessibleName = "Video bitrate, space, audio, splitting and conversions";
+    TitleImage.AccessibleName = "Brevolt";
+    SubtitleImage.AccessibleName = "Video bitrate, space, audio, splitting and conversions";
 
     const Rgb blue{0, 0, 255};
-    for (Label* small : {&Label8, &Label6}) {
+    for (Label* small : {&ReleaseNote, &HelpNote}) {
         small->look.family = "Arial";
         small->look.pointSize = 7.2;
     }
@@ -27,13 +27,14 @@ AboutWin::AboutWin(WindowRegistry& registry, Platform& platform)
         link->look.family = "MS Sans Serif";
         link->look.pointSize = 7.8;
     }
-    for (Label* centred : {&Label8, &Label9, &Label6, &Label7}) centred->look.align = Align::Center;
-    Label3.look.align = Align::Right;
-    Label2.look.align = Align::Right;
-    Label7.look.bordered = true;
-    Label7.look.bold = true;
-    Label7.look.family = "Arial";
-    Label7.look.pointSize = 9;
+    for (Label* centred : {&ReleaseNote, &DescriptionNote, &HelpNote, &LicenceNote})
+        centred->look.align = Align::Center;
+    EmailCaption.look.align = Align::Right;
+    WebsiteCaption.look.align = Align::Right;
+    LicenceNote.look.bordered = true;
+    LicenceNote.look.bold = true;
+    LicenceNote.look.family = "Arial";
+    LicenceNote.look.pointSize = 9;
 
     On(email, Event::Click, &AboutWin::email_Click);
     On(website, Event::Click, &AboutWin::website_Click);

@@ -8,18 +8,18 @@ namespace brevolt {
 DefaultW::DefaultW(WindowRegistry& registry, Platform& platform)
     : Form(registry, "Load Default Settings", 3036, 1008), platform_(platform) {
     look.dialog = true;
-    Label1.look.align = Align::Center;
-    On(Command1, Event::Click, &DefaultW::Command1_Click);
-    On(Command2, Event::Click, &DefaultW::Command2_Click);
+    QuestionNote.look.align = Align::Center;
+    On(YesButton, Event::Click, &DefaultW::YesButton_Click);
+    On(NoButton, Event::Click, &DefaultW::NoButton_Click);
 }
 
 void DefaultW::Form_Load() { platform_.Beep(); }
 
-void DefaultW::Command1_Click() {
+void DefaultW::YesButton_Click() {
     if (MainProg* main = windows.Find<MainProg>()) main->InitDat();
     windows.Unload(*this);
 }
 
-void DefaultW::Command2_Click() { windows.Unload(*this); }
+void DefaultW::NoButton_Click() { windows.Unload(*this); }
 
 }  // namespace brevolt

@@ -12,13 +12,13 @@ class DefaultW : public Form {
 
     void Form_Load() override;
 
-    Label Label1{*this, "Label1", {0, 120, 3036, 252}, "Are you sure?"};
-    Button Command1{*this, "Command1", {120, 480, 1332, 372}, "Yes"};
-    Button Command2{*this, "Command2", {1560, 480, 1332, 372}, "No"};
+    Label QuestionNote{*this, "QuestionNote", {0, 120, 3036, 252}, "Are you sure?"};
+    Button YesButton{*this, "YesButton", {120, 480, 1332, 372}, "Yes"};
+    Button NoButton{*this, "NoButton", {1560, 480, 1332, 372}, "No"};
 
   private:
-    void Command1_Click();
-    void Command2_Click();
+    void YesButton_Click();
+    void NoButton_Click();
 
     Platform& platform_;
 };

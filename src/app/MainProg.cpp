@@ -41,8 +41,8 @@ MainProg::MainProg(WindowRegistry& registry, Settings& settings, Platform& platf
     // A size smaller than the buttons' keeps each description within its two lines.
     for (Label* description : {&VideoBCLabel, &HDCLabel, &AudioBCLabel, &AVISplitCLabel})
         description->look.pointSize = 7.5;
-    Image1.AccessibleName = "Brevolt";
-    Image2.AccessibleName = "Video bitrate, space, audio, splitting and conversions";
+    TitleImage.AccessibleName = "Brevolt";
+    SubtitleImage.AccessibleName = "Video bitrate, space, audio, splitting and conversions";
 
     if (!platform_.HasCalculator()) {
         WinCalc.Enabled = false;

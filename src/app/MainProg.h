@@ -24,8 +24,8 @@ class MainProg : public Form {
     void InitDat();
     void WriteSettingsFile();
 
-    Picture Image1{*this, "Image1", {180, 150, 2400, 480}, "title.png"};
-    Picture Image2{*this, "Image2", {2760, 190, 2610, 405}, "subtitle.png"};
+    Picture TitleImage{*this, "TitleImage", {180, 150, 2400, 480}, "title.png"};
+    Picture SubtitleImage{*this, "SubtitleImage", {2760, 190, 2610, 405}, "subtitle.png"};
 
     Frame Calculators{*this, "Calculators", {120, 720, 5292, 2976}, "Calculators"};
     Shape VideoBCFrame{*this, "VideoBCFrame", {3420, 180, 1812, 492}, {192, 0, 0}, 4, &Calculators};
@@ -69,16 +69,17 @@ class MainProg : public Form {
                        4,     &Calculators};
     Button WinCalc{*this, "WinCalc", {2760, 2460, 1692, 372}, "Windows Calculator", &Calculators};
 
-    Frame Frame1{*this, "Frame1", {120, 3720, 5292, 1212}, "Extra"};
-    Shape AboutFrame{*this, "AboutFrame", {780, 180, 1812, 492}, {0, 0, 0}, 4, &Frame1};
-    Button About{*this, "About", {840, 240, 1692, 372}, "About...", &Frame1};
-    Shape WebsFrame{*this, "WebsFrame", {2700, 190, 1812, 492}, {0, 0, 192}, 4, &Frame1};
-    Button Webs{*this, "Webs", {2760, 250, 1692, 372}, "Quindel's Website", &Frame1};
-    Shape SettingsFrame{*this, "SettingsFrame", {60, 660, 5172, 492}, {0, 128, 128}, 4, &Frame1};
-    Button SaveSettings{*this, "SaveSettings", {120, 720, 1812, 372}, "Save Settings", &Frame1};
-    Button Defaults{*this, "Defaults", {1920, 720, 1452, 372}, "Load Defaults", &Frame1};
+    Frame ExtraFrame{*this, "ExtraFrame", {120, 3720, 5292, 1212}, "Extra"};
+    Shape AboutFrame{*this, "AboutFrame", {780, 180, 1812, 492}, {0, 0, 0}, 4, &ExtraFrame};
+    Button About{*this, "About", {840, 240, 1692, 372}, "About...", &ExtraFrame};
+    Shape WebsFrame{*this, "WebsFrame", {2700, 190, 1812, 492}, {0, 0, 192}, 4, &ExtraFrame};
+    Button Webs{*this, "Webs", {2760, 250, 1692, 372}, "Quindel's Website", &ExtraFrame};
+    Shape SettingsFrame{*this, "SettingsFrame", {60, 660, 5172, 492}, {0, 128, 128},
+                        4,     &ExtraFrame};
+    Button SaveSettings{*this, "SaveSettings", {120, 720, 1812, 372}, "Save Settings", &ExtraFrame};
+    Button Defaults{*this, "Defaults", {1920, 720, 1452, 372}, "Load Defaults", &ExtraFrame};
     CheckBox SaveOnExit{
-        *this, "SaveOnExit", {3360, 720, 1812, 372}, "Save Settings On Exit", &Frame1};
+        *this, "SaveOnExit", {3360, 720, 1812, 372}, "Save Settings On Exit", &ExtraFrame};
 
   private:
     // The button's Click shows the window of type Window.

@@ -15,8 +15,8 @@ Splash::Splash(WindowRegistry& registry, Settings& settings, Platform& platform)
     look.fixedDialog = true;
     look.background = Rgb{0, 0, 0};
     KeyPreview = true;
-    Image1.AccessibleName = "Brevolt";
-    On(Image1, Event::Click, &Splash::Image1_Click);
+    SplashImage.AccessibleName = "Brevolt";
+    On(SplashImage, Event::Click, &Splash::SplashImage_Click);
 }
 
 void Splash::Form_Load() {
@@ -35,6 +35,6 @@ void Splash::Form_Load() {
 
 void Splash::Form_KeyPress() { settings_.SplashSkip = 1; }
 
-void Splash::Image1_Click() { settings_.SplashSkip = 1; }
+void Splash::SplashImage_Click() { settings_.SplashSkip = 1; }
 
 }  // namespace brevolt

@@ -15,10 +15,10 @@ class Splash : public Form {
     void Form_Load() override;
     void Form_KeyPress() override;
 
-    Picture Image1{*this, "Image1", {0, 0, 5400, 2880}, "splash.png"};
+    Picture SplashImage{*this, "SplashImage", {0, 0, 5400, 2880}, "splash.png"};
 
   private:
-    void Image1_Click();
+    void SplashImage_Click();
 
     Settings& settings_;
     Platform& platform_;

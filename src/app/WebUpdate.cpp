@@ -6,13 +6,13 @@ namespace brevolt {
 
 WebUpdate::WebUpdate(WindowRegistry& registry)
     : Form(registry, "Brevolt : Web Update Panel", 5532, 3072) {
-    Label2.look.family = "Arial";
-    Label2.look.pointSize = 16.2;
-    Label2.look.bold = true;
-    Label2.look.italic = true;
-    Label2.look.color = Rgb{0, 0, 192};
-    Label3.look.color = Rgb{0, 0, 128};
-    Label1.look.align = Align::Center;
+    HeadingNote.look.family = "Arial";
+    HeadingNote.look.pointSize = 16.2;
+    HeadingNote.look.bold = true;
+    HeadingNote.look.italic = true;
+    HeadingNote.look.color = Rgb{0, 0, 192};
+    DescriptionNote.look.color = Rgb{0, 0, 128};
+    ConnectionNote.look.align = Align::Center;
     WebBrowser.AccessibleName = "Update page";
 }
 

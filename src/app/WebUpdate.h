@@ -11,13 +11,14 @@ class WebUpdate : public Form {
 
     void Form_Load() override;
 
-    Label Label2{*this, "Label2", {240, 120, 2412, 372}, "Update Panel :"};
-    Label Label3{*this,
-                 "Label3",
-                 {2880, 120, 2412, 492},
-                 "Connect to Quindel's Website and check for program updates."};
+    Label HeadingNote{*this, "HeadingNote", {240, 120, 2412, 372}, "Update Panel :"};
+    Label DescriptionNote{*this,
+                          "DescriptionNote",
+                          {2880, 120, 2412, 492},
+                          "Connect to Quindel's Website and check for program updates."};
     brevolt::WebBrowser WebBrowser{*this, "WebBrowser", {120, 600, 5292, 2292}};
-    Label Label1{*this, "Label1", {240, 2868, 5052, 252}, "Internet connection required"};
+    Label ConnectionNote{
+        *this, "ConnectionNote", {240, 2868, 5052, 252}, "Internet connection required"};
 };
 
 }  // namespace brevolt

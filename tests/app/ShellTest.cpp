@@ -80,7 +80,7 @@ TEST_F(Shell, TheSplashEndsAtOnceOnAKeyOrAClickOnItsPicture) {
         [](Session& r, Splash& s) {
             r.windows.Dispatch(s, "Form_KeyPress", [&s] { s.Form_KeyPress(); });
         },
-        [](Session& r, Splash& s) { r.user.Click(s.Image1); },
+        [](Session& r, Splash& s) { r.user.Click(s.SplashImage); },
     };
     for (const auto& dismiss : dismissals) {
         Session dismissed;
@@ -154,7 +154,7 @@ TEST_F(Shell, LoadDefaultsAsksOnceAndYesRestoresRecordFileAndCheckBox) {
     run.user.Click(main.Defaults);
     EXPECT_EQ(run.platform.beeps, 1);
 
-    run.user.Click(run.windows.Find<DefaultW>()->Command1);
+    run.user.Click(run.windows.Find<DefaultW>()->YesButton);
     EXPECT_EQ(run.windows.Find<DefaultW>(), nullptr);
     EXPECT_EQ(run.settings.ExtraSpace, 0);
     EXPECT_EQ(run.settings.HDVideoMode, 0);
@@ -166,7 +166,7 @@ TEST_F(Shell, NoLeavesEverythingAsItWas) {
     MainProg& main = run.Start();
     run.settings.ExtraSpace = 50;
     run.user.Click(main.Defaults);
-    run.user.Click(run.windows.Find<DefaultW>()->Command2);
+    run.user.Click(run.windows.Find<DefaultW>()->NoButton);
     EXPECT_EQ(run.windows.Find<DefaultW>(), nullptr);
     EXPECT_EQ(run.settings.ExtraSpace, 50);
     EXPECT_EQ(TempDir::Read(SettingsFileName), DefaultFile);

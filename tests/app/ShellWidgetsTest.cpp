@@ -54,7 +54,7 @@ TEST_F(ShellWidgets, LoadDefaultsYesRewritesTheFileAndClosesTheQuestion) {
     Click(main->Defaults);
     DefaultW* question = program.Windows().Find<DefaultW>();
     ASSERT_NE(question, nullptr);
-    Click(question->Command1);
+    Click(question->YesButton);
     EXPECT_EQ(program.Windows().Find<DefaultW>(), nullptr);
     EXPECT_EQ(SettingsFile(), defaults);
     EXPECT_TRUE(qobject_cast<QPushButton*>(program.Host().WidgetOf(main->SaveOnExit))->isChecked());

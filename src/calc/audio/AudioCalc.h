@@ -15,19 +15,25 @@ class AudioCalc : public Calculator, public InterleaveOwner {
     void InterleaveChanged() override;
 
     Shape WindowBorder{*this, "WindowBorder", {30, 30, 3684, 2628}, {128, 0, 128}, 3};
-    Frame SettingsFrame{*this, "SettingsFrame", {120, 60, 3492, 1200}, "Settings"};
-    Label MovieLengthCaption{
-        *this, "MovieLengthCaption", {120, 210, 1980, 252}, "Movie Length (min) :", &SettingsFrame};
-    TextBox MLength{*this, "MLength", {2160, 180, 972, 288}, "100", &SettingsFrame};
+    Frame AudioSettingsFrame{*this, "AudioSettingsFrame", {120, 60, 3492, 1200}, "Settings"};
+    Label MovieLengthCaption{*this,
+                             "MovieLengthCaption",
+                             {120, 210, 1980, 252},
+                             "Movie Length (min) :",
+                             &AudioSettingsFrame};
+    TextBox MLength{*this, "MLength", {2160, 180, 972, 288}, "100", &AudioSettingsFrame};
     Label SourceCaption{*this,
                         "SourceCaption",
                         {120, 570, 1980, 252},
                         "Video Only AVI Size (MB) :",
-                        &SettingsFrame};
-    TextBox Source{*this, "Source", {2160, 540, 972, 288}, "550", &SettingsFrame};
-    Label TargetCaption{
-        *this, "TargetCaption", {120, 930, 1980, 252}, "Target AVI Size (MB) :", &SettingsFrame};
-    TextBox Target{*this, "Target", {2160, 900, 972, 288}, "650", &SettingsFrame};
+                        &AudioSettingsFrame};
+    TextBox Source{*this, "Source", {2160, 540, 972, 288}, "550", &AudioSettingsFrame};
+    Label TargetCaption{*this,
+                        "TargetCaption",
+                        {120, 930, 1980, 252},
+                        "Target AVI Size (MB) :",
+                        &AudioSettingsFrame};
+    TextBox Target{*this, "Target", {2160, 900, 972, 288}, "650", &AudioSettingsFrame};
     Button AdvancedButton{*this, "AdvancedButton", {600, 1320, 1452, 372}, "Advanced"};
     Label InterleavingCaption{
         *this, "InterleavingCaption", {2280, 1300, 972, 228}, "Interleaving:"};
