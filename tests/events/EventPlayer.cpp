@@ -9,6 +9,7 @@
 #include <sstream>
 #include <variant>
 
+#include "CapturedErrors.h"
 #include "FakeHost.h"
 #include "FakePlatform.h"
 #include "User.h"
@@ -23,6 +24,11 @@ namespace brevolt::test {
 namespace {
 
 constexpr std::size_t RecentEvents = 60;
+
+// A fault seen while an event was played.
+struct Fault {
+    std::string what;
+};
 const char* const CheckFile = "roundtrip.ini";
 
 const std::vector<std::string> Keys = {"0", "1", "2", "5", "9", "a",  "x",  "e",  "E",
@@ -172,6 +178,8 @@ EventPlayer::EventPlayer(std::uint64_t seed, Separators separators)
 EventPlayer::~EventPlayer() = default;
 
 std::optional<Finding> EventPlayer::Play(long count) {
+    // A handler that fails is caught by the dispatch, which says so on standard error.
+    const CapturedErrors errors;
     for (long i = 0; i < count; ++i) {
         std::optional<std::string> fault;
         try {
@@ -183,6 +191,9 @@ std::optional<Finding> EventPlayer::Play(long count) {
             }
             ++played_;
             fault = Check();
+            if (const std::string said = errors.Text(); !said.empty()) fault = said;
+        } catch (const Fault& seen) {
+            fault = seen.what;
         } catch (const std::exception& e) {
             fault = std::string("an exception escaped: ") + e.what();
         }
@@ -290,12 +301,12 @@ void EventPlayer::Act() {
                 static_cast<std::int16_t>(program.windows.Find<MainProg>()->SaveOnExit.Value);
             const Settings before = program.settings;
             program.windows.Unload(form);
-            if (!program.host.quit) throw std::logic_error("closing the main window went on");
+            if (!program.host.quit) throw Fault{"closing the main window went on"};
             program_ = std::make_unique<Program>(separators_);
             pasted_.clear();
             recent_.push_back("start the program");
             if (saved && FileText(before, 1) != FileText(program_->settings, 1))
-                throw std::logic_error("the settings saved on exit did not come back at start");
+                throw Fault{"the settings saved on exit did not come back at start"};
             return;
         }
         default: {
