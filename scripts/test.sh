@@ -39,9 +39,11 @@ if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null && id nobody >/dev/null
   (cd /tmp && runuser -u nobody -- "$settings_tests" --gtest_brief=1)
 fi
 
-ctest --preset dev
+# Each end-to-end test has a desktop of its own, so the tests run side by side.
+jobs=$(nproc)
+ctest --preset dev -j "$jobs"
 
 # Reports from third-party libraries are suppressed by library: see tests/lsan-third-party.supp.
 cmake --preset asan >/dev/null
 cmake --build --preset asan
-ctest --preset asan -L 'core|ui'
+ctest --preset asan -L 'core|ui' -j "$jobs"
