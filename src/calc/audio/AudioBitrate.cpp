@@ -5,10 +5,23 @@
 
 namespace brevolt {
 
-double CalcAudioBitrate(double target, double videoOnly, double length, double overhead) {
+AudioBitrateSteps AudioBitrateWorking(double target, double videoOnly, double length,
+                                      double overhead) {
+    AudioBitrateSteps s{
+        .target = target, .videoOnly = videoOnly, .length = length, .overhead = overhead};
     // No bitrate for no time: 0 shows as an empty result, like any result not above 0.
-    if (length == 0) return 0;
-    return ((target * 1024 - videoOnly * 1024) - length * overhead * 60) * 8 / (length * 60);
+    if (length == 0) return s;
+    s.targetKB = target * 1024;
+    s.videoKB = videoOnly * 1024;
+    s.overheadKB = length * overhead * 60;
+    s.leftKB = (s.targetKB - s.videoKB) - s.overheadKB;
+    s.seconds = length * 60;
+    s.result = s.leftKB * 8 / s.seconds;
+    return s;
+}
+
+double CalcAudioBitrate(double target, double videoOnly, double length, double overhead) {
+    return AudioBitrateWorking(target, videoOnly, length, overhead).result;
 }
 
 std::string SuggestedBitrateWords(double result) {

@@ -1,5 +1,6 @@
 #include "calc/audio/AudioCalc.h"
 
+#include "calc/ResultText.h"
 #include "calc/audio/AudioBitrate.h"
 #include "calc/interleave/Advanced.h"
 #include "calc/interleave/Interleave.h"
@@ -65,7 +66,7 @@ double AudioCalc::BoxesBitrate() const {
 }
 
 void AudioCalc::ShowAudioBitrate(double result) {
-    Result.Text = result > 0 ? FormatPattern(result, "#") : "";
+    Result.Text = WholeResultText(result, separators);
     // The suggestion always follows the result beside it, whichever handler computed it.
     SuggestAudioBitrate(result);
 }

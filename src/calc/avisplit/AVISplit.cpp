@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "calc/DurationTexts.h"
 #include "calc/VideoSystems.h"
 #include "calc/avisplit/SplitPoints.h"
 #include "numtext/DivideDownToLimit.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
-#include "numtext/SplitDuration.h"
 
 namespace brevolt {
 namespace {
@@ -120,10 +120,10 @@ void AVISplit::RecalcSplit() {
 }
 
 void AVISplit::ShowSplitDuration() {
-    const Duration d = SplitDuration(ValueOf(Frames) / FrameRate);
-    Time1.Text = IntegerText(d.hours);
-    Time2.Text = IntegerText(d.minutes);
-    Time3.Text = FormatPattern(d.seconds, "00.00");
+    DurationTexts d = DurationTextsOf(ValueOf(Frames) / FrameRate, separators);
+    Time1.Text = std::move(d.hours);
+    Time2.Text = std::move(d.minutes);
+    Time3.Text = std::move(d.seconds);
 }
 
 void AVISplit::ShowKeyframeCount() {
@@ -136,61 +136,22 @@ void AVISplit::ShowKeyframeCount() {
     KeyFr.Text = count ? IntegerText(*count) : "";
 }
 
-bool AVISplit::ShowSizeLeft(TextBox& left, double used, double usedLeading, std::size_t boxes) {
-    left.Text = NumberText(ValueOf(AVIsize) - used);
-    if (ValueOf(left) < 0) {
-        left.Text.clear();
-        EmptyDeletionBoxes(boxes);
-        return false;
-    }
-    if (usedLeading > LeadingNumber(AVIsize)) {
-        EmptyDeletionBoxes(boxes);
-        return false;
-    }
-    // An AVI of no size has no frame at which a size is reached: nothing to show.
-    if (ValueOf(AVIsize) == 0) {
-        left.Text.clear();
-        EmptyDeletionBoxes(boxes);
-        return false;
-    }
-    return true;
-}
+void AVISplit::SplitTwoSegments() { ShowSplitTable(false); }
 
-void AVISplit::SplitTwoSegments() {
+void AVISplit::SplitThreeSegments() { ShowSplitTable(true); }
+
+void AVISplit::ShowSplitTable(bool three) {
     ShowKeyframeCount();
-    if (!ShowSizeLeft(Size2, ValueOf(Size1), LeadingNumber(Size1), 4)) return;
-    ShowCut(0, KeyframeCut(ValueOf(Frames), ValueOf(Size1), ValueOf(AVIsize), Spacing()));
-    EmptyNegativeDeletionBoxes(4);
-}
-
-void AVISplit::SplitThreeSegments() {
-    ShowKeyframeCount();
-    const double firstTwo = LeadingNumber(Size1) + LeadingNumber(Size2);
-    if (!ShowSizeLeft(Size3, firstTwo, firstTwo, SetF.size())) return;
-    const double frames = ValueOf(Frames);
-    const double aviSize = ValueOf(AVIsize);
-    const double spacing = Spacing();
-    const double first = KeyframeCut(frames, ValueOf(Size1), aviSize, spacing);
-    const double second = first + KeyframeCut(frames, ValueOf(Size2), aviSize, spacing);
-    ShowCut(0, first);
-    ShowCut(4, second);
-    EmptyNegativeDeletionBoxes(SetF.size());
-}
-
-void AVISplit::ShowCut(std::size_t first, double cut) {
-    SetF[first].Text = NumberText(cut);
-    SetF[first + 1].Text = Frames.Text;
-    SetF[first + 2].Text = "0";
-    SetF[first + 3].Text = NumberText(cut - 1);
-}
-
-void AVISplit::EmptyDeletionBoxes(std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) SetF[i].Text.clear();
-}
-
-void AVISplit::EmptyNegativeDeletionBoxes(std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i)
-        if (ValueOf(SetF[i]) < 0) SetF[i].Text.clear();
+    const SplitTable table = SplitWorking({three, ValueOf(AVIsize), LeadingNumber(AVIsize),
+                                           ValueOf(Frames), ValueOf(Size1), LeadingNumber(Size1),
+                                           ValueOf(Size2), LeadingNumber(Size2), Spacing()});
+    TextBox& left = three ? Size3 : Size2;
+    left.Text = table.leftShown ? NumberText(table.left) : "";
+    for (std::size_t i = 0; i < table.entries.size(); ++i) {
+        const std::optional<double>& entry = table.entries[i];
+        // The end of a second range repeats the frame count as it stands in its box.
+        SetF[i].Text = !entry ? "" : IsFrameCountEntry(i) ? Frames.Text : NumberText(*entry);
+    }
 }
 
 void AVISplit::FillSplitBoxes(const Control* edited) {

@@ -144,15 +144,8 @@ class AVISplit : public Calculator {
     void LimitKeyframeInterval();
     void StoreMovieLength();
     double Spacing() const;
-    // Shows in `left` the size that `used` MB leave of the AVI; false, with the first `boxes`
-    // deletion boxes emptied, when the segments do not fit or the AVI has no size.
-    bool ShowSizeLeft(TextBox& left, double used, double usedLeading, std::size_t boxes);
-    // Rows of the deletion table around one cut, from SetF(first): the copy before the cut deletes
-    // from it to the end, the copy after it deletes from the start to the frame before it.
-    void ShowCut(std::size_t first, double cut);
-    // The first `count` deletion boxes.
-    void EmptyDeletionBoxes(std::size_t count);
-    void EmptyNegativeDeletionBoxes(std::size_t count);
+    // The size left for the last segment and the deletion table, for two or three segments.
+    void ShowSplitTable(bool three);
     // Row #3, the derived Size3 and the second range of row #2 shown for three segments, and
     // Size2 typed into only then.
     void LayOutSegments(bool three);

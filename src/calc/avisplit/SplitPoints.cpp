@@ -7,14 +7,39 @@
 #include "numtext/Rounding.h"
 
 namespace brevolt {
+namespace {
+
+// The rows of the table around one cut: the copy before the cut deletes from it to the end, the
+// copy after it deletes from the start to the frame before it.
+void AddCut(std::vector<std::optional<double>>& entries, double cut, double frames) {
+    for (double entry : {cut, frames, 0.0, cut - 1})
+        entries.push_back(entry < 0 ? std::nullopt : std::optional<double>(entry));
+}
+
+}  // namespace
+
+KeyframeSpacingSteps KeyframeSpacingWorking(double frameRate, double interval) {
+    KeyframeSpacingSteps s{.frameRate = frameRate, .interval = interval};
+    // Halves away from zero, as the whole-number pattern rounds a rate.
+    s.wholeRate = std::round(frameRate);
+    s.spacing = FloorInt(s.wholeRate * interval);
+    return s;
+}
 
 double KeyframeSpacing(double frameRate, double interval) {
-    // Halves away from zero, as the whole-number pattern rounds a rate.
-    return FloorInt(std::round(frameRate) * interval);
+    return KeyframeSpacingWorking(frameRate, interval).spacing;
+}
+
+KeyframeCutSteps KeyframeCutWorking(double frames, double size, double aviSize, double spacing) {
+    KeyframeCutSteps s{.frames = frames, .size = size, .aviSize = aviSize, .spacing = spacing};
+    s.reached = FloorInt(frames * size / aviSize);
+    s.keyframes = FloorInt(s.reached / spacing);
+    s.cut = Finite(spacing * s.keyframes);
+    return s;
 }
 
 double KeyframeCut(double frames, double size, double aviSize, double spacing) {
-    return Finite(spacing * FloorInt(FloorInt(frames * size / aviSize) / spacing));
+    return KeyframeCutWorking(frames, size, aviSize, spacing).cut;
 }
 
 std::optional<std::int32_t> KeyframeCount(std::int32_t frames, std::int32_t spacing) {
@@ -23,6 +48,34 @@ std::optional<std::int32_t> KeyframeCount(std::int32_t frames, std::int32_t spac
     const std::int64_t count = std::int64_t{frames} / spacing;
     if (count > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
     return static_cast<std::int32_t>(count);
+}
+
+SplitTable SplitWorking(const SplitInputs& in) {
+    SplitTable t{.inputs = in};
+    const std::size_t count = in.three ? 8 : 4;
+    // Two segments count the first by its value; three count both by their leading values.
+    t.used = in.three ? in.size1Leading + in.size2Leading : in.size1;
+    const double usedLeading = in.three ? t.used : in.size1Leading;
+    t.left = in.aviSize - t.used;
+    if (t.left < 0 || usedLeading > in.aviSizeLeading) {
+        t.leftShown = !(t.left < 0);
+        t.refusal = SplitRefusal::SegmentsTooLarge;
+    } else if (in.aviSize == 0) {
+        t.leftShown = false;
+        t.refusal = SplitRefusal::AviHasNoSize;
+    }
+    if (t.refusal != SplitRefusal::None) {
+        t.entries.assign(count, std::nullopt);
+        return t;
+    }
+    t.first = KeyframeCutWorking(in.frames, in.size1, in.aviSize, in.spacing);
+    AddCut(t.entries, t.first.cut, in.frames);
+    if (in.three) {
+        t.second = KeyframeCutWorking(in.frames, in.size2, in.aviSize, in.spacing);
+        t.secondCut = t.first.cut + t.second.cut;
+        AddCut(t.entries, t.secondCut, in.frames);
+    }
+    return t;
 }
 
 }  // namespace brevolt

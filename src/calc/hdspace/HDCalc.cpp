@@ -1,5 +1,6 @@
 #include "calc/hdspace/HDCalc.h"
 
+#include "calc/ResultText.h"
 #include "calc/hdspace/HDSpace.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
@@ -89,7 +90,7 @@ void HDCalc::CalcVideo() {
 
 void HDCalc::CalcTotal() { TotalSizeMB = TotalSpaceMB(ValueOf(MLength), AudioRateKB, VideoSizeMB); }
 
-void HDCalc::ShowTotal() { Result.Text = TotalSizeMB > 0 ? FormatPattern(TotalSizeMB, "#") : ""; }
+void HDCalc::ShowTotal() { Result.Text = WholeResultText(TotalSizeMB, separators); }
 
 void HDCalc::ShowTotalIfLength() {
     if (LeadingNumber(MLength) > 0)

@@ -8,12 +8,28 @@ double OtherAudioRateKB(double kbps) { return kbps / 8; }
 
 // Lengths and bitrates near the largest real overflow: a result beyond the range of a real is the
 // largest real of its sign, as the number helpers have it, so no inf or nan reaches the screen.
+VideoSizeSteps VideoSizeWorking(double minutes, double kbps) {
+    VideoSizeSteps s{.minutes = minutes, .kbps = kbps};
+    s.kbits = minutes * (kbps * 60);
+    s.sizeMB = Finite(s.kbits / 8192);
+    return s;
+}
+
 double VideoSizeByBitrate(double minutes, double kbps) {
-    return Finite(minutes * (kbps * 60) / 8192);
+    return VideoSizeWorking(minutes, kbps).sizeMB;
+}
+
+TotalSpaceSteps TotalSpaceWorking(double minutes, double audioRateKB, double videoSizeMB) {
+    TotalSpaceSteps s{.minutes = minutes, .audioRateKB = audioRateKB, .videoSizeMB = videoSizeMB};
+    s.seconds = minutes * 60;
+    s.audioKB = s.seconds * audioRateKB;
+    s.audioMB = Finite(s.audioKB / 1024);
+    s.totalMB = Finite(s.audioMB + videoSizeMB);
+    return s;
 }
 
 double TotalSpaceMB(double minutes, double audioRateKB, double videoSizeMB) {
-    return Finite(Finite(minutes * 60 * audioRateKB / 1024) + videoSizeMB);
+    return TotalSpaceWorking(minutes, audioRateKB, videoSizeMB).totalMB;
 }
 
 }  // namespace brevolt

@@ -11,8 +11,29 @@ inline constexpr double Wav48AudioRateKB = 192000.0 / 1024;
 // the bitrate, taken as KB per second.
 double OtherAudioRateKB(double kbps);
 
+// The size of a video by its bitrate, step by step.
+struct VideoSizeSteps {
+    double minutes = 0;
+    double kbps = 0;
+    double kbits = 0;  // kbps × 60 × minutes: KB × 8 over the whole length
+    double sizeMB = 0;
+};
+VideoSizeSteps VideoSizeWorking(double minutes, double kbps);
+
 // The size in MB of a video of the given length in minutes and bitrate in kbps.
 double VideoSizeByBitrate(double minutes, double kbps);
+
+// The space of the audio and the video beside it, step by step.
+struct TotalSpaceSteps {
+    double minutes = 0;
+    double audioRateKB = 0;  // KB per second
+    double videoSizeMB = 0;
+    double seconds = 0;
+    double audioKB = 0;
+    double audioMB = 0;
+    double totalMB = 0;
+};
+TotalSpaceSteps TotalSpaceWorking(double minutes, double audioRateKB, double videoSizeMB);
 
 // The space in MB of the audio at its rate over the length, and the video beside it.
 double TotalSpaceMB(double minutes, double audioRateKB, double videoSizeMB);

@@ -4,16 +4,40 @@
 
 namespace brevolt {
 
-double WholeFrames(double minutes, double frameRate) {
+WholeFramesSteps WholeFramesWorking(double minutes, double frameRate) {
+    WholeFramesSteps s{.minutes = minutes, .frameRate = frameRate};
+    s.seconds = minutes * 60;
+    s.product = s.seconds * frameRate;
     // Cut at the decimal product: 0.29 minutes at 25 fps are 435 frames, though binary
     // arithmetic gives 434.99999999999994.
-    return FloorInt(RoundTo15Digits((minutes * 60) * frameRate));
+    s.frames = FloorInt(RoundTo15Digits(s.product));
+    return s;
 }
 
-double FramesToMinutes(double frames, double frameRate) { return (frames / frameRate) / 60; }
+double WholeFrames(double minutes, double frameRate) {
+    return WholeFramesWorking(minutes, frameRate).frames;
+}
+
+FramesLengthSteps FramesLengthWorking(double frames, double frameRate) {
+    FramesLengthSteps s{.frames = frames, .frameRate = frameRate};
+    s.seconds = frames / frameRate;
+    s.minutes = s.seconds / 60;
+    return s;
+}
+
+double FramesToMinutes(double frames, double frameRate) {
+    return FramesLengthWorking(frames, frameRate).minutes;
+}
+
+JoinMinutesSteps JoinMinutesWorking(double hours, double minutes, double seconds) {
+    return {.hours = hours,
+            .minutes = minutes,
+            .seconds = seconds,
+            .total = (hours * 60 + minutes) + seconds / 60};
+}
 
 double JoinMinutes(double hours, double minutes, double seconds) {
-    return (hours * 60 + minutes) + seconds / 60;
+    return JoinMinutesWorking(hours, minutes, seconds).total;
 }
 
 }  // namespace brevolt

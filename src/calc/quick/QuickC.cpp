@@ -75,8 +75,7 @@ void QuickC::Form_Load() {
     FrameRate = FrameRateOf(system);
     FillSizeFields();
     Min.Text = NumberText(settings.MovieLength);
-    MinutesToFrames();
-    FramesToTime();
+    RecomputeLength(OnOpening);
     System.Select(system);
 }
 
@@ -122,7 +121,7 @@ void QuickC::System_Click(int index) {
     FrameRate = FrameRateOf(index);
     settings.VideoSystem = static_cast<std::int16_t>(index);
     // Min is refilled when it loses the focus; should the click come first, Frames waits.
-    if (!Min.Text.empty()) MinutesToFrames();
+    if (!Min.Text.empty()) RecomputeLength(AtNewRate);
 }
 
 }  // namespace brevolt

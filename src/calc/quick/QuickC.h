@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
-#include <string>
+#include <span>
 
 #include "calc/Calculator.h"
-#include "calc/quick/SizeUnits.h"
+#include "calc/quick/LengthFields.h"
+#include "calc/quick/SizeFields.h"
 
 namespace brevolt {
 
@@ -27,13 +27,8 @@ class QuickC : public Calculator {
     // decimal point, in every size field but the source, whose text stays as typed.
     void TidySizeFields(const Control& source);
 
-    // A duration in seconds shown in the hours, minutes and seconds fields.
-    void SplitSeconds(double t);
-    void FramesToTime();
-    void MinutesToTime();
-    // Frames from Min; the stored length is that of the whole frames.
-    void MinutesToFrames();
-    void TimeToMinutes();
+    // Runs the conversions over the time fields, shows what they wrote and stores the length.
+    void RecomputeLength(std::span<const LengthOp> ops);
     // Tidies the time fields, carries minutes and seconds above 60 and fills the empty fields
     // with 0; `entered` (the time field the mouse went down in, or none) is neither filled nor
     // carried from.
@@ -72,13 +67,9 @@ class QuickC : public Calculator {
                        &TimeFrame};
 
   private:
-    // One step of a size recalculation: a field computed from a neighbour's text.
-    struct SizeStep {
-        TextBox& to;
-        TextBox& from;
-    };
-    void RecalcSizes(TextBox& source, const std::array<SizeStep, 3>& steps);
+    void RecalcSizes(TextBox& source);
     SizeUnit UnitOf(const Control& field) const;
+    TextBox& FieldOf(SizeUnit unit);
     void SizeField_MouseDown(void (QuickC::*recalcFrom)());
     void Field_LostFocus();
 
@@ -114,8 +105,10 @@ class QuickC : public Calculator {
     void CleanToWhole(Control& field);
     void FiveDecimals(Control& field);
     void CarryMinutes();
-    // The text of a length in minutes in Min.
-    std::string MinutesText(double m) const;
+
+    // The conversions that gave the fields their values, for their working.
+    SizeChain sizeWorking_;
+    LengthChain lengthWorking_;
 };
 
 }  // namespace brevolt

@@ -1,7 +1,7 @@
 // The size fields of the quick converter: GB, MB, KB and bytes recomputed from whichever is edited.
 #include "calc/quick/QuickC.h"
+#include "calc/quick/SizeFields.h"
 #include "numtext/NumberText.h"
-#include "numtext/Rounding.h"
 
 namespace brevolt {
 
@@ -12,32 +12,50 @@ SizeUnit QuickC::UnitOf(const Control& field) const {
     return SizeUnit::GB;
 }
 
-void QuickC::FillSizeFields() {
-    MB.Text = NumberText(settings.QuickSizeMB);
-    GB.Text = NumberText(settings.QuickSizeMB / 1024);
-    KB.Text = NumberText(ValueOf(MB) * 1024);
-    B.Text = NumberText(ValueOf(KB) * 1024);
+TextBox& QuickC::FieldOf(SizeUnit unit) {
+    switch (unit) {
+        case SizeUnit::B:
+            return B;
+        case SizeUnit::KB:
+            return KB;
+        case SizeUnit::MB:
+            return MB;
+        case SizeUnit::GB:
+            break;
+    }
+    return GB;
 }
 
-void QuickC::RecalcFromB() { RecalcSizes(B, {{{KB, B}, {MB, KB}, {GB, MB}}}); }
+void QuickC::FillSizeFields() {
+    MB.Text = NumberText(settings.QuickSizeMB);
+    // The gigabytes from the record itself, the kilobytes and bytes each from the text before it.
+    sizeWorking_ = {.source = SizeUnit::MB, .value = settings.QuickSizeMB};
+    sizeWorking_.steps[0] =
+        SizeStepOf(SizeUnit::GB, SizeUnit::MB, settings.QuickSizeMB, separators);
+    GB.Text = sizeWorking_.steps[0].text;
+    sizeWorking_.steps[1] = SizeStepOf(SizeUnit::KB, SizeUnit::MB, ValueOf(MB), separators);
+    KB.Text = sizeWorking_.steps[1].text;
+    sizeWorking_.steps[2] = SizeStepOf(SizeUnit::B, SizeUnit::KB, ValueOf(KB), separators);
+    B.Text = sizeWorking_.steps[2].text;
+}
 
-void QuickC::RecalcFromKB() { RecalcSizes(KB, {{{MB, KB}, {B, KB}, {GB, MB}}}); }
+void QuickC::RecalcFromB() { RecalcSizes(B); }
 
-void QuickC::RecalcFromMB() { RecalcSizes(MB, {{{GB, MB}, {KB, MB}, {B, KB}}}); }
+void QuickC::RecalcFromKB() { RecalcSizes(KB); }
 
-void QuickC::RecalcFromGB() { RecalcSizes(GB, {{{MB, GB}, {KB, MB}, {B, KB}}}); }
+void QuickC::RecalcFromMB() { RecalcSizes(MB); }
 
-void QuickC::RecalcSizes(TextBox& source, const std::array<SizeStep, 3>& steps) {
+void QuickC::RecalcFromGB() { RecalcSizes(GB); }
+
+void QuickC::RecalcSizes(TextBox& source) {
     CleanNumberText(source);
     LimitAbove(source, SizeLimit(UnitOf(source)));
     if (!source.Text.empty()) {
-        // Each step reads the text that the step before it has written. A size beyond the range
-        // of a real is written as the largest one, never as infinity.
-        for (const SizeStep& step : steps)
-            step.to.Text =
-                NumberText(ConvertSize(ValueOf(step.from), UnitOf(step.from), UnitOf(step.to)));
+        sizeWorking_ = SizeFieldsFrom(ValueOf(source), UnitOf(source), separators);
+        for (const SizeStep& step : sizeWorking_.steps) FieldOf(step.to).Text = step.text;
     } else {
-        for (const SizeStep& step : steps) step.to.Text = "0";
+        for (TextBox* field : {&B, &KB, &MB, &GB})
+            if (field != &source) field->Text = "0";
         // An emptied MB reads 0 at once, so that the stored size is 0.
         if (&source == &MB) MB.Text = "0";
     }
@@ -46,12 +64,8 @@ void QuickC::RecalcSizes(TextBox& source, const std::array<SizeStep, 3>& steps) 
 }
 
 void QuickC::TidySizeFields(const Control& source) {
-    for (TextBox* f : {&B, &KB, &MB, &GB}) {
-        if (f == &source || f->Text.empty()) continue;
-        if (ValueOf(*f) > 9999999999) f->Text = FormatPattern(ValueOf(*f), "#.#");
-        const double v = ValueOf(*f);
-        if (v == FloorInt(v)) f->Text = f == &B ? NumberText(FloorInt(v)) : FormatPattern(v, "#");
-    }
+    for (TextBox* f : {&B, &KB, &MB, &GB})
+        if (f != &source) f->Text = TidySizeText(f->Text, UnitOf(*f), separators);
 }
 
 void QuickC::SizeField_MouseDown(void (QuickC::*recalcFrom)()) {

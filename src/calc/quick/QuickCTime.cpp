@@ -2,12 +2,11 @@
 // selected frame rate, kept in step.
 #include <cmath>
 
-#include "calc/quick/LengthUnits.h"
+#include "calc/quick/LengthFields.h"
 #include "calc/quick/QuickC.h"
 #include "numtext/DivideDownToLimit.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
-#include "numtext/SplitDuration.h"
 #include "numtext/TextToNumber.h"
 
 namespace brevolt {
@@ -21,36 +20,21 @@ constexpr double FramesLimit = 3000000;
 
 }  // namespace
 
-void QuickC::SplitSeconds(double t) {
-    // Whole seconds beyond 32 bits, from a hand-edited MovieLength, are clamped to 2147483647.
-    const Duration d = SplitDuration(t);
-    Time1.Text = IntegerText(d.hours);
-    Time2.Text = IntegerText(d.minutes);
-    Time3.Text = FormatPattern(d.seconds, "00.00");
-}
-
-void QuickC::FramesToTime() {
-    const double f = ValueOf(Frames);
-    settings.MovieLength = FramesToMinutes(f, FrameRate);
-    SplitSeconds(f / FrameRate);
-}
-
-void QuickC::MinutesToTime() { SplitSeconds(ValueOf(Min) * 60); }
-
-void QuickC::MinutesToFrames() {
-    Frames.Text = NumberText(WholeFrames(ValueOf(Min), FrameRate));
-    settings.MovieLength = FramesToMinutes(ValueOf(Frames), FrameRate);
-}
-
-std::string QuickC::MinutesText(double m) const {
-    if (m == 0) return "0";
-    return FloorInt(m) == m ? FormatPattern(m, "#") : FormatPattern(m, "#0.###");
-}
-
-void QuickC::TimeToMinutes() {
-    const double m = JoinMinutes(ValueOf(Time1), ValueOf(Time2), ValueOf(Time3));
-    settings.MovieLength = m;
-    Min.Text = MinutesText(m);
+void QuickC::RecomputeLength(std::span<const LengthOp> ops) {
+    const auto field = [this](const Control& box) { return LengthField{ValueOf(box), box.Text}; };
+    const LengthFields fields{.hours = field(Time1),
+                              .minutes = field(Time2),
+                              .seconds = field(Time3),
+                              .length = field(Min),
+                              .frames = field(Frames)};
+    lengthWorking_ = ConvertLength(ops, fields, FrameRate, separators);
+    const LengthFields& f = lengthWorking_.fields;
+    Time1.Text = f.hours.text;
+    Time2.Text = f.minutes.text;
+    Time3.Text = f.seconds.text;
+    Min.Text = f.length.text;
+    Frames.Text = f.frames.text;
+    if (f.stored) settings.MovieLength = *f.stored;
 }
 
 void QuickC::Limit(Control& field, double limit) {
@@ -102,8 +86,7 @@ void QuickC::Time1_KeyUp() {
     Limit(Time1, HoursLimit);
     Whole(Time1);
     if (Time1.Text.empty()) return;
-    TimeToMinutes();
-    MinutesToFrames();
+    RecomputeLength(FromTime);
 }
 
 void QuickC::Time1_MouseDown() {
@@ -121,8 +104,7 @@ void QuickC::Time2_KeyPress() {
 void QuickC::Time2_KeyUp() {
     Time2_KeyPress();
     if (Time2.Text.empty()) return;
-    TimeToMinutes();
-    MinutesToFrames();
+    RecomputeLength(FromTime);
 }
 
 void QuickC::Time2_MouseDown() {
@@ -139,8 +121,7 @@ void QuickC::Time3_KeyPress() {
 void QuickC::Time3_KeyUp() {
     Time3_KeyPress();
     if (Time3.Text.empty()) return;
-    TimeToMinutes();
-    MinutesToFrames();
+    RecomputeLength(FromTime);
 }
 
 void QuickC::Time3_MouseDown() {
@@ -167,8 +148,7 @@ void QuickC::Min_KeyUp() {
     LimitAbove(Min, LengthLimit);
     FiveDecimals(Min);
     if (Min.Text.empty()) return;
-    MinutesToFrames();
-    MinutesToTime();
+    RecomputeLength(FromMinutes);
 }
 
 void QuickC::Min_MouseDown() {
@@ -180,7 +160,7 @@ void QuickC::Min_MouseUp() { LimitAbove(Min, LengthLimit); }
 
 void QuickC::Min_LostFocus() {
     NormalizeQuickFields(nullptr);
-    Min.Text = MinutesText(ValueOf(Min));
+    Min.Text = MinutesText(ValueOf(Min), separators);
 }
 
 void QuickC::Frames_Limit() {
@@ -193,8 +173,7 @@ void QuickC::Frames_KeyUp() {
     Limit(Frames, FramesLimit);
     Whole(Frames);
     if (Frames.Text.empty()) return;
-    FramesToTime();
-    TimeToMinutes();
+    RecomputeLength(FromFrames);
 }
 
 void QuickC::Frames_MouseDown() {

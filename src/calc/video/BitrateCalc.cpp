@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "calc/DurationTexts.h"
+#include "calc/ResultText.h"
 #include "calc/interleave/Advanced.h"
 #include "calc/interleave/Interleave.h"
 #include "calc/video/VideoBitrate.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
-#include "numtext/SplitDuration.h"
 #include "ui/WindowRegistry.h"
 
 namespace brevolt {
@@ -92,10 +93,10 @@ void BitrateCalc::Form_Load() {
 void BitrateCalc::SplitLengthToTime() {
     if (Value(MLength, 1) == 0) MLength.Text = "1";
     const double t = Value(MLength, 1) * 60;
-    const Duration d = SplitDuration(t);
-    Time1.Text = IntegerText(d.hours);
-    Time2.Text = IntegerText(d.minutes);
-    Time3.Text = FormatPattern(d.seconds, "00.00");
+    DurationTexts d = DurationTextsOf(t, separators);
+    Time1.Text = std::move(d.hours);
+    Time2.Text = std::move(d.minutes);
+    Time3.Text = std::move(d.seconds);
 }
 
 void BitrateCalc::InterleaveChanged() {
@@ -110,7 +111,7 @@ double BitrateCalc::FieldBitrate() const {
 }
 
 void BitrateCalc::ShowVideoBitrate(double result) {
-    Result.Text = result > 0 ? FormatPattern(result, "#") : "";
+    Result.Text = WholeResultText(result, separators);
     // The words always rate the result beside them, whichever handler computed it.
     RateVideoQuality(result);
 }

@@ -2,14 +2,29 @@
 
 namespace brevolt {
 
+VideoBitrateSteps VideoBitrateWorking(double cds, double capacity, double extra, double length,
+                                      double overhead, double audio) {
+    VideoBitrateSteps s{.cds = cds,
+                        .capacity = capacity,
+                        .extra = extra,
+                        .length = length,
+                        .overhead = overhead,
+                        .audio = audio};
+    // No bitrate for no time: 0 shows as an empty result, like any result not above 0.
+    if (length == 0) return s;
+    s.discsKB = cds * (capacity * 1024);
+    s.extraKB = extra * 1024;
+    s.overheadKB = length * overhead * 60;
+    s.leftKB = (s.discsKB - s.extraKB) - s.overheadKB;
+    s.seconds = length * 60;
+    s.totalKbps = s.leftKB * 8 / s.seconds;
+    s.result = s.totalKbps - audio;
+    return s;
+}
+
 double CalcVideoBitrate(double cds, double capacity, double extra, double length, double overhead,
                         double audio) {
-    // No bitrate for no time: 0 shows as an empty result, like any result not above 0.
-    if (length == 0) return 0;
-    double space = cds * (capacity * 1024) - extra * 1024;
-    space = space - length * overhead * 60;
-    const double bits = space * 8;
-    return bits / (length * 60) - audio;
+    return VideoBitrateWorking(cds, capacity, extra, length, overhead, audio).result;
 }
 
 std::string VideoQualityWords(double result) {
