@@ -7,29 +7,29 @@ namespace brevolt {
 
 // One step of a working: what is computed from what, its value and its unit.
 struct SheetLine {
-    std::string quantity;  // "Discs: 1 × 650 MB"
-    std::string value;     // as people read it, with the user's separators: "665,600"
-    std::string unit;      // "KB"
-    double number = 0;     // the value unrounded
+    std::string quantity{};  // "Discs: 1 × 650 MB"
+    std::string value{};     // as people read it, with the user's separators: "665,600"
+    std::string unit{};      // "KB"
+    double number = 0;       // the value unrounded
 };
 
 // One part of the space that a result divides, for the bar drawn beside the working.
 struct SheetPart {
-    std::string name;   // "video", "audio", "extra material", "interleave overhead"
-    double amount = 0;  // in the sheet's unit of space, not negative
+    std::string name{};  // "video", "audio", "extra material", "interleave overhead"
+    double amount = 0;   // in the sheet's unit of space, not negative
 };
 
 // How a result was reached, as plain data: the steps ending in the result, what the window shows
 // for it, and, when it shows nothing, why in words a user understands.
 struct WorkingSheet {
-    std::string title;
-    std::vector<SheetLine> lines;
-    std::string shownAs;  // the result as the window shows it; empty when it shows nothing
-    std::string reason;   // why nothing is shown; empty when something is
-    std::vector<SheetPart> parts;
-    std::string partsUnit;  // the unit of the parts' amounts
-    double whole = 0;       // the space the parts share (the discs, the target), 0 when none
-    std::string units;      // the units the lines count in
+    std::string title{};
+    std::vector<SheetLine> lines{};
+    std::string shownAs{};  // the result as the window shows it; empty when it shows nothing
+    std::string reason{};   // why nothing is shown; empty when something is
+    std::vector<SheetPart> parts{};
+    std::string partsUnit{};  // the unit of the parts' amounts
+    double whole = 0;         // the space the parts share (the discs, the target), 0 when none
+    std::string units{};      // the units the lines count in
 };
 
 // The sheet as plain text, one step a line, the values aligned in a column.

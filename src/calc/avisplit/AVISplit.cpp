@@ -130,9 +130,7 @@ void AVISplit::ShowKeyframeCount() {
     ShowSplitDuration();
     if (ValueOf(KeyFs) == 0) KeyFs.Text = "1";
     // A frame count beyond the 32-bit range has no count to show.
-    const auto frames = RoundHalfEven(ValueOf(Frames), IntWidth::Bits32);
-    const auto spacing = RoundHalfEven(Spacing(), IntWidth::Bits32);
-    const auto count = frames && spacing ? KeyframeCount(*frames, *spacing) : std::nullopt;
+    const auto count = KeyframeCountOf(ValueOf(Frames), Spacing());
     KeyFr.Text = count ? IntegerText(*count) : "";
 }
 
@@ -147,11 +145,8 @@ void AVISplit::ShowSplitTable(bool three) {
                                            ValueOf(Size2), LeadingNumber(Size2), Spacing()});
     TextBox& left = three ? Size3 : Size2;
     left.Text = table.leftShown ? NumberText(table.left) : "";
-    for (std::size_t i = 0; i < table.entries.size(); ++i) {
-        const std::optional<double>& entry = table.entries[i];
-        // The end of a second range repeats the frame count as it stands in its box.
-        SetF[i].Text = !entry ? "" : IsFrameCountEntry(i) ? Frames.Text : NumberText(*entry);
-    }
+    const std::vector<std::string> texts = SplitEntryTexts(table, Frames.Text, separators);
+    for (std::size_t i = 0; i < texts.size(); ++i) SetF[i].Text = texts[i];
 }
 
 void AVISplit::FillSplitBoxes(const Control* edited) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "numtext/Finite.h"
+#include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
 
 namespace brevolt {
@@ -50,6 +51,13 @@ std::optional<std::int32_t> KeyframeCount(std::int32_t frames, std::int32_t spac
     return static_cast<std::int32_t>(count);
 }
 
+std::optional<std::int32_t> KeyframeCountOf(double frames, double spacing) {
+    const auto wholeFrames = RoundHalfEven(frames, IntWidth::Bits32);
+    const auto wholeSpacing = RoundHalfEven(spacing, IntWidth::Bits32);
+    if (!wholeFrames || !wholeSpacing) return std::nullopt;
+    return KeyframeCount(*wholeFrames, *wholeSpacing);
+}
+
 SplitTable SplitWorking(const SplitInputs& in) {
     SplitTable t{.inputs = in};
     const std::size_t count = in.three ? 8 : 4;
@@ -76,6 +84,19 @@ SplitTable SplitWorking(const SplitInputs& in) {
         AddCut(t.entries, t.secondCut, in.frames);
     }
     return t;
+}
+
+std::vector<std::string> SplitEntryTexts(const SplitTable& table, const std::string& framesText,
+                                         const Separators& separators) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < table.entries.size(); ++i) {
+        const std::optional<double>& entry = table.entries[i];
+        const bool endOfSecondRange = i % 4 == 1;
+        texts.push_back(!entry             ? ""
+                        : endOfSecondRange ? framesText
+                                           : NumberText(*entry, separators));
+    }
+    return texts;
 }
 
 }  // namespace brevolt

@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "numtext/Separators.h"
 
 namespace brevolt {
 
@@ -41,6 +44,9 @@ double KeyframeCut(double frames, double size, double aviSize, double spacing);
 // Whole keyframe spacings in the frame count; none when the spacing is 0 or the quotient leaves
 // the 32-bit range.
 std::optional<std::int32_t> KeyframeCount(std::int32_t frames, std::int32_t spacing);
+// The same of a frame count and a spacing as reals, each rounded to 32 bits; none when either
+// leaves the range.
+std::optional<std::int32_t> KeyframeCountOf(double frames, double spacing);
 
 // What the split reads from the window's boxes. A leading value is the number that a box's text
 // begins with: it differs from the value only while a pasted text is not yet cleaned.
@@ -78,9 +84,11 @@ struct SplitTable {
     std::vector<std::optional<double>> entries{};
 };
 
-// The entries that repeat the frame count, at the end of the second ranges.
-inline constexpr bool IsFrameCountEntry(std::size_t entry) { return entry % 4 == 1; }
-
 SplitTable SplitWorking(const SplitInputs& inputs);
+
+// The texts of the table's entries in their boxes; the ends of the second ranges repeat the
+// frame count's own text.
+std::vector<std::string> SplitEntryTexts(const SplitTable& table, const std::string& framesText,
+                                         const Separators& separators);
 
 }  // namespace brevolt

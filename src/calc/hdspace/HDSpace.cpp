@@ -6,6 +6,18 @@ namespace brevolt {
 
 double OtherAudioRateKB(double kbps) { return kbps / 8; }
 
+AudioRateSteps AudioRateWorking(AudioSource source, double kbps) {
+    switch (source) {
+        case AudioSource::Wav44:
+            return {.source = source, .rateKB = Wav44AudioRateKB};
+        case AudioSource::Wav48:
+            return {.source = source, .rateKB = Wav48AudioRateKB};
+        case AudioSource::Other:
+            break;
+    }
+    return {.source = source, .kbps = kbps, .rateKB = OtherAudioRateKB(kbps)};
+}
+
 // Lengths and bitrates near the largest real overflow: a result beyond the range of a real is the
 // largest real of its sign, as the number helpers have it, so no inf or nan reaches the screen.
 VideoSizeSteps VideoSizeWorking(double minutes, double kbps) {

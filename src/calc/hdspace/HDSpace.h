@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace brevolt {
 
 // Data rates in KB per second of the uncompressed WAV options: samples a second, 2 channels of
@@ -10,6 +12,15 @@ inline constexpr double Wav48AudioRateKB = 192000.0 / 1024;
 // The rate of a compressed audio stream of the given kbps, as the window counts it: an eighth of
 // the bitrate, taken as KB per second.
 double OtherAudioRateKB(double kbps);
+
+// The audio options of the hard-disk space calculator, and the rate of one.
+enum class AudioSource { Wav44, Wav48, Other };
+struct AudioRateSteps {
+    AudioSource source = AudioSource::Wav44;
+    double kbps = 0;  // of the other audio
+    double rateKB = 0;
+};
+AudioRateSteps AudioRateWorking(AudioSource source, double kbps);
 
 // The size of a video by its bitrate, step by step.
 struct VideoSizeSteps {
@@ -37,5 +48,13 @@ TotalSpaceSteps TotalSpaceWorking(double minutes, double audioRateKB, double vid
 
 // The space in MB of the audio at its rate over the length, and the video beside it.
 double TotalSpaceMB(double minutes, double audioRateKB, double videoSizeMB);
+
+// How a total was reached: the audio rate, the video by its bitrate (none when given by its size)
+// and the sum.
+struct HDSpaceWorking {
+    AudioRateSteps audio{};
+    std::optional<VideoSizeSteps> videoByBitrate{};
+    TotalSpaceSteps total{};
+};
 
 }  // namespace brevolt

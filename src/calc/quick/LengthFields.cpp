@@ -54,7 +54,8 @@ LengthChain ConvertLength(std::span<const LengthOp> ops, LengthFields fields, do
                 WriteDuration(f, step.seconds, separators);
                 break;
             case LengthOp::MinutesToTime:
-                step.seconds = f.length.value * 60;
+                step.minutes = f.length.value;
+                step.seconds = step.minutes * 60;
                 WriteDuration(f, step.seconds, separators);
                 break;
         }

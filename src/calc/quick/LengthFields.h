@@ -58,6 +58,7 @@ struct LengthStep {
     JoinMinutesSteps joined{};    // TimeToMinutes
     WholeFramesSteps framed{};    // MinutesToFrames
     FramesLengthSteps counted{};  // FramesToTime, and the length MinutesToFrames stores
+    double minutes = 0;           // MinutesToTime: the length it splits
     double seconds = 0;           // the seconds split into the time fields
 };
 

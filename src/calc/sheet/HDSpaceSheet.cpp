@@ -1,0 +1,49 @@
+#include "calc/ResultText.h"
+#include "calc/sheet/SheetWriting.h"
+#include "calc/sheet/Sheets.h"
+
+namespace brevolt {
+namespace {
+
+SheetLine AudioRateLine(const SheetWriting& w, const AudioRateSteps& audio) {
+    switch (audio.source) {
+        case AudioSource::Wav44:
+            return w.Line("Audio, WAV 44.1 kHz: 176,400 bytes/s ÷ 1,024", audio.rateKB, "KB/s");
+        case AudioSource::Wav48:
+            return w.Line("Audio, WAV 48 kHz: 192,000 bytes/s ÷ 1,024", audio.rateKB, "KB/s");
+        case AudioSource::Other:
+            break;
+    }
+    // As the calculator counts it: an eighth of the bitrate, taken as KB per second.
+    return w.Line("Audio, other: " + w.N(audio.kbps) + " kbps ÷ 8", audio.rateKB, "KB/s");
+}
+
+}  // namespace
+
+WorkingSheet HDSpaceSheet(const HDSpaceWorking& working, const Separators& separators) {
+    const SheetWriting w(separators);
+    const TotalSpaceSteps& t = working.total;
+    WorkingSheet sheet{.title = "Hard-disk space", .units = SizeUnitsNote};
+    if (working.videoByBitrate) {
+        const VideoSizeSteps& v = *working.videoByBitrate;
+        sheet.lines.push_back(
+            w.Line("Video: " + w.N(v.kbps) + " kbps × 60 × " + w.N(v.minutes) + " min ÷ 8 ÷ 1,024",
+                   v.sizeMB, "MB"));
+    } else {
+        sheet.lines.push_back(w.Line("Video: its size", t.videoSizeMB, "MB"));
+    }
+    sheet.lines.push_back(AudioRateLine(w, working.audio));
+    sheet.lines.push_back(
+        w.Line("Audio: " + w.N(t.audioRateKB) + " KB/s × " + w.N(t.seconds) + " s ÷ 1,024",
+               t.audioMB, "MB"));
+    sheet.lines.push_back(w.Line("Video and audio", t.totalMB, "MB"));
+    sheet.parts = PartsAbove0({{"video", t.videoSizeMB}, {"audio", t.audioMB}});
+    sheet.partsUnit = "MB";
+    sheet.shownAs = WholeResultText(t.totalMB, separators);
+    if (sheet.shownAs.empty())
+        sheet.reason = t.totalMB > 0 ? TooSmallReason(w, "The space", t.totalMB, "MB")
+                                     : "The video and the audio need no space.";
+    return sheet;
+}
+
+}  // namespace brevolt

@@ -1,0 +1,45 @@
+#include "calc/sheet/SheetWriting.h"
+#include "calc/sheet/Sheets.h"
+
+namespace brevolt {
+
+WorkingSheet LengthSheet(const LengthChain& chain, const Separators& separators) {
+    const SheetWriting w(separators);
+    WorkingSheet sheet{.title = "Length",
+                       .units = "Units: 1 h = 60 min, 1 min = 60 s; frames at " +
+                                w.N(chain.frameRate, 3) + " frames/s."};
+    for (const LengthStep& step : chain.steps) {
+        switch (step.op) {
+            case LengthOp::TimeToMinutes: {
+                const JoinMinutesSteps& j = step.joined;
+                sheet.lines.push_back(w.Line(w.N(j.hours, 0) + " h × 60 + " + w.N(j.minutes, 0) +
+                                                 " min + " + w.N(j.seconds, 5) + " s ÷ 60",
+                                             j.total, "min", 5));
+                break;
+            }
+            case LengthOp::MinutesToFrames: {
+                const WholeFramesSteps& f = step.framed;
+                sheet.lines.push_back(
+                    w.Line(w.N(f.minutes, 5) + " min × 60 s × " + w.N(f.frameRate, 3) + " frames/s",
+                           f.product, "frames", 5));
+                sheet.lines.push_back(w.Line("whole frames", f.frames, "frames", 0));
+                break;
+            }
+            case LengthOp::FramesToTime:
+                sheet.lines.push_back(w.Line(w.N(step.counted.frames, 0) + " frames ÷ " +
+                                                 w.N(step.counted.frameRate, 3) + " frames/s",
+                                             step.seconds, "s"));
+                break;
+            case LengthOp::MinutesToTime:
+                sheet.lines.push_back(
+                    w.Line(w.N(step.minutes, 5) + " min × 60", step.seconds, "s"));
+                break;
+        }
+    }
+    const LengthFields& f = chain.fields;
+    sheet.shownAs = f.hours.text + ":" + f.minutes.text + ":" + f.seconds.text + ", " +
+                    f.length.text + " min, " + f.frames.text + " frames";
+    return sheet;
+}
+
+}  // namespace brevolt

@@ -1,0 +1,53 @@
+#include "calc/sheet/SheetWriting.h"
+
+#include "calc/sheet/Sheets.h"
+#include "numtext/GroupedNumber.h"
+
+namespace brevolt {
+
+std::string SheetWriting::N(double value, int decimals) const {
+    return GroupedNumber(value, decimals, separators);
+}
+
+SheetLine SheetWriting::Line(std::string quantity, double value, std::string unit,
+                             int decimals) const {
+    return {std::move(quantity), N(value, decimals), std::move(unit), value};
+}
+
+std::string SheetWriting::Needs(const std::vector<std::pair<std::string, double>>& partsMB) const {
+    std::vector<std::string> named;
+    double sum = 0;
+    for (const auto& [name, mb] : partsMB) {
+        if (!(mb > 0)) continue;
+        named.push_back(name + " (" + N(mb, 1) + " MB)");
+        sum += mb;
+    }
+    if (named.empty()) return "";
+    std::string text = "The " + named.front();
+    for (std::size_t i = 1; i < named.size(); ++i)
+        text += (i + 1 == named.size() ? " and the " : ", the ") + named[i];
+    return text + (named.size() == 1 ? " needs " : " need ") + N(sum, 1) + " MB";
+}
+
+std::string TooSmallReason(const SheetWriting& w, const std::string& what, double result,
+                           const std::string& unit) {
+    return what + ", " + w.N(result, 3) + " " + unit +
+           ", is less than one half and rounds to nothing.";
+}
+
+std::vector<SheetPart> PartsAbove0(std::vector<SheetPart> parts) {
+    std::erase_if(parts, [](const SheetPart& part) { return !(part.amount > 0); });
+    return parts;
+}
+
+WorkingSheet UncomputedSheet(std::string title, std::string reason) {
+    return {.title = std::move(title), .reason = std::move(reason)};
+}
+
+WorkingSheet WithoutResult(WorkingSheet sheet, std::string reason) {
+    sheet.shownAs.clear();
+    sheet.reason = std::move(reason);
+    return sheet;
+}
+
+}  // namespace brevolt

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "numtext/Separators.h"
+#include "ui/WorkingSheet.h"
+
+namespace brevolt {
+
+// The pieces every working sheet is written with.
+class SheetWriting {
+  public:
+    explicit SheetWriting(const Separators& regional) : separators(regional) {}
+
+    // A number for people to read, at most `decimals` places, digits grouped.
+    std::string N(double value, int decimals = 2) const;
+    // A step ending in a value of a unit.
+    SheetLine Line(std::string quantity, double value, std::string unit, int decimals = 2) const;
+    // "The audio (93.8 MB) and the extra material (600 MB) need 693.8 MB": the parts of a sum
+    // above 0, named with their MB, and the sum; empty when no part is above 0.
+    std::string Needs(const std::vector<std::pair<std::string, double>>& partsMB) const;
+
+    const Separators& separators;
+};
+
+// What every sheet that counts sizes and bitrates says of its units.
+inline constexpr const char* SizeUnitsNote =
+    "Units: 1 MB = 1,024 KB, 1 KB = 1,024 bytes, kbps = KB × 8 per second.";
+
+// A result not above 0 rounded to nothing as the box shows it, or a positive one below one half.
+std::string TooSmallReason(const SheetWriting& w, const std::string& what, double result,
+                           const std::string& unit);
+
+// The parts of a space that take some of it; a part of nothing, or less, has no place in a bar.
+std::vector<SheetPart> PartsAbove0(std::vector<SheetPart> parts);
+
+}  // namespace brevolt

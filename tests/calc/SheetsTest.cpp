@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Locales.h"
+#include "calc/ResultText.h"
+#include "calc/interleave/Interleave.h"
+#include "calc/sheet/Sheets.h"
+#include "numtext/NumberText.h"
+
+namespace brevolt {
+namespace {
+
+using test::DecimalComma;
+using test::Reference;
+
+std::vector<std::string> Texts(const WorkingSheet& sheet) {
+    std::vector<std::string> texts;
+    for (const SheetLine& line : sheet.lines)
+        texts.push_back(line.quantity + " = " + line.value + " " + line.unit);
+    return texts;
+}
+
+double Number(const WorkingSheet& sheet, std::size_t line) { return sheet.lines.at(line).number; }
+
+TEST(VideoBitrateSheet, ShowsTheDefaultsStepByStep) {
+    const WorkingSheet sheet =
+        VideoBitrateSheet(VideoBitrateWorking(1, 650, 0, 100, 0, 128), Reference);
+    EXPECT_EQ(Texts(sheet), (std::vector<std::string>{
+                                "Discs: 1 × 650 MB = 665,600 KB",
+                                "Extra material: 0 MB = 0 KB",
+                                "Interleave overhead: 0 KB/s × 6,000 s = 0 KB",
+                                "Left for audio and video = 665,600 KB",
+                                "× 8 ÷ 6,000 s = 887.47 kbps",
+                                "− audio 128 kbps = 759.47 kbps",
+                            }));
+    EXPECT_EQ(sheet.shownAs, "759");
+    EXPECT_EQ(sheet.reason, "");
+    EXPECT_EQ(sheet.whole, 650);
+
+    const WorkingSheet comma =
+        VideoBitrateSheet(VideoBitrateWorking(1, 650, 0, 100, 0, 128), DecimalComma);
+    EXPECT_EQ(comma.lines[0].value, "665.600");
+    EXPECT_EQ(comma.lines[4].value, "887,47");
+}
+
+TEST(VideoBitrateSheet, SaysWhyNothingIsShown) {
+    struct Case {
+        const char* name;
+        double cds, capacity, extra, length, overhead, audio;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"the audio and the extra material", 1, 650, 600, 100, 0, 128,
+         "The audio (93.8 MB) and the extra material (600 MB) need 693.8 MB, more than the 650 MB "
+         "of the discs."},
+        {"the overhead too", 1, 650, 600, 100, 0.5859375, 128,
+         "The audio (93.8 MB), the extra material (600 MB) and the interleave overhead (3.4 MB) "
+         "need 697.2 MB, more than the 650 MB of the discs."},
+        {"the extra material alone", 1, 650, 700, 100, 0, 0,
+         "The extra material (700 MB) needs 700 MB, more than the 650 MB of the discs."},
+        {"all of the discs", 1, 650, 650, 100, 0, 0,
+         "The extra material (650 MB) needs 650 MB, all of the 650 MB of the discs."},
+        {"no discs", 0, 650, 0, 100, 0, 0, "The discs hold 0 MB: nothing is left."},
+        {"no length", 1, 650, 0, 0, 0, 128, "A movie of 0 minutes has no bitrate."},
+        {"a negative length", 1, 650, 0, -5, 0, 128,
+         "The movie length, -5 minutes, is below 0: it has no bitrate."},
+        {"below one half", 1, 650, 0, 100, 0, 887.2,
+         "The video bitrate, 0.267 kbps, is less than one half and rounds to nothing."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WorkingSheet sheet = VideoBitrateSheet(
+            VideoBitrateWorking(c.cds, c.capacity, c.extra, c.length, c.overhead, c.audio),
+            Reference);
+        EXPECT_EQ(sheet.shownAs, "");
+        EXPECT_EQ(sheet.reason, c.reason);
+        EXPECT_NE(SheetText(sheet).find("Shown as nothing. " + sheet.reason), std::string::npos);
+    }
+}
+
+// Inputs that the video and audio sheets are recomputed over: defaults, several discs, an
+// interleave setting, fractions.
+struct Inputs {
+    double cds, capacity, extra, length, overhead, audio;
+};
+const std::vector<Inputs> VideoInputs = {
+    {1, 650, 0, 100, 0, 128},
+    {2, 700, 0, 100, 0, 128},
+    {1, 650, 0, 100, CalcInterlOverhead(1, 400), 128},
+    {1.5, 654.5, 12.25, 93.75, CalcInterlOverhead(4, 1), 192},
+    {3, 700, 100, 45, CalcInterlOverhead(3, 2), 448},
+};
+
+TEST(VideoBitrateSheet, ItsStepsRecomputeToItsResult) {
+    for (const Inputs& in : VideoInputs) {
+        const VideoBitrateSteps steps =
+            VideoBitrateWorking(in.cds, in.capacity, in.extra, in.length, in.overhead, in.audio);
+        const WorkingSheet sheet = VideoBitrateSheet(steps, Reference);
+        ASSERT_EQ(sheet.lines.size(), 6u);
+        const double seconds = in.length * 60;
+        EXPECT_DOUBLE_EQ(Number(sheet, 0), in.cds * in.capacity * 1024);
+        EXPECT_DOUBLE_EQ(Number(sheet, 1), in.extra * 1024);
+        EXPECT_DOUBLE_EQ(Number(sheet, 2), in.overhead * seconds);
+        EXPECT_DOUBLE_EQ(Number(sheet, 3), Number(sheet, 0) - Number(sheet, 1) - Number(sheet, 2));
+        EXPECT_DOUBLE_EQ(Number(sheet, 4), Number(sheet, 3) * 8 / seconds);
+        EXPECT_DOUBLE_EQ(Number(sheet, 5), Number(sheet, 4) - in.audio);
+        // The sheet ends in the very result the window shows.
+        const double result =
+            CalcVideoBitrate(in.cds, in.capacity, in.extra, in.length, in.overhead, in.audio);
+        EXPECT_EQ(Number(sheet, 5), result);
+        EXPECT_EQ(sheet.shownAs, WholeResultText(result, Reference));
+        // The parts of the bar fill the discs.
+        double parts = 0;
+        for (const SheetPart& part : sheet.parts) parts += part.amount;
+        EXPECT_DOUBLE_EQ(parts, sheet.whole);
+    }
+}
+
+TEST(AudioBitrateSheet, ItsStepsRecomputeToItsResult) {
+    struct Case {
+        double target, videoOnly, length, overhead;
+    };
+    const std::vector<Case> cases = {
+        {650, 550, 100, 0}, {650, 500, 64, 0}, {700, 612.5, 93.5, CalcInterlOverhead(2, 1)}};
+    for (const Case& c : cases) {
+        const WorkingSheet sheet = AudioBitrateSheet(
+            AudioBitrateWorking(c.target, c.videoOnly, c.length, c.overhead), Reference);
+        ASSERT_EQ(sheet.lines.size(), 5u);
+        EXPECT_DOUBLE_EQ(Number(sheet, 3), Number(sheet, 0) - Number(sheet, 1) - Number(sheet, 2));
+        EXPECT_DOUBLE_EQ(Number(sheet, 4), Number(sheet, 3) * 8 / (c.length * 60));
+        const double result = CalcAudioBitrate(c.target, c.videoOnly, c.length, c.overhead);
+        EXPECT_EQ(Number(sheet, 4), result);
+        EXPECT_EQ(sheet.shownAs, WholeResultText(result, Reference));
+    }
+    const WorkingSheet defaults =
+        AudioBitrateSheet(AudioBitrateWorking(650, 550, 100, 0), Reference);
+    EXPECT_EQ(Texts(defaults)[4], "× 8 ÷ 6,000 s = 136.53 kbps");
+    EXPECT_EQ(defaults.shownAs, "137");
+    EXPECT_EQ(AudioBitrateSheet(AudioBitrateWorking(650, 700, 100, 0), Reference).reason,
+              "The video-only file (700 MB) needs 700 MB, more than the 650 MB of the target.");
+}
+
+TEST(HDSpaceSheet, ItsStepsRecomputeToItsResult) {
+    struct Case {
+        AudioSource audio;
+        double kbps;
+        std::optional<double> videoBitrate;  // else the size below
+        double videoSize, minutes;
+    };
+    const std::vector<Case> cases = {
+        {AudioSource::Wav44, 0, 910, 0, 100},
+        {AudioSource::Wav48, 0, std::nullopt, 550, 100},
+        {AudioSource::Other, 224, std::nullopt, 550, 100},
+        {AudioSource::Other, 224, 1200.5, 0, 42.5},
+    };
+    for (const Case& c : cases) {
+        HDSpaceWorking w{AudioRateWorking(c.audio, c.kbps)};
+        double video = c.videoSize;
+        if (c.videoBitrate) {
+            w.videoByBitrate = VideoSizeWorking(c.minutes, *c.videoBitrate);
+            video = w.videoByBitrate->sizeMB;
+        }
+        w.total = TotalSpaceWorking(c.minutes, w.audio.rateKB, video);
+        const WorkingSheet sheet = HDSpaceSheet(w, Reference);
+        ASSERT_EQ(sheet.lines.size(), 4u);
+        if (c.videoBitrate) {
+            EXPECT_DOUBLE_EQ(Number(sheet, 0), *c.videoBitrate * 60 * c.minutes / 8 / 1024);
+        }
+        EXPECT_DOUBLE_EQ(Number(sheet, 2), Number(sheet, 1) * c.minutes * 60 / 1024);
+        EXPECT_DOUBLE_EQ(Number(sheet, 3), Number(sheet, 0) + Number(sheet, 2));
+        const double total = TotalSpaceMB(c.minutes, w.audio.rateKB, video);
+        EXPECT_EQ(Number(sheet, 3), total);
+        EXPECT_EQ(sheet.shownAs, WholeResultText(total, Reference));
+    }
+}
+
+TEST(HDSpaceSheet, ShowsTheDefaults) {
+    HDSpaceWorking w{AudioRateWorking(AudioSource::Wav44, 0), VideoSizeWorking(100, 910)};
+    w.total = TotalSpaceWorking(100, w.audio.rateKB, w.videoByBitrate->sizeMB);
+    EXPECT_EQ(Texts(HDSpaceSheet(w, Reference)),
+              (std::vector<std::string>{
+                  "Video: 910 kbps × 60 × 100 min ÷ 8 ÷ 1,024 = 666.5 MB",
+                  "Audio, WAV 44.1 kHz: 176,400 bytes/s ÷ 1,024 = 172.27 KB/s",
+                  "Audio: 172.27 KB/s × 6,000 s ÷ 1,024 = 1,009.37 MB",
+                  "Video and audio = 1,675.87 MB",
+              }));
+}
+
+SplitShown Split(const SplitInputs& in, double frameRate, double interval) {
+    SplitShown split{SplitWorking(in), KeyframeSpacingWorking(frameRate, interval)};
+    split.entries = SplitEntryTexts(split.table, NumberText(in.frames, Reference), Reference);
+    split.keyframes = KeyframeCountOf(in.frames, split.spacing.spacing);
+    split.duration = DurationTextsOf(in.frames / frameRate, Reference);
+    return split;
+}
+
+TEST(SplitSheet, ItsStepsRecomputeToTheCuts) {
+    struct Case {
+        const char* name;
+        bool three;
+        double aviSize, frames, size1, size2, rate;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"defaults", false, 1300, 150000, 650, 650, 25,
+         "#1 delete 75000 to 150000; #2 delete 0 to 74999"},
+        {"NTSC film", false, 1300, 150000, 650, 650, 23.976,
+         "#1 delete 74880 to 150000; #2 delete 0 to 74879"},
+        {"three segments", true, 1950, 150000, 650, 650, 25,
+         "#1 delete 50000 to 150000; #2 delete 0 to 49999 and 100000 to 150000; #3 delete 0 to "
+         "99999"},
+        {"a first segment below one spacing", false, 1300, 150000, 1, 650, 25,
+         "#1 delete 0 to 150000; #2 delete 0 to none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double interval = 10;
+        const double spacing = KeyframeSpacing(c.rate, interval);
+        const SplitShown split = Split(
+            {c.three, c.aviSize, c.aviSize, c.frames, c.size1, c.size1, c.size2, c.size2, spacing},
+            c.rate, interval);
+        const WorkingSheet sheet = SplitSheet(split, c.rate, Reference);
+        EXPECT_EQ(sheet.shownAs, c.shown);
+        EXPECT_EQ(Number(sheet, 0), spacing);
+        EXPECT_DOUBLE_EQ(Number(sheet, 1), c.aviSize - c.size1 - (c.three ? c.size2 : 0));
+        // Segment 1 ends where its share of the frames does, down to a keyframe.
+        EXPECT_EQ(Number(sheet, 2), std::floor(c.frames * c.size1 / c.aviSize));
+        EXPECT_EQ(Number(sheet, 3), spacing * std::floor(Number(sheet, 2) / spacing));
+        EXPECT_EQ(Number(sheet, 3), split.table.first.cut);
+        if (c.three) {
+            EXPECT_EQ(Number(sheet, 6), Number(sheet, 3) + Number(sheet, 5));
+        }
+        EXPECT_EQ(sheet.lines.back().number, std::floor(c.frames / spacing));
+    }
+}
+
+TEST(SplitSheet, SaysWhyTheTableIsEmpty) {
+    const double spacing = KeyframeSpacing(25, 10);
+    EXPECT_EQ(
+        SplitSheet(Split({false, 650, 650, 150000, 700, 700, 0, 0, spacing}, 25, 10), 25, Reference)
+            .reason,
+        "Segment 1 (700 MB) needs more than the 650 MB of the AVI.");
+    EXPECT_EQ(SplitSheet(Split({true, 1300, 1300, 150000, 650, 650, 700, 700, spacing}, 25, 10), 25,
+                         Reference)
+                  .reason,
+              "Segments 1 and 2 together (1,350 MB) need more than the 1,300 MB of the AVI.");
+    EXPECT_EQ(
+        SplitSheet(Split({false, 0, 0, 150000, 0, 0, 0, 0, spacing}, 25, 10), 25, Reference).reason,
+        "An AVI of 0 MB has no frame at which a segment ends.");
+}
+
+TEST(SizeSheet, EachStepMultipliesOrDividesItsNeighbourBy1024) {
+    for (SizeUnit source : {SizeUnit::B, SizeUnit::KB, SizeUnit::MB, SizeUnit::GB}) {
+        const SizeChain chain = SizeFieldsFrom(700, source, Reference);
+        const WorkingSheet sheet = SizeSheet(chain, {"a", "b", "c", "d"}, Reference);
+        ASSERT_EQ(sheet.lines.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const SizeStep& step = chain.steps[i];
+            EXPECT_EQ(Number(sheet, i), step.value);
+            EXPECT_DOUBLE_EQ(Number(sheet, i),
+                             step.to < step.from ? step.operand * 1024 : step.operand / 1024);
+        }
+        EXPECT_EQ(sheet.shownAs, "a GB, b MB, c KB, d B");
+    }
+    const WorkingSheet mb = SizeSheet(SizeFieldsFrom(700, SizeUnit::MB, Reference), {}, Reference);
+    EXPECT_EQ(Texts(mb), (std::vector<std::string>{"700 MB ÷ 1,024 = 0.68359375 GB",
+                                                   "700 MB × 1,024 = 716,800 KB",
+                                                   "716,800 KB × 1,024 = 734,003,200 B"}));
+}
+
+TEST(LengthSheet, ItsStepsRecomputeToTheFields) {
+    const auto field = [](double value) {
+        return LengthField{value, NumberText(value, Reference)};
+    };
+    const LengthFields fields{field(1), field(30), field(15), field(90.5), field(150013)};
+    const LengthChain fromTime = ConvertLength(FromTime, fields, 25, Reference);
+    const WorkingSheet time = LengthSheet(fromTime, Reference);
+    EXPECT_EQ(Texts(time),
+              (std::vector<std::string>{"1 h × 60 + 30 min + 15 s ÷ 60 = 90.25 min",
+                                        "90.25 min × 60 s × 25 frames/s = 135,375 frames",
+                                        "whole frames = 135,375 frames"}));
+    EXPECT_EQ(time.shownAs, "1:30:15, 90.25 min, 135375 frames");
+
+    const LengthChain fromFrames = ConvertLength(FromFrames, fields, 25, Reference);
+    const WorkingSheet frames = LengthSheet(fromFrames, Reference);
+    EXPECT_EQ(Number(frames, 0), 150013 / 25.0);
+    EXPECT_EQ(Number(frames, 1), JoinMinutes(1, 40, 0.52));
+    EXPECT_EQ(frames.shownAs, "1:40:00.52, 100.009 min, 150013 frames");
+
+    const WorkingSheet minutes =
+        LengthSheet(ConvertLength(FromMinutes, fields, 29.97, Reference), Reference);
+    EXPECT_EQ(Number(minutes, 1), std::floor(90.5 * 60 * 29.97));
+    EXPECT_EQ(Number(minutes, 2), 90.5 * 60);
+}
+
+}  // namespace
+}  // namespace brevolt
