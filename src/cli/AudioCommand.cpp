@@ -1,0 +1,45 @@
+#include "calc/ResultText.h"
+#include "calc/audio/AudioBitrate.h"
+#include "calc/sheet/Sheets.h"
+#include "cli/Command.h"
+#include "cli/Shared.h"
+
+namespace brevolt::cli {
+
+Command AudioCommand() {
+    const double length = DefaultOf(&Settings::MovieLength);
+    const double videoSize = DefaultOf(&Settings::VideoOnlySize);
+    const double target = DefaultOf(&Settings::TargetSize);
+    return {
+        "audio",
+        "the audio bitrate in kbps that fills the target size beside the video-only file",
+        {
+            {"length",
+             "MIN",
+             "the movie length in minutes, above 0",
+             DefaultText(length),
+             {.aboveMin = true}},
+            {"video-size", "MB", "the size of the video-only file in MB, 0 or more",
+             DefaultText(videoSize)},
+            {"target", "MB", "the target size in MB, 0 or more", DefaultText(target)},
+            InterleaveOption(),
+        },
+        [=](const Options& o, const Separators& separators) {
+            Outcome out;
+            const AudioBitrateSteps steps =
+                AudioBitrateWorking(o.Number("target", target), o.Number("video-size", videoSize),
+                                    o.Number("length", length), ReadInterleave(o, out));
+            out.inputs.insert(out.inputs.begin(), {{"length", steps.length},
+                                                   {"videoSize", steps.videoOnly},
+                                                   {"target", steps.target}});
+            out.results = {{"audioBitrate", steps.result}};
+            out.value = WholeResultText(steps.result, separators);
+            out.shown = {{"audioBitrate", out.value},
+                         {"suggested", SuggestedBitrateWords(steps.result)}};
+            out.sheets = {AudioBitrateSheet(steps, separators)};
+            return out;
+        },
+    };
+}
+
+}  // namespace brevolt::cli

@@ -1,0 +1,162 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "calc/VideoSystems.h"
+#include "calc/quick/LengthFields.h"
+#include "calc/quick/SizeFields.h"
+#include "calc/sheet/Sheets.h"
+#include "cli/Command.h"
+#include "cli/Shared.h"
+#include "numtext/NumberText.h"
+
+namespace brevolt::cli {
+namespace {
+
+const std::vector<std::string> SizeUnits = {"B", "KB", "MB", "GB"};
+const std::vector<std::string> LengthForms = {"time", "minutes", "frames"};
+
+// The size fields as the window shows them after a value is typed into one: the typed one as it
+// is, the others computed and tidied; in the order GB, MB, KB, B.
+void ConvertSize(const Options& o, const Separators& separators, Outcome& out,
+                 std::vector<std::string>& values) {
+    const auto unit = static_cast<SizeUnit>(ReadWord(o, "unit", SizeUnits, 2));
+    const double size = o.Number("size", DefaultOf(&Settings::QuickSizeMB));
+    if (size > SizeLimit(unit)) throw Refused(o.Spec("size"), *o.Text("size"));
+    out.inputs.push_back({"size", size});
+    out.inputs.push_back({"unit", SizeUnits[static_cast<std::size_t>(unit)]});
+    const SizeChain chain = SizeFieldsFrom(size, unit, separators);
+    std::array<std::string, 4> texts;  // B, KB, MB, GB
+    std::array<double, 4> numbers{};
+    texts[static_cast<std::size_t>(unit)] = NumberText(size, separators);
+    numbers[static_cast<std::size_t>(unit)] = size;
+    for (const SizeStep& step : chain.steps) {
+        texts[static_cast<std::size_t>(step.to)] = TidySizeText(step.text, step.to, separators);
+        numbers[static_cast<std::size_t>(step.to)] = step.value;
+    }
+    for (std::size_t i = 4; i-- > 0;) {
+        out.results.push_back({SizeUnits[i], numbers[i]});
+        out.shown.push_back({SizeUnits[i], texts[i]});
+    }
+    const std::optional<std::string> to = o.Text("to");
+    std::string value;
+    for (std::size_t i = 4; i-- > 0;)
+        if (!to || *to == SizeUnits[i]) value += (value.empty() ? "" : " ") + texts[i];
+    values.push_back(value);
+    out.sheets.push_back(SizeSheet(chain, {texts[3], texts[2], texts[1], texts[0]}, separators));
+}
+
+// The hours, minutes and seconds of "H:M:S".
+LengthFields ReadTime(const Options& o, const Separators& separators) {
+    const std::string text = *o.Text("time");
+    std::array<double, 3> parts{};
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t colon = i < 2 ? text.find(':', from) : text.size();
+        const std::optional<double> part = colon == std::string::npos
+                                               ? std::nullopt
+                                               : ParseNumber(text.substr(from, colon - from));
+        // The limits of the window's hours, minutes and seconds boxes.
+        const double limit = i == 0 ? 999 : i == 1 ? 99 : 99.999;
+        if (!part || *part < 0 || *part > limit || (i < 2 && std::floor(*part) != *part))
+            throw Refused(o.Spec("time"), text);
+        parts[i] = *part;
+        from = colon + 1;
+    }
+    const auto field = [&](double v) { return LengthField{v, NumberText(v, separators)}; };
+    return {.hours = field(parts[0]), .minutes = field(parts[1]), .seconds = field(parts[2])};
+}
+
+// The time fields as the window shows them after a length is typed into one form of it.
+void ConvertLengthFields(const Options& o, const Separators& separators, Outcome& out,
+                         std::vector<std::string>& values) {
+    const bool time = o.Text("time").has_value();
+    const bool frames = o.Text("frames").has_value();
+    if (time + frames + o.Text("minutes").has_value() > 1)
+        throw BadInput("--minutes, --time and --frames exclude each other; give one");
+    const double rate = FrameRateOf(ReadSystem(o, out));
+    LengthFields fields;
+    std::span<const LengthOp> ops = FromMinutes;
+    if (time) {
+        fields = ReadTime(o, separators);
+        ops = FromTime;
+        out.inputs.push_back({"time", *o.Text("time")});
+    } else if (frames) {
+        const double f = o.Number("frames", 0);
+        fields.frames = {f, NumberText(f, separators)};
+        ops = FromFrames;
+        out.inputs.push_back({"frames", f});
+    } else {
+        const double m = o.Number("minutes", DefaultOf(&Settings::MovieLength));
+        fields.length = {m, NumberText(m, separators)};
+        out.inputs.push_back({"minutes", m});
+    }
+    const LengthChain chain = ConvertLength(ops, fields, rate, separators);
+    const LengthFields& f = chain.fields;
+    const std::string clock = f.hours.text + ":" + f.minutes.text + ":" + f.seconds.text;
+    out.results.push_back({"minutes", f.length.value});
+    out.results.push_back({"frames", f.frames.value});
+    if (f.stored) out.results.push_back({"movieLength", *f.stored});
+    const std::array<std::string, 3> texts = {clock, f.length.text, f.frames.text};
+    out.shown.push_back({"time", clock});
+    out.shown.push_back({"minutes", f.length.text});
+    out.shown.push_back({"frames", f.frames.text});
+    const std::optional<std::string> to = o.Text("to");
+    std::string value;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!to || *to == LengthForms[i]) value += (value.empty() ? "" : " ") + texts[i];
+    values.push_back(value);
+    out.sheets.push_back(LengthSheet(chain, separators));
+}
+
+}  // namespace
+
+Command ConvertCommand() {
+    return {
+        "convert",
+        "a size between GB, MB, KB and bytes, and a length between hours:minutes:seconds, "
+        "minutes and frames",
+        {
+            {"size", "N", "a size of 0 or more, up to 1E+20 bytes",
+             DefaultText(DefaultOf(&Settings::QuickSizeMB))},
+            {"unit", "UNIT", "GB, MB, KB or B, the unit of --size", "MB"},
+            {"minutes",
+             "MIN",
+             "a length in minutes from 0 to 10000",
+             DefaultText(DefaultOf(&Settings::MovieLength)),
+             {.max = 10000}},
+            {"time", "H:M:S",
+             "a length as hours:minutes:seconds, whole hours to 999 and minutes to 99, seconds to "
+             "99.999"},
+            {"frames",
+             "N",
+             "a length in frames, a whole number from 0 to 3000000",
+             "",
+             {.max = 3000000, .whole = true}},
+            SystemOption(),
+            {"to", "FORM",
+             "the one field --value prints: GB, MB, KB or B of the size given; time, minutes or "
+             "frames of the length given"},
+        },
+        [](const Options& o, const Separators& separators) {
+            Outcome out;
+            bool size = o.Text("size") || o.Text("unit");
+            bool length = o.Text("minutes") || o.Text("time") || o.Text("frames");
+            // Neither given: both groups, as the window opens on the stored size and length.
+            if (!size && !length) size = length = true;
+            if (const std::optional<std::string> to = o.Text("to")) {
+                const bool ofSize = std::ranges::find(SizeUnits, *to) != SizeUnits.end();
+                const bool ofLength = std::ranges::find(LengthForms, *to) != LengthForms.end();
+                if ((!ofSize || !size) && (!ofLength || !length)) throw Refused(o.Spec("to"), *to);
+            }
+            std::vector<std::string> values;
+            if (size) ConvertSize(o, separators, out, values);
+            if (length) ConvertLengthFields(o, separators, out, values);
+            for (const std::string& v : values)
+                if (!v.empty()) out.value += (out.value.empty() ? "" : "\n") + v;
+            return out;
+        },
+    };
+}
+
+}  // namespace brevolt::cli

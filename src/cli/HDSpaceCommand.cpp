@@ -1,0 +1,79 @@
+#include "calc/ResultText.h"
+#include "calc/hdspace/HDSpace.h"
+#include "calc/sheet/Sheets.h"
+#include "cli/Command.h"
+#include "cli/Shared.h"
+
+namespace brevolt::cli {
+namespace {
+
+// The audio option: a WAV rate by name, or the bitrate of other audio.
+AudioRateSteps ReadAudio(const Options& o, Outcome& out) {
+    const std::optional<std::string> text = o.Text("audio");
+    if (!text) {
+        const auto mode = static_cast<int>(DefaultOf(&Settings::HDAudioMode));
+        out.inputs.push_back({"audio", mode == 1 ? "wav48" : mode == 2 ? "other" : "wav44"});
+        return AudioRateWorking(static_cast<AudioSource>(mode), DefaultOf(&Settings::HDOtherAudio));
+    }
+    out.inputs.push_back({"audio", *text});
+    if (*text == "wav44") return AudioRateWorking(AudioSource::Wav44, 0);
+    if (*text == "wav48") return AudioRateWorking(AudioSource::Wav48, 0);
+    const std::optional<double> kbps = ParseNumber(*text);
+    if (!kbps || *kbps < 0) throw Refused(o.Spec("audio"), *text);
+    return AudioRateWorking(AudioSource::Other, *kbps);
+}
+
+}  // namespace
+
+Command HDSpaceCommand() {
+    const double length = DefaultOf(&Settings::MovieLength);
+    const double bitrate = DefaultOf(&Settings::HDVideoBitrate);
+    const double size = DefaultOf(&Settings::VideoOnlySize);
+    return {
+        "hdspace",
+        "the hard-disk space in MB of the video and audio files of a conversion",
+        {
+            {"length",
+             "MIN",
+             "the movie length in minutes, above 0",
+             DefaultText(length),
+             {.aboveMin = true}},
+            {"video-bitrate", "KBPS", "the video bitrate in kbps, 0 or more", DefaultText(bitrate)},
+            {"video-size", "MB", "the video size in MB, 0 or more, instead of its bitrate"},
+            {"audio", "AUDIO",
+             "wav44 (WAV 44.1 kHz), wav48 (WAV 48 kHz) or the bitrate in kbps of other audio, 0 or "
+             "more",
+             "wav44"},
+        },
+        [=](const Options& o, const Separators& separators) {
+            Outcome out;
+            if (o.Text("video-bitrate") && o.Text("video-size"))
+                throw BadInput("--video-bitrate and --video-size exclude each other; give one");
+            const double minutes = o.Number("length", length);
+            out.inputs.push_back({"length", minutes});
+            HDSpaceWorking w;
+            double video = 0;
+            // The video by its bitrate, as the window opens, unless its size is given.
+            const bool bySize = o.Text("video-size") || (!o.Text("video-bitrate") &&
+                                                         DefaultOf(&Settings::HDVideoMode) != 0);
+            if (bySize) {
+                video = o.Number("video-size", size);
+                out.inputs.push_back({"videoSize", video});
+            } else {
+                w.videoByBitrate = VideoSizeWorking(minutes, o.Number("video-bitrate", bitrate));
+                video = w.videoByBitrate->sizeMB;
+                out.inputs.push_back({"videoBitrate", w.videoByBitrate->kbps});
+            }
+            w.audio = ReadAudio(o, out);
+            w.total = TotalSpaceWorking(minutes, w.audio.rateKB, video);
+            out.results = {
+                {"videoSize", video}, {"audioSize", w.total.audioMB}, {"space", w.total.totalMB}};
+            out.value = WholeResultText(w.total.totalMB, separators);
+            out.shown = {{"space", out.value}};
+            out.sheets = {HDSpaceSheet(w, separators)};
+            return out;
+        },
+    };
+}
+
+}  // namespace brevolt::cli

@@ -1,0 +1,89 @@
+#include "cli/Json.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "numtext/Finite.h"
+
+namespace brevolt::cli {
+namespace {
+
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                    out += escaped;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+// The shortest text that reads back as the same real. JSON has no infinity: like every field of
+// the program, an overflow shows as the largest real.
+std::string Number(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, Finite(value)).ptr;
+    return std::string(text, end);
+}
+
+std::string Value(const std::variant<double, std::string>& value) {
+    if (const double* number = std::get_if<double>(&value)) return Number(*number);
+    return Quoted(std::get<std::string>(value));
+}
+
+template <class T, class F>
+std::string Object(const std::vector<std::pair<std::string, T>>& members, F write) {
+    std::string out = "{";
+    for (std::size_t i = 0; i < members.size(); ++i)
+        out += (i ? ", " : "") + Quoted(members[i].first) + ": " + write(members[i].second);
+    return out + "}";
+}
+
+template <class T, class F>
+std::string Array(const std::vector<T>& items, F write) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + write(items[i]);
+    return out + "]";
+}
+
+std::string Sheet(const WorkingSheet& sheet) {
+    const auto line = [](const SheetLine& l) {
+        return "{\"quantity\": " + Quoted(l.quantity) + ", \"value\": " + Quoted(l.value) +
+               ", \"unit\": " + Quoted(l.unit) + ", \"number\": " + Number(l.number) + "}";
+    };
+    const auto part = [](const SheetPart& p) {
+        return "{\"name\": " + Quoted(p.name) + ", \"amount\": " + Number(p.amount) + "}";
+    };
+    return "{\"title\": " + Quoted(sheet.title) + ", \"lines\": " + Array(sheet.lines, line) +
+           ", \"shownAs\": " + Quoted(sheet.shownAs) + ", \"reason\": " + Quoted(sheet.reason) +
+           ", \"parts\": " + Array(sheet.parts, part) +
+           ", \"partsUnit\": " + Quoted(sheet.partsUnit) + ", \"whole\": " + Number(sheet.whole) +
+           ", \"units\": " + Quoted(sheet.units) + "}";
+}
+
+}  // namespace
+
+std::string OutcomeJson(const std::string& command, const Outcome& o) {
+    return "{\"command\": " + Quoted(command) + ",\n \"inputs\": " + Object(o.inputs, Value) +
+           ",\n \"results\": " + Object(o.results, Number) +
+           ",\n \"shown\": " + Object(o.shown, Quoted) +
+           ",\n \"sheets\": " + Array(o.sheets, Sheet) + "}\n";
+}
+
+}  // namespace brevolt::cli

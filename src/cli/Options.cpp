@@ -1,0 +1,79 @@
+#include "cli/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace brevolt::cli {
+namespace {
+
+const std::vector<std::string> Flags = {"help", "value", "json"};
+
+bool InRange(double v, const Range& r) {
+    if (r.aboveMin ? !(v > r.min) : !(v >= r.min)) return false;
+    if (v > r.max) return false;
+    return !r.whole || std::floor(v) == v;
+}
+
+}  // namespace
+
+BadInput Refused(const OptionSpec& spec, const std::string& given) {
+    return BadInput("--" + spec.name + " accepts " + spec.accepts + ", not '" + given + "'");
+}
+
+Options::Options(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs)
+    : specs_(specs) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!arg.starts_with("--") || arg.size() == 2)
+            throw BadInput("unexpected argument '" + arg + "'; options start with --");
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(2, equals == std::string::npos ? equals : equals - 2);
+        if (name == "help" || name == "value" || name == "json") {
+            if (equals != std::string::npos) throw BadInput("--" + name + " takes no value");
+            (name == "help" ? help : name == "value" ? value : json) = true;
+            continue;
+        }
+        Spec(name);
+        if (given_.contains(name)) throw BadInput("--" + name + " is given twice");
+        if (equals != std::string::npos) {
+            given_[name] = arg.substr(equals + 1);
+        } else {
+            if (i + 1 >= args.size()) throw BadInput("--" + name + " needs " + Spec(name).meta);
+            given_[name] = args[++i];
+        }
+    }
+}
+
+const OptionSpec& Options::Spec(const std::string& name) const {
+    for (const OptionSpec& spec : specs_)
+        if (spec.name == name) return spec;
+    std::string known;
+    for (const OptionSpec& spec : specs_) known += " --" + spec.name;
+    for (const std::string& flag : Flags) known += " --" + flag;
+    throw BadInput("unknown option --" + name + "; the options are" + known);
+}
+
+std::optional<std::string> Options::Text(const std::string& name) const {
+    const auto found = given_.find(name);
+    if (found == given_.end()) return std::nullopt;
+    return found->second;
+}
+
+double Options::Number(const std::string& name, double fallback) const {
+    const std::optional<std::string> text = Text(name);
+    if (!text) return fallback;
+    const std::optional<double> v = ParseNumber(*text);
+    if (!v || !InRange(*v, Spec(name).range)) throw Refused(Spec(name), *text);
+    return *v;
+}
+
+std::optional<double> ParseNumber(const std::string& text) {
+    double v = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, v);
+    // from_chars also reads "inf" and "nan", which are no one's size or length.
+    if (error != std::errc() || stop != end || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+}  // namespace brevolt::cli

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace brevolt::cli {
+
+// What a number option accepts.
+struct Range {
+    double min = 0;
+    bool aboveMin = false;  // strictly above min, else min itself is accepted
+    double max = 1e300;
+    bool whole = false;
+};
+
+// One option of a command: its name, what its value stands for, the words that say what it
+// accepts (shown in the help and in the message that refuses a value), and the range of a number.
+struct OptionSpec {
+    std::string name;        // without the dashes
+    std::string meta;        // "MIN"
+    std::string accepts;     // "the movie length in minutes, above 0"
+    std::string fallback{};  // the default as the help shows it; empty for none
+    Range range{};
+};
+
+// Input the command refuses: one line for standard error.
+class BadInput : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// A refusal of an option's value that says what the option accepts.
+BadInput Refused(const OptionSpec& spec, const std::string& given);
+
+// The arguments of one command: its options with their texts, and the flags every command takes.
+class Options {
+  public:
+    // Refuses an unknown option, an option given twice, a missing value and a stray argument.
+    Options(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs);
+
+    bool help = false;
+    bool value = false;
+    bool json = false;
+
+    // The text given for an option, if it was given.
+    std::optional<std::string> Text(const std::string& name) const;
+    // The option's number, or the fallback when it was not given; refuses a text that is not a
+    // number or is out of the option's range.
+    double Number(const std::string& name, double fallback) const;
+    const OptionSpec& Spec(const std::string& name) const;
+
+  private:
+    const std::vector<OptionSpec>& specs_;
+    std::map<std::string, std::string> given_;
+};
+
+// A number as a script writes it ("12", "-3.5", "1e3"); none for any other text, or one beyond the
+// range of a real.
+std::optional<double> ParseNumber(const std::string& text);
+
+}  // namespace brevolt::cli

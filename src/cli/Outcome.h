@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "ui/WorkingSheet.h"
+
+namespace brevolt::cli {
+
+// What one command computed, for each of the ways it can be printed.
+struct Outcome {
+    // The inputs as the computation took them, given or by default.
+    std::vector<std::pair<std::string, std::variant<double, std::string>>> inputs;
+    // The results unrounded, and as the window shows them.
+    std::vector<std::pair<std::string, double>> results;
+    std::vector<std::pair<std::string, std::string>> shown;
+    // What --value prints: the result as the window shows it; empty when the window shows nothing.
+    std::string value;
+    std::vector<WorkingSheet> sheets;
+};
+
+}  // namespace brevolt::cli

@@ -1,0 +1,88 @@
+#include "cli/RunCalc.h"
+
+#include <algorithm>
+
+#include "cli/Command.h"
+#include "cli/Json.h"
+
+namespace brevolt::cli {
+namespace {
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> commands = {VideoCommand(), AudioCommand(), HDSpaceCommand(),
+                                                  SplitCommand(), ConvertCommand()};
+    return commands;
+}
+
+std::string Usage() {
+    std::string text =
+        "Usage: brevolt-calc COMMAND [OPTIONS]\n"
+        "The calculations of Brevolt's windows, with their working.\n\nCommands:\n";
+    for (const Command& c : Commands())
+        text += "  " + c.name + std::string(10 - c.name.size(), ' ') + c.summary + "\n";
+    text += "\nbrevolt-calc COMMAND --help lists a command's options.\n";
+    return text;
+}
+
+std::string Help(const Command& c) {
+    std::string text = "Usage: brevolt-calc " + c.name + " [OPTIONS]\nComputes " + c.summary +
+                       ", as the window does, and prints its working.\n\nOptions:\n";
+    const auto option = [&](const std::string& left, const std::string& right) {
+        text +=
+            "  " + left + std::string(left.size() < 26 ? 26 - left.size() : 1, ' ') + right + "\n";
+    };
+    for (const OptionSpec& spec : c.options)
+        option("--" + spec.name + " " + spec.meta,
+               spec.accepts + (spec.fallback.empty() ? "" : " (default " + spec.fallback + ")"));
+    option("--value", "print only the result, as the window shows it");
+    option("--json", "print the inputs, the results unrounded and as shown, and the working");
+    option("--help", "print this help");
+    text +=
+        "\nExit status: 0 when the window would show a result, 1 when it would show it empty "
+        "(the working says why), 2 when the input is refused.\n";
+    return text;
+}
+
+}  // namespace
+
+int RunCalc(const std::vector<std::string>& args, const Separators& separators, std::ostream& out,
+            std::ostream& err) {
+    if (args.empty() || args[0] == "--help") {
+        (args.empty() ? err : out) << Usage();
+        return args.empty() ? Refusal : Shown;
+    }
+    const auto command = std::ranges::find(Commands(), args[0], &Command::name);
+    if (command == Commands().end()) {
+        err << "brevolt-calc: unknown command '" << args[0]
+            << "'; the commands are video, audio, hdspace, split and convert\n";
+        return Refusal;
+    }
+    try {
+        const Options options({args.begin() + 1, args.end()}, command->options);
+        if (options.help) {
+            out << Help(*command);
+            return Shown;
+        }
+        if (options.value && options.json)
+            throw BadInput("--value and --json exclude each other; give one");
+        const Outcome outcome = command->run(options, separators);
+        const int status = outcome.value.empty() ? NothingShown : Shown;
+        if (options.json) {
+            out << OutcomeJson(command->name, outcome);
+        } else if (options.value) {
+            if (outcome.value.empty())
+                for (const WorkingSheet& sheet : outcome.sheets) err << sheet.reason << "\n";
+            else
+                out << outcome.value << "\n";
+        } else {
+            for (std::size_t i = 0; i < outcome.sheets.size(); ++i)
+                out << (i ? "\n" : "") << SheetText(outcome.sheets[i]);
+        }
+        return status;
+    } catch (const BadInput& refused) {
+        err << "brevolt-calc " << command->name << ": " << refused.what() << "\n";
+        return Refusal;
+    }
+}
+
+}  // namespace brevolt::cli

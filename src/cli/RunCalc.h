@@ -1,0 +1,22 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "numtext/Separators.h"
+
+namespace brevolt::cli {
+
+// Exit statuses: the result computed and shown; computed, but the window would show it empty;
+// refused input.
+inline constexpr int Shown = 0;
+inline constexpr int NothingShown = 1;
+inline constexpr int Refusal = 2;
+
+// brevolt-calc on its arguments (those after the program's name), writing what it prints to `out`
+// and `err`; returns the exit status. Nothing reaches `out` when the input is refused.
+int RunCalc(const std::vector<std::string>& args, const Separators& separators, std::ostream& out,
+            std::ostream& err);
+
+}  // namespace brevolt::cli

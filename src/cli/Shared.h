@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "cli/Options.h"
+#include "cli/Outcome.h"
+#include "settings/Settings.h"
+
+// What several commands share: the windows' defaults, the interleave setting and the video system.
+namespace brevolt::cli {
+
+// The value a field takes in a new settings file, which a window shows when it first opens.
+double DefaultOf(double Settings::*field);
+double DefaultOf(std::int16_t Settings::*field);
+
+// The default as the help shows it.
+std::string DefaultText(double value);
+
+// The interleave option: "off", "ms:N", "pal:N", "ntsc-film:N" or "ntsc:N".
+OptionSpec InterleaveOption();
+// The overhead in KB per second of the interleave option (none given: not counted), added to the
+// outcome's inputs.
+double ReadInterleave(const Options& options, Outcome& outcome);
+
+// The video system option: "pal", "ntsc-film" or "ntsc".
+OptionSpec SystemOption();
+// The video system's option index (0 PAL, 1 NTSC 23.976, 2 NTSC 29.97), added to the inputs.
+int ReadSystem(const Options& options, Outcome& outcome);
+
+// The text of an option given by a word: its index among the words, or a refusal.
+std::size_t ReadWord(const Options& options, const std::string& name,
+                     const std::vector<std::string>& words, std::size_t fallback);
+
+}  // namespace brevolt::cli

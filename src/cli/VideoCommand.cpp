@@ -1,0 +1,50 @@
+#include "calc/ResultText.h"
+#include "calc/sheet/Sheets.h"
+#include "calc/video/VideoBitrate.h"
+#include "cli/Command.h"
+#include "cli/Shared.h"
+
+namespace brevolt::cli {
+
+Command VideoCommand() {
+    const double length = DefaultOf(&Settings::MovieLength);
+    const double discs = DefaultOf(&Settings::CDCount);
+    const double capacity = DefaultOf(&Settings::CDCapacity);
+    const double audio = DefaultOf(&Settings::AudioBitrate);
+    const double extra = DefaultOf(&Settings::ExtraSpace);
+    return {
+        "video",
+        "the video bitrate in kbps that fits on the discs beside the audio, the extra material "
+        "and the interleave overhead",
+        {
+            {"length",
+             "MIN",
+             "the movie length in minutes, above 0",
+             DefaultText(length),
+             {.aboveMin = true}},
+            {"discs", "N", "the number of discs, 0 or more", DefaultText(discs)},
+            {"capacity", "MB", "the capacity of a disc in MB, 0 or more", DefaultText(capacity)},
+            {"audio", "KBPS", "the audio bitrate in kbps, 0 or more", DefaultText(audio)},
+            {"extra", "MB", "the MB kept for other material, 0 or more", DefaultText(extra)},
+            InterleaveOption(),
+        },
+        [=](const Options& o, const Separators& separators) {
+            Outcome out;
+            const VideoBitrateSteps steps = VideoBitrateWorking(
+                o.Number("discs", discs), o.Number("capacity", capacity), o.Number("extra", extra),
+                o.Number("length", length), ReadInterleave(o, out), o.Number("audio", audio));
+            out.inputs.insert(out.inputs.begin(), {{"length", steps.length},
+                                                   {"discs", steps.cds},
+                                                   {"capacity", steps.capacity},
+                                                   {"audio", steps.audio},
+                                                   {"extra", steps.extra}});
+            out.results = {{"videoBitrate", steps.result}};
+            out.value = WholeResultText(steps.result, separators);
+            out.shown = {{"videoBitrate", out.value}, {"quality", VideoQualityWords(steps.result)}};
+            out.sheets = {VideoBitrateSheet(steps, separators)};
+            return out;
+        },
+    };
+}
+
+}  // namespace brevolt::cli
