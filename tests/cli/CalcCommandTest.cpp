@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CalcSession.h"
+#include "Locales.h"
+#include "calc/avisplit/AVISplit.h"
+#include "calc/quick/QuickC.h"
+#include "cli/RunCalc.h"
+
+namespace brevolt {
+namespace {
+
+struct Printed {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Printed Calc(const std::vector<std::string>& args, const Separators& separators = test::Reference) {
+    std::ostringstream out, err;
+    const int status = cli::RunCalc(args, separators, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// What --value prints for a result the window shows, or nothing (and status 1) for an empty one.
+void ExpectSameShown(const std::vector<std::string>& args, const std::string& window) {
+    const Printed run = Calc(args);
+    if (window.empty()) {
+        EXPECT_EQ(run.status, cli::NothingShown);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err, "");
+    } else {
+        EXPECT_EQ(run.status, cli::Shown) << run.err;
+        EXPECT_EQ(run.out, window + "\n");
+    }
+}
+
+// Sets the interleaving through the Advanced dialog, as a user does: option and box, then OK.
+void SetInterleave(test::CalcSession& session, Button& advanced, int mode, const char* box) {
+    if (mode < 0) return;
+    session.user.Click(advanced);
+    Advanced& dialog = *session.windows.Find<Advanced>();
+    session.user.Click(dialog.InterlOpt[mode]);
+    if (TextBox *
+            boxes[] = {nullptr, &dialog.Itime, &dialog.Iframe1, &dialog.Iframe2, &dialog.Iframe3};
+        boxes[mode])
+        session.user.Retype(*boxes[mode], box);
+    session.user.Click(dialog.OkButton);
+}
+
+const char* const InterleaveModes[] = {"off", "ms", "pal", "ntsc-film", "ntsc"};
+
+TEST(CalcCommand, GivesTheVideoBitrateTheWindowShows) {
+    struct Row {
+        const char *length, *discs, *capacity, *audio, *extra;
+        int interleave;  // the dialog's option, -1 for none set
+        const char* every;
+    };
+    const std::vector<Row> rows = {
+        {"100", "1", "650", "128", "0", -1, ""},   {"120", "2", "700", "192", "0", -1, ""},
+        {"100", "1", "650", "128", "0", 1, "400"}, {"93.5", "1.5", "654", "224", "12.25", 4, "3"},
+        {"100", "1", "650", "128", "600", 2, "1"}, {"45", "3", "700", "448", "100", 3, "25"},
+        {"100", "0", "650", "0", "0", 0, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.length) + " min, " + r.discs + " × " + r.capacity);
+        test::CalcSession session;
+        BitrateCalc& calc = session.Open<BitrateCalc>();
+        SetInterleave(session, calc.AdvancedButton, r.interleave, r.every);
+        for (auto [field, text] : {std::pair<Control*, const char*>{&calc.MLength, r.length},
+                                   {&calc.CDs, r.discs},
+                                   {&calc.Capacity, r.capacity},
+                                   {&calc.Audio, r.audio},
+                                   {&calc.Extra, r.extra}})
+            session.user.Retype(*field, text);
+        std::vector<std::string> args = {"video", "--length",   r.length,   "--discs",
+                                         r.discs, "--capacity", r.capacity, "--audio",
+                                         r.audio, "--extra",    r.extra,    "--value"};
+        if (r.interleave >= 0) {
+            args.push_back("--interleave");
+            args.push_back(InterleaveModes[r.interleave] +
+                           (r.interleave ? std::string(":") + r.every : ""));
+        }
+        ExpectSameShown(args, calc.Result.Text);
+    }
+}
+
+TEST(CalcCommand, GivesTheAudioBitrateTheWindowShows) {
+    struct Row {
+        const char *length, *videoSize, *target;
+        int interleave;
+        const char* every;
+    };
+    const std::vector<Row> rows = {
+        {"100", "550", "650", -1, ""},  {"64", "500", "650", -1, ""},
+        {"43", "640", "650", -1, ""},   {"100", "550", "650", 1, "1000"},
+        {"95.5", "600", "700", 2, "2"}, {"100", "700", "650", -1, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.videoSize) + " of " + r.target);
+        test::CalcSession session;
+        AudioCalc& calc = session.Open<AudioCalc>();
+        SetInterleave(session, calc.AdvancedButton, r.interleave, r.every);
+        session.user.Retype(calc.MLength, r.length);
+        session.user.Retype(calc.Source, r.videoSize);
+        session.user.Retype(calc.Target, r.target);
+        std::vector<std::string> args = {"audio",     "--length", r.length, "--video-size",
+                                         r.videoSize, "--target", r.target, "--value"};
+        if (r.interleave >= 0) {
+            args.push_back("--interleave=" + std::string(InterleaveModes[r.interleave]) + ":" +
+                           r.every);
+        }
+        ExpectSameShown(args, calc.Result.Text);
+    }
+}
+
+TEST(CalcCommand, GivesTheHardDiskSpaceTheWindowShows) {
+    struct Row {
+        const char* length;
+        bool bySize;
+        const char* video;
+        int audio;  // the window's option: WAV 44.1, WAV 48, other
+        const char* other;
+    };
+    const std::vector<Row> rows = {
+        {"100", false, "910", 0, ""},   {"100", true, "550", 1, ""},
+        {"100", true, "550", 2, "224"}, {"42.5", false, "1200.5", 2, "192"},
+        {"0.001", true, "0", 2, "0"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.length) + " min, " + r.video);
+        test::CalcSession session;
+        HDCalc& calc = session.Open<HDCalc>();
+        session.user.Click(calc.Video[r.bySize ? 1 : 0]);
+        session.user.Click(calc.Audio[r.audio]);
+        if (r.audio == 2) session.user.Retype(calc.MP2, r.other);
+        session.user.Retype(r.bySize ? calc.Video2 : calc.Video1, r.video);
+        session.user.Retype(calc.MLength, r.length);
+        const std::string audio = r.audio == 0 ? "wav44" : r.audio == 1 ? "wav48" : r.other;
+        ExpectSameShown(
+            {"hdspace", "--length", r.length, r.bySize ? "--video-size" : "--video-bitrate",
+             r.video, "--audio", audio, "--value"},
+            calc.Result.Text);
+    }
+}
+
+TEST(CalcCommand, GivesTheSplitTheWindowShows) {
+    struct Row {
+        const char *aviSize, *frames;
+        bool three;
+        const char *first, *second, *interval;
+        int system;
+    };
+    const std::vector<Row> rows = {
+        {"1300", "150000", false, "650", "", "10", 0},
+        {"1300", "150000", false, "650", "", "10", 1},
+        {"1300", "150000", false, "650", "", "10", 2},
+        {"1950", "150000", true, "650", "650", "10", 0},
+        {"1300", "150000", false, "1", "", "10", 0},
+        {"2100.5", "171234", true, "700", "699.5", "4", 2},
+    };
+    const char* const systems[] = {"pal", "ntsc-film", "ntsc"};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.aviSize) + " MB, " + r.first);
+        test::CalcSession session;
+        AVISplit& calc = session.Open<AVISplit>();
+        session.user.Click(calc.Segs[r.three ? 1 : 0]);
+        session.user.Click(calc.System[r.system]);
+        session.user.Retype(calc.AVIsize, r.aviSize);
+        session.user.Retype(calc.Frames, r.frames);
+        session.user.Retype(calc.KeyFs, r.interval);
+        session.user.Retype(calc.Size1, r.first);
+        if (r.three) session.user.Retype(calc.Size2, r.second);
+        std::vector<std::string> args = {
+            "split", "--avi-size",          r.aviSize,  "--frames", r.frames,          "--first",
+            r.first, "--keyframe-interval", r.interval, "--system", systems[r.system], "--value"};
+        if (r.three) args.insert(args.end() - 1, {"--segments", "3", "--second", r.second});
+        std::string table;
+        for (std::size_t i = 0; i < (r.three ? 8u : 4u); ++i) {
+            const std::string& entry = calc.SetF[i].Text;
+            table += (i == 0                 ? ""
+                      : i % 2 == 0 && i != 4 ? "\n"
+                                             : " ") +
+                     (entry.empty() ? "-" : entry);
+        }
+        ExpectSameShown(args, table);
+    }
+}
+
+TEST(CalcCommand, GivesTheSizesTheWindowShows) {
+    struct Row {
+        const char *unit, *size;
+    };
+    const std::vector<Row> rows = {
+        {"GB", "1"},   {"MB", "700"}, {"GB", "10"},      {"B", "1000"},
+        {"KB", "0.5"}, {"GB", "0"},   {"MB", "0.00001"}, {"B", "123456789012345678"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.size) + " " + r.unit);
+        test::CalcSession session;
+        QuickC& calc = session.Open<QuickC>();
+        TextBox* fields[] = {&calc.GB, &calc.MB, &calc.KB, &calc.B};
+        const std::string units[] = {"GB", "MB", "KB", "B"};
+        for (std::size_t i = 0; i < 4; ++i)
+            if (units[i] == r.unit) session.user.Retype(*fields[i], r.size);
+        // The typed field holds what was typed; the others are the conversion's.
+        for (std::size_t i = 0; i < 4; ++i)
+            if (units[i] != r.unit)
+                ExpectSameShown(
+                    {"convert", "--size", r.size, "--unit", r.unit, "--to", units[i], "--value"},
+                    fields[i]->Text);
+    }
+}
+
+TEST(CalcCommand, GivesTheLengthsTheWindowShows) {
+    struct Row {
+        const char* form;  // minutes, time or frames
+        const char* length;
+        int system;
+    };
+    const std::vector<Row> rows = {
+        {"time", "1:30:15", 0},    {"minutes", "90.5", 0},       {"frames", "100000", 0},
+        {"frames", "150013", 0},   {"minutes", "100", 2},        {"time", "0:0:59.999", 1},
+        {"minutes", "1.12345", 1}, {"time", "999:59:59.999", 2}, {"frames", "3000000", 1},
+    };
+    const char* const systems[] = {"pal", "ntsc-film", "ntsc"};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.form) + " " + r.length);
+        test::CalcSession session;
+        QuickC& calc = session.Open<QuickC>();
+        session.user.Click(calc.System[r.system]);
+        const std::string form = r.form;
+        if (form == "time") {
+            const std::string t = r.length;
+            const std::size_t a = t.find(':'), b = t.find(':', a + 1);
+            session.user.Retype(calc.Time1, t.substr(0, a));
+            session.user.Retype(calc.Time2, t.substr(a + 1, b - a - 1));
+            session.user.Retype(calc.Time3, t.substr(b + 1));
+        } else {
+            session.user.Retype(form == "minutes" ? calc.Min : calc.Frames, r.length);
+        }
+        const std::string window = calc.Time1.Text + ":" + calc.Time2.Text + ":" + calc.Time3.Text;
+        ExpectSameShown(
+            {"convert", "--" + form, r.length, "--system", systems[r.system], "--value"},
+            window + " " + calc.Min.Text + " " + calc.Frames.Text);
+    }
+}
+
+TEST(CalcCommand, RefusesBadInputOnOneLineWithStatus2AndNothingOnStandardOutput) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{"video", "--length", "abc"},
+         "brevolt-calc video: --length accepts the movie length in minutes, above 0, not 'abc'"},
+        {{"video", "--length", "0"},
+         "brevolt-calc video: --length accepts the movie length in minutes, above 0, not '0'"},
+        {{"video", "--audio", "-128"},
+         "brevolt-calc video: --audio accepts the audio bitrate in kbps, 0 or more, not '-128'"},
+        {{"video", "--discs", "inf"},
+         "brevolt-calc video: --discs accepts the number of discs, 0 or more, not 'inf'"},
+        {{"video", "--length", "1,5"},
+         "brevolt-calc video: --length accepts the movie length in minutes, above 0, not '1,5'"},
+        {{"video", "--speed", "3"},
+         "brevolt-calc video: unknown option --speed; the options are --length --discs "
+         "--capacity --audio --extra --interleave --help --value --json"},
+        {{"video", "--length"}, "brevolt-calc video: --length needs MIN"},
+        {{"video", "--length", "90", "--length", "100"},
+         "brevolt-calc video: --length is given twice"},
+        {{"video", "120"}, "brevolt-calc video: unexpected argument '120'; options start with --"},
+        {{"audio", "--interleave", "ms:10"},
+         "brevolt-calc audio: --interleave accepts off, ms:N for every N milliseconds (40 to "
+         "400000), or pal:N, ntsc-film:N or ntsc:N for every N frames (1 to 10000), not 'ms:10'"},
+        {{"audio", "--interleave", "secam:1"},
+         "brevolt-calc audio: --interleave accepts off, ms:N for every N milliseconds (40 to "
+         "400000), or pal:N, ntsc-film:N or ntsc:N for every N frames (1 to 10000), not "
+         "'secam:1'"},
+        {{"hdspace", "--audio", "mp3"},
+         "brevolt-calc hdspace: --audio accepts wav44 (WAV 44.1 kHz), wav48 (WAV 48 kHz) or the "
+         "bitrate in kbps of other audio, 0 or more, not 'mp3'"},
+        {{"hdspace", "--video-size", "1", "--video-bitrate", "2"},
+         "brevolt-calc hdspace: --video-bitrate and --video-size exclude each other; give one"},
+        {{"split", "--frames", "1.5"},
+         "brevolt-calc split: --frames accepts the frame count of the AVI, a whole number from 1 "
+         "to 99999999, not '1.5'"},
+        {{"split", "--segments", "4"}, "brevolt-calc split: --segments accepts 2 or 3, not '4'"},
+        {{"split", "--second", "10"},
+         "brevolt-calc split: --second is the size of segment 2 of three; give --segments 3"},
+        {{"convert", "--time", "1:100:00"},
+         "brevolt-calc convert: --time accepts a length as hours:minutes:seconds, whole hours to "
+         "999 and minutes to 99, seconds to 99.999, not '1:100:00'"},
+        {{"convert", "--size", "2e20", "--unit", "B"},
+         "brevolt-calc convert: --size accepts a size of 0 or more, up to 1E+20 bytes, not "
+         "'2e20'"},
+        {{"convert", "--minutes", "5", "--to", "GB"},
+         "brevolt-calc convert: --to accepts the one field --value prints: GB, MB, KB or B of the "
+         "size given; time, minutes or frames of the length given, not 'GB'"},
+        {{"convert", "--json", "--value"},
+         "brevolt-calc convert: --value and --json exclude each other; give one"},
+        {{"teleport"},
+         "brevolt-calc: unknown command 'teleport'; the commands are video, audio, hdspace, split "
+         "and convert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const Printed run = Calc(c.args);
+        EXPECT_EQ(run.status, cli::Refusal);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, std::string(c.message) + "\n");
+    }
+}
+
+TEST(CalcCommand, PrintsTheWorkingWithTheRegionalSeparatorsAndHelpForEachCommand) {
+    const Printed sheet = Calc({"video"}, test::DecimalComma);
+    EXPECT_EQ(sheet.status, cli::Shown);
+    EXPECT_NE(sheet.out.find("Discs: 1 × 650 MB"), std::string::npos);
+    EXPECT_NE(sheet.out.find("665.600 KB\n"), std::string::npos);
+    EXPECT_NE(sheet.out.find("887,47 kbps\n"), std::string::npos);
+    EXPECT_NE(sheet.out.find("\nShown as 759\n"), std::string::npos);
+
+    const Printed empty = Calc({"video", "--extra", "600"});
+    EXPECT_EQ(empty.status, cli::NothingShown);
+    EXPECT_NE(empty.out.find("Shown as nothing. The audio (93.8 MB) and the extra material (600 "
+                             "MB) need 693.8 MB, more than the 650 MB of the discs.\n"),
+              std::string::npos);
+
+    for (const char* command : {"video", "audio", "hdspace", "split", "convert"}) {
+        SCOPED_TRACE(command);
+        const Printed help = Calc({command, "--help"});
+        EXPECT_EQ(help.status, cli::Shown);
+        EXPECT_EQ(help.out.find(std::string("Usage: brevolt-calc ") + command), 0u);
+        EXPECT_NE(help.out.find("--value"), std::string::npos);
+    }
+    EXPECT_EQ(Calc({}).status, cli::Refusal);
+}
+
+}  // namespace
+}  // namespace brevolt

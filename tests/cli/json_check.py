@@ -1,0 +1,100 @@
+"""brevolt-calc as a script runs it: --json parses, every number in it reads back as the real it
+was written from, and refused input leaves standard output empty.
+
+Usage: json_check.py BREVOLT_CALC
+"""
+
+import json
+import subprocess
+import sys
+import unittest
+
+program = None
+
+
+def run(*args, locale="C.UTF-8"):
+    return subprocess.run([program, *args], capture_output=True, text=True, timeout=30,
+                          env={"LC_ALL": locale, "PATH": "/usr/bin:/bin"})
+
+
+def parsed(*args):
+    """The JSON of a run, with the text of every number kept beside its value."""
+    result = run(*args, "--json")
+    numbers = []
+
+    def number(text):
+        numbers.append(text)
+        return float(text)
+
+    return result, json.loads(result.stdout, parse_float=number, parse_int=number), numbers
+
+
+class JsonTest(unittest.TestCase):
+    COMMANDS = [
+        ["video"],
+        ["video", "--length", "93.5", "--discs", "1.5", "--interleave", "ntsc:3"],
+        ["video", "--extra", "600"],
+        ["audio", "--interleave", "ms:400"],
+        ["hdspace", "--audio", "224", "--video-size", "550"],
+        ["split", "--segments", "3", "--avi-size", "1950", "--system", "ntsc-film"],
+        ["convert", "--size", "700"],
+        ["convert", "--frames", "150013"],
+    ]
+
+    def test_every_number_reads_back_as_the_same_real(self):
+        for command in self.COMMANDS:
+            with self.subTest(command=command):
+                result, data, numbers = parsed(*command)
+                self.assertIn(result.returncode, (0, 1), result.stderr)
+                self.assertEqual(data["command"], command[0])
+                self.assertTrue(numbers)
+                for text in numbers:
+                    # The shortest text of a real is what it was written as.
+                    self.assertEqual(repr(float(text)).removesuffix(".0"), text.removesuffix(".0"))
+                for sheet in data["sheets"]:
+                    self.assertTrue(sheet["shownAs"] or sheet["reason"])
+
+    def test_the_numbers_are_the_computation_itself(self):
+        _, video, _ = parsed("video", "--length", "120", "--discs", "2", "--capacity", "700",
+                             "--audio", "192")
+        expected = 2 * (700 * 1024) * 8 / (120 * 60) - 192
+        self.assertEqual(video["results"]["videoBitrate"], expected)
+        self.assertEqual(video["shown"]["videoBitrate"], str(round(expected)))
+        self.assertEqual(video["inputs"]["length"], 120)
+        lines = video["sheets"][0]["lines"]
+        self.assertEqual(lines[-1]["number"], expected)
+        self.assertEqual(lines[0]["number"], 2 * 700 * 1024)
+
+        _, audio, _ = parsed("audio")
+        self.assertEqual(audio["results"]["audioBitrate"], (650 * 1024 - 550 * 1024) * 8 / 6000)
+
+    def test_the_value_is_what_the_window_shows_and_the_json_agrees(self):
+        value = run("video", "--length", "120", "--discs", "2", "--capacity", "700",
+                    "--audio", "192", "--value")
+        self.assertEqual((value.returncode, value.stdout, value.stderr), (0, "1401\n", ""))
+        empty = run("video", "--extra", "600", "--value")
+        self.assertEqual((empty.returncode, empty.stdout), (1, ""))
+        self.assertIn("more than the 650 MB of the discs", empty.stderr)
+
+    def test_refused_input_prints_one_line_on_standard_error_only(self):
+        cases = [
+            (["video", "--length", "0"], "--length"),
+            (["audio", "--target", "x"], "--target"),
+            (["split", "--frames", "-3"], "--frames"),
+            (["convert", "--unit", "TB"], "--unit"),
+            (["video", "--json", "--bogus"], "--bogus"),
+        ]
+        for args, option in cases:
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+                self.assertTrue(result.stderr.startswith("brevolt-calc " + args[0] + ": "))
+                self.assertIn(option, result.stderr)
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    program = sys.argv[1]
+    unittest.main(argv=sys.argv[:1], verbosity=2)
