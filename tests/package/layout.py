@@ -22,10 +22,13 @@ def expected_files(docdir, libdir, with_module):
     icons = "share/icons/hicolor"
     files = {
         "bin/brevolt",
+        "bin/brevolt-calc",
         f"share/applications/{APP_ID}.desktop",
         f"share/metainfo/{APP_ID}.metainfo.xml",
         f"{icons}/scalable/apps/{APP_ID}.svg",
         "share/man/man1/brevolt.1.gz",
+        "share/man/man1/brevolt-calc.1.gz",
+        "share/bash-completion/completions/brevolt-calc",
         f"{docdir}/readme.txt",
     }
     files |= {f"{icons}/{size}x{size}/apps/{APP_ID}.png" for size in ICON_SIZES}
@@ -100,11 +103,33 @@ def check_tree(test, prefix, version):
     svg = ElementTree.parse(os.path.join(icons, "scalable", "apps", f"{APP_ID}.svg")).getroot()
     test.assertEqual(svg.tag, "{http://www.w3.org/2000/svg}svg")
 
-    manual = os.path.join(share, "man", "man1", "brevolt.1.gz")
-    with gzip.open(manual, "rt") as page:
-        title = re.search(r'^\.TH BREVOLT 1 "[^"]*" "Brevolt ([^"]+)"', page.read(), re.M)
-    test.assertIsNotNone(title, "the manual page has no title line")
-    test.assertEqual(title.group(1), version)
-    rendered = run(["man", "--warnings", "-l", manual], env={**os.environ, "MANWIDTH": "80"})
-    test.assertEqual(rendered.stderr, "", "the manual page has formatting faults")
-    test.assertIn("--desktop", rendered.stdout)
+    for page, option in (("brevolt", "--desktop"), ("brevolt-calc", "--value")):
+        with test.subTest(manual=page):
+            manual = os.path.join(share, "man", "man1", f"{page}.1.gz")
+            with gzip.open(manual, "rt") as text:
+                title = re.search(rf'^\.TH {page.upper()} 1 "[^"]*" "Brevolt ([^"]+)"',
+                                  text.read(), re.M)
+            test.assertIsNotNone(title, "the manual page has no title line")
+            test.assertEqual(title.group(1), version)
+            rendered = run(["man", "--warnings", "-l", manual],
+                           env={**os.environ, "MANWIDTH": "80"})
+            test.assertEqual(rendered.stderr, "", "the manual page has formatting faults")
+            test.assertIn(option, rendered.stdout)
+
+    check_completion(test, prefix)
+
+
+def completions(prefix, *words):
+    """What the installed bash completion offers after the words, the installed command first."""
+    script = os.path.join(prefix, "share", "bash-completion", "completions", "brevolt-calc")
+    command = (f'source "{script}"; COMP_WORDS=(brevolt-calc {" ".join(shlex.quote(w) for w in words)});'
+               ' COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _brevolt_calc; echo "${COMPREPLY[*]}"')
+    path = os.path.join(prefix, "bin") + os.pathsep + "/usr/bin:/bin"
+    return run(["bash", "-c", command], env={"PATH": path}).stdout.split()
+
+
+def check_completion(test, prefix):
+    test.assertEqual(completions(prefix, "s"), ["split"])
+    test.assertEqual(completions(prefix, "video", "--le"), ["--length"])
+    test.assertIn("--keyframe-interval", completions(prefix, "split", ""))
+    test.assertEqual(completions(prefix, "convert", "--unit", "K"), ["KB"])

@@ -91,7 +91,8 @@ class PackageTest(unittest.TestCase):
                  if line.startswith("-")}
         expected = layout.expected_files("share/doc/brevolt", f"lib/{multiarch()}", with_module)
         self.assertEqual(files, {f"usr/{name}" for name in expected})
-        self.assertRegex(listing, r"(?m)^-rwxr-xr-x root/root .* \./usr/bin/brevolt$")
+        for program in ("brevolt", "brevolt-calc"):
+            self.assertRegex(listing, rf"(?m)^-rwxr-xr-x root/root .* \./usr/bin/{program}$")
 
     def test_its_files_are_valid_where_they_land(self):
         layout.run(["dpkg-deb", "-x", package, self.root])
@@ -99,7 +100,8 @@ class PackageTest(unittest.TestCase):
 
     def test_depends_on_the_packages_of_the_libraries_it_links(self):
         layout.run(["dpkg-deb", "-x", package, self.root])
-        elves = [os.path.join(self.root, "usr", "bin", "brevolt")]
+        elves = [os.path.join(self.root, "usr", "bin", program)
+                 for program in ("brevolt", "brevolt-calc")]
         elves += glob.glob(os.path.join(self.root, "usr", "lib", "*", "brevolt", "*.so"))
         libraries = {library for elf in elves for library in needed_libraries(elf)}
         linked = {owner_of(library) for library in libraries}
