@@ -1,10 +1,15 @@
 #include "numtext/GroupedNumber.h"
 
+#include <cmath>
+
+#include "numtext/Finite.h"
 #include "numtext/FormatPattern.h"
+#include "numtext/NumberText.h"
 
 namespace brevolt {
 
 std::string GroupedNumber(double value, int decimals, const Separators& separators) {
+    if (std::fabs(Finite(value)) >= 1e15) return NumberText(value, separators);
     const std::size_t places = decimals > 0 ? static_cast<std::size_t>(decimals) : 0;
     std::string text =
         FormatPattern(value, places > 0 ? "0." + std::string(places, '#') : "0", separators);

@@ -32,18 +32,15 @@ TEST(GroupedNumber, GroupsTheIntegerDigitsAndRoundsTheFraction) {
         {"rounds to zero without a sign", -0.001, 2, "0", "0"},
         {"small fraction", 0.05859375, 6, "0.058594", "0,058594"},
         {"no places asked", 2.5, 0, "3", "3"},
-        {"the largest real stays digits", std::numeric_limits<double>::infinity(), 0, nullptr,
-         nullptr},
+        {"below 1E+15, digits", 999999999999999, 0, "999,999,999,999,999", "999.999.999.999.999"},
+        {"from 1E+15, the exponent", 1e15, 0, "1E+15", "1E+15"},
+        {"an overflow is the largest real", std::numeric_limits<double>::infinity(), 0,
+         "1.79769313486232E+308", "1,79769313486232E+308"},
+        {"negative and large", -2.5e20, 2, "-2.5E+20", "-2,5E+20"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string reference = GroupedNumber(c.value, c.decimals, test::Reference);
-        if (!c.reference) {
-            EXPECT_EQ(reference.substr(0, 8), "179,769,");
-            EXPECT_EQ(reference.find_first_not_of("0123456789,"), std::string::npos);
-            continue;
-        }
-        EXPECT_EQ(reference, c.reference);
+        EXPECT_EQ(GroupedNumber(c.value, c.decimals, test::Reference), c.reference);
         EXPECT_EQ(GroupedNumber(c.value, c.decimals, test::DecimalComma), c.decimalComma);
     }
 }
