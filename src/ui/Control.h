@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "ui/WorkingSheet.h"
 
 namespace brevolt {
 
@@ -83,6 +86,9 @@ class Control {
     std::string ToolTip;  // shown when the pointer rests on the control; set before it is shown
     Control* Label = nullptr;  // the label that names this field, if it has one
     std::string Image;         // a picture's artwork, by resource name
+    // A result's working, asked for when the user wants to see or copy it; none for the controls
+    // that are not results. A sheet without a title has nothing to show at the moment.
+    std::function<WorkingSheet()> Working;
 };
 
 struct Label : Control {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 #include <variant>
 
 #include "CapturedErrors.h"
@@ -149,6 +150,29 @@ std::optional<std::string> CheckFileText(const std::string& text) {
     }
     if (lines != SettingsLineCount || text.empty() || text.back() != '\n')
         return "the settings file has " + std::to_string(lines) + " lines";
+    return std::nullopt;
+}
+
+// The working of a window's results: its values are numbers, and the result named Result (the
+// one of the video, audio and hard-disk windows) is what it ends in, or it says why there is none.
+// One sheet of each other window is built, as its results share it.
+std::optional<std::string> WorkingFault(const Form& form, const std::set<const void*>& pasted) {
+    bool sharedChecked = false;
+    for (const Control* control : form.Controls()) {
+        if (!control->Working || pasted.contains(control)) continue;
+        const bool result = control->Name == "Result";
+        if (!result && sharedChecked) continue;
+        sharedChecked = sharedChecked || !result;
+        const WorkingSheet sheet = control->Working();
+        for (const SheetLine& line : sheet.lines)
+            if (ShowsInfinityOrNaN(line.value))
+                return control->Name + "'s working shows \"" + Printable(line.value) + "\"";
+        if (!sheet.title.empty() && sheet.shownAs.empty() == sheet.reason.empty())
+            return control->Name + "'s working neither shows a result nor says why";
+        if (result && sheet.shownAs != control->Text)
+            return control->Name + " shows \"" + Printable(control->Text) +
+                   "\" but its working ends in \"" + Printable(sheet.shownAs) + "\"";
+    }
     return std::nullopt;
 }
 
@@ -334,6 +358,12 @@ std::optional<std::string> EventPlayer::Check() {
             if (!field->Text.empty() && !IsNumberText(field->Text, program.separators))
                 return field->Name + " holds \"" + Printable(field->Text) + "\"";
         }
+        // A working is built only for a window whose texts have changed since it was checked:
+        // building every sheet after every event would double the time of a run.
+        std::string texts = std::to_string(program.settings.InterlOverhead);
+        for (const Control* control : form->Controls()) texts += '\0' + control->Text;
+        if (std::exchange(workingChecked_[form], texts) != texts)
+            if (auto fault = WorkingFault(*form, pasted_)) return fault;
     }
 
     const Settings& settings = program.settings;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -43,6 +44,8 @@ class EventPlayer {
     std::deque<std::string> recent_;
     // Fields holding a pasted text that no key has reached yet: their handlers have not run.
     std::set<const void*> pasted_;
+    // The texts of each window when its working was last checked.
+    std::map<const void*, std::string> workingChecked_;
     long played_ = 0;
 };
 

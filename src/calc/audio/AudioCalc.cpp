@@ -1,9 +1,9 @@
 #include "calc/audio/AudioCalc.h"
 
 #include "calc/ResultText.h"
-#include "calc/audio/AudioBitrate.h"
 #include "calc/interleave/Advanced.h"
 #include "calc/interleave/Interleave.h"
+#include "calc/sheet/Sheets.h"
 #include "ui/WindowRegistry.h"
 
 namespace brevolt {
@@ -23,6 +23,8 @@ AudioCalc::AudioCalc(WindowRegistry& registry, Settings& record, const Separator
     Result.look.align = Align::Right;
     Result.look.color = Rgb{0, 0, 0};
     Qual.AccessibleDescription = "Suggested Bitrate";
+    for (Control* result : {static_cast<Control*>(&Result), static_cast<Control*>(&Qual)})
+        result->Working = [this] { return ResultWorking(); };
 
     MLength.Label = &MovieLengthCaption;
     Source.Label = &SourceCaption;
@@ -50,7 +52,7 @@ void AudioCalc::Form_Load() {
     Target.Text = NumberText(settings.TargetSize);
     Source.Text = NumberText(settings.VideoOnlySize);
     MLength.Text = NumberText(settings.MovieLength);
-    const double r = BoxesBitrate();
+    const AudioBitrateSteps r = BoxesBitrate();
     ShowAudioBitrate(r);
 }
 
@@ -59,16 +61,30 @@ void AudioCalc::InterleaveChanged() {
     Interl.Text = InterleavingWord(settings.InterlOverhead);
 }
 
-double AudioCalc::BoxesBitrate() const {
+AudioBitrateSteps AudioCalc::BoxesBitrate() const {
     // A box left empty, or holding pasted text, reads as 1, the value the handlers fill in.
-    return CalcAudioBitrate(Value(Target, 1), Value(Source, 1), Value(MLength, 1),
-                            settings.InterlOverhead);
+    return AudioBitrateWorking(Value(Target, 1), Value(Source, 1), Value(MLength, 1),
+                               settings.InterlOverhead);
 }
 
-void AudioCalc::ShowAudioBitrate(double result) {
-    Result.Text = WholeResultText(result, separators);
+void AudioCalc::ShowAudioBitrate(const std::optional<AudioBitrateSteps>& result) {
+    shown_ = result;
+    // The handlers compute nothing while the box they handle is empty, or the length is 0; said
+    // now, as the length's guard may fill it before the next showing.
+    whyNone_ = result                   ? ""
+               : MLength.Text.empty()   ? "The movie length is empty."
+               : Value(MLength, 0) == 0 ? "A movie of 0 minutes has no bitrate."
+               : Source.Text.empty()    ? "The video-only AVI size is empty."
+                                        : "The target AVI size is empty.";
+    const double bitrate = result ? result->result : 0;
+    Result.Text = WholeResultText(bitrate, separators);
     // The suggestion always follows the result beside it, whichever handler computed it.
-    SuggestAudioBitrate(result);
+    SuggestAudioBitrate(bitrate);
+}
+
+WorkingSheet AudioCalc::ResultWorking() const {
+    if (shown_) return AudioBitrateSheet(*shown_, separators);
+    return UncomputedSheet("Audio bitrate", whyNone_);
 }
 
 void AudioCalc::SuggestAudioBitrate(double result) { Qual.Text = SuggestedBitrateWords(result); }
@@ -82,7 +98,7 @@ void AudioCalc::MLength_Edited() {
     if (Source.Text.empty()) Source.Text = "1";
     CleanNumberText(MLength);
     AbsNumberText(MLength);
-    double r = 0;
+    std::optional<AudioBitrateSteps> r;
     if (!MLength.Text.empty() && Value(MLength, 0) != 0) r = BoxesBitrate();
     if (!MLength.Text.empty()) settings.MovieLength = Value(MLength, 0);
     ShowAudioBitrate(r);
@@ -103,7 +119,7 @@ void AudioCalc::SizeBox_Edited(TextBox& edited, TextBox& other, double& stored) 
     GuardLength();
     CleanNumberText(edited);
     AbsNumberText(edited);
-    double r = 0;
+    std::optional<AudioBitrateSteps> r;
     if (!edited.Text.empty()) {
         stored = Value(edited, 0);
         r = BoxesBitrate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/Calculator.h"
+#include "calc/audio/AudioBitrate.h"
 #include "calc/interleave/InterleaveOwner.h"
 
 namespace brevolt {
@@ -48,9 +49,11 @@ class AudioCalc : public Calculator, public InterleaveOwner {
 
   private:
     // The audio bitrate over the three boxes and the interleave overhead.
-    double BoxesBitrate() const;
-    // The result, and the standard bitrate suggested for it.
-    void ShowAudioBitrate(double result);
+    AudioBitrateSteps BoxesBitrate() const;
+    // The result, and the standard bitrate suggested for it; none when a handler does not compute.
+    void ShowAudioBitrate(const std::optional<AudioBitrateSteps>& result);
+    // How the result shown was reached, or why there is none.
+    WorkingSheet ResultWorking() const;
     void MLength_Edited();
     void MLength_LostFocus();
     void MLength_MouseUp();
@@ -66,6 +69,9 @@ class AudioCalc : public Calculator, public InterleaveOwner {
     // The edited box of a size pair: guards the others, stores its value and computes.
     void SizeBox_Edited(TextBox& edited, TextBox& other, double& stored);
     void SuggestAudioBitrate(double result);
+    // The result shown, or why none is shown.
+    std::optional<AudioBitrateSteps> shown_;
+    std::string whyNone_;
 };
 
 }  // namespace brevolt

@@ -64,6 +64,14 @@ AVISplit::AVISplit(WindowRegistry& registry, Settings& record, const Separators&
     Time2.AccessibleDescription = "Duration minutes";
     Time3.AccessibleDescription = "Duration seconds";
     KeyFr.AccessibleDescription = "Keyframes";
+    // The results: the size left, the deletion table, the duration and the keyframe count.
+    for (Control* result : {static_cast<Control*>(&Size3), static_cast<Control*>(&Time1),
+                            static_cast<Control*>(&Time2), static_cast<Control*>(&Time3),
+                            static_cast<Control*>(&KeyFr)})
+        result->Working = [this] { return SplitWorkingSheet(); };
+    for (TextBox& entry : SetF) entry.Working = [this] { return SplitWorkingSheet(); };
+    // Size2 is a result only while there are two segments.
+    Size2.Working = [this] { return Segs[1].Value != 0 ? WorkingSheet{} : SplitWorkingSheet(); };
 
     On(AVIsize, Event::KeyUp, &AVISplit::AVIsize_Edited);
     On(AVIsize, Event::MouseDown, &AVISplit::AVIsize_Edited);
@@ -110,8 +118,6 @@ void AVISplit::Form_Load() {
         if (!derived->Text.empty() && ValueOf(*derived) < 0) derived->Text.clear();
 }
 
-double AVISplit::Spacing() const { return KeyframeSpacing(FrameRate, ValueOf(KeyFs)); }
-
 void AVISplit::RecalcSplit() {
     if (Segs[0].Value != 0)
         SplitTwoSegments();
@@ -120,18 +126,19 @@ void AVISplit::RecalcSplit() {
 }
 
 void AVISplit::ShowSplitDuration() {
-    DurationTexts d = DurationTextsOf(ValueOf(Frames) / FrameRate, separators);
-    Time1.Text = std::move(d.hours);
-    Time2.Text = std::move(d.minutes);
-    Time3.Text = std::move(d.seconds);
+    shown_.duration = DurationTextsOf(ValueOf(Frames) / FrameRate, separators);
+    Time1.Text = shown_.duration.hours;
+    Time2.Text = shown_.duration.minutes;
+    Time3.Text = shown_.duration.seconds;
 }
 
 void AVISplit::ShowKeyframeCount() {
     ShowSplitDuration();
     if (ValueOf(KeyFs) == 0) KeyFs.Text = "1";
+    shown_.spacing = KeyframeSpacingWorking(FrameRate, ValueOf(KeyFs));
     // A frame count beyond the 32-bit range has no count to show.
-    const auto count = KeyframeCountOf(ValueOf(Frames), Spacing());
-    KeyFr.Text = count ? IntegerText(*count) : "";
+    shown_.keyframes = KeyframeCountOf(ValueOf(Frames), shown_.spacing.spacing);
+    KeyFr.Text = shown_.keyframes ? IntegerText(*shown_.keyframes) : "";
 }
 
 void AVISplit::SplitTwoSegments() { ShowSplitTable(false); }
@@ -140,13 +147,20 @@ void AVISplit::SplitThreeSegments() { ShowSplitTable(true); }
 
 void AVISplit::ShowSplitTable(bool three) {
     ShowKeyframeCount();
-    const SplitTable table = SplitWorking({three, ValueOf(AVIsize), LeadingNumber(AVIsize),
-                                           ValueOf(Frames), ValueOf(Size1), LeadingNumber(Size1),
-                                           ValueOf(Size2), LeadingNumber(Size2), Spacing()});
+    shown_.table = SplitWorking({three, ValueOf(AVIsize), LeadingNumber(AVIsize), ValueOf(Frames),
+                                 ValueOf(Size1), LeadingNumber(Size1), ValueOf(Size2),
+                                 LeadingNumber(Size2), shown_.spacing.spacing});
     TextBox& left = three ? Size3 : Size2;
-    left.Text = table.leftShown ? NumberText(table.left) : "";
-    const std::vector<std::string> texts = SplitEntryTexts(table, Frames.Text, separators);
-    for (std::size_t i = 0; i < texts.size(); ++i) SetF[i].Text = texts[i];
+    left.Text = shown_.table.leftShown ? NumberText(shown_.table.left) : "";
+    shown_.entries = SplitEntryTexts(shown_.table, Frames.Text, separators);
+    for (std::size_t i = 0; i < shown_.entries.size(); ++i) SetF[i].Text = shown_.entries[i];
+}
+
+WorkingSheet AVISplit::SplitWorkingSheet() const {
+    // Load splits in three whatever the option; the boxes of the third segment stay hidden then.
+    SplitShown shown = shown_;
+    shown.thirdShown = Segs[1].Value != 0;
+    return SplitSheet(shown, FrameRate, separators);
 }
 
 void AVISplit::FillSplitBoxes(const Control* edited) {

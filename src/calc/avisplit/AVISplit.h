@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calc/Calculator.h"
+#include "calc/sheet/Sheets.h"
 
 namespace brevolt {
 
@@ -21,7 +22,8 @@ class AVISplit : public Calculator {
     void SplitTwoSegments();
     // The size left for segment 3 and the whole deletion table.
     void SplitThreeSegments();
-    // The duration, then the number of keyframes; an interval of 0 becomes 1 in its box.
+    // The duration, then the keyframe spacing and the number of keyframes; an interval of 0
+    // becomes 1 in its box.
     void ShowKeyframeCount();
     void ShowSplitDuration();
     // Fills the empty boxes other than `edited` (none for the option clicks) and keeps the segment
@@ -143,9 +145,11 @@ class AVISplit : public Calculator {
     // when the box is not empty.
     void LimitKeyframeInterval();
     void StoreMovieLength();
-    double Spacing() const;
     // The size left for the last segment and the deletion table, for two or three segments.
     void ShowSplitTable(bool three);
+    // How the split shown was reached.
+    WorkingSheet SplitWorkingSheet() const;
+    SplitShown shown_;
     // Row #3, the derived Size3 and the second range of row #2 shown for three segments, and
     // Size2 typed into only then.
     void LayOutSegments(bool three);

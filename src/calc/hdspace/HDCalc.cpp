@@ -1,7 +1,7 @@
 #include "calc/hdspace/HDCalc.h"
 
 #include "calc/ResultText.h"
-#include "calc/hdspace/HDSpace.h"
+#include "calc/sheet/Sheets.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
 
@@ -17,6 +17,7 @@ HDCalc::HDCalc(WindowRegistry& registry, Settings& record, const Separators& reg
     }
     Result.look.bold = true;
     Result.AccessibleDescription = "Hard Disk Space Required (MB)";
+    Result.Working = [this] { return ResultWorking(); };
 
     MLength.AccessibleName = "Movie Length";
     Video1.AccessibleName = "Video bitrate (kbps)";
@@ -69,17 +70,26 @@ void HDCalc::Form_Load() {
     ShowTotalIfLength();
 }
 
+void HDCalc::SetAudioRate(const AudioRateSteps& rate) {
+    audioRate_ = rate;
+    AudioRateKB = rate.rateKB;
+}
+
 void HDCalc::CalcAudioRate() {
-    if (Audio[0].Value != 0) AudioRateKB = Wav44AudioRateKB;
-    if (Audio[1].Value != 0) AudioRateKB = Wav48AudioRateKB;
-    if (Audio[2].Value != 0) AudioRateKB = OtherAudioRateKB(ValueOf(MP2));
+    if (Audio[0].Value != 0) SetAudioRate(AudioRateWorking(AudioSource::Wav44, 0));
+    if (Audio[1].Value != 0) SetAudioRate(AudioRateWorking(AudioSource::Wav48, 0));
+    if (Audio[2].Value != 0) SetAudioRate(AudioRateWorking(AudioSource::Other, ValueOf(MP2)));
 }
 
 void HDCalc::CalcVideoByBitrate() {
-    VideoSizeMB = VideoSizeByBitrate(ValueOf(MLength), ValueOf(Video1));
+    videoByBitrate_ = VideoSizeWorking(ValueOf(MLength), ValueOf(Video1));
+    VideoSizeMB = videoByBitrate_->sizeMB;
 }
 
-void HDCalc::CalcVideoBySize() { VideoSizeMB = ValueOf(Video2); }
+void HDCalc::CalcVideoBySize() {
+    videoByBitrate_.reset();
+    VideoSizeMB = ValueOf(Video2);
+}
 
 void HDCalc::CalcVideo() {
     if (VideoByBitrate())
@@ -88,15 +98,30 @@ void HDCalc::CalcVideo() {
         CalcVideoBySize();
 }
 
-void HDCalc::CalcTotal() { TotalSizeMB = TotalSpaceMB(ValueOf(MLength), AudioRateKB, VideoSizeMB); }
+void HDCalc::CalcTotal() {
+    totalWorking_ = {audioRate_, videoByBitrate_,
+                     TotalSpaceWorking(ValueOf(MLength), AudioRateKB, VideoSizeMB)};
+    TotalSizeMB = totalWorking_.total.totalMB;
+}
 
-void HDCalc::ShowTotal() { Result.Text = WholeResultText(TotalSizeMB, separators); }
+void HDCalc::ShowTotal() {
+    shownForLength_ = true;
+    Result.Text = WholeResultText(TotalSizeMB, separators);
+}
 
 void HDCalc::ShowTotalIfLength() {
-    if (LeadingNumber(MLength) > 0)
+    if (LeadingNumber(MLength) > 0) {
         ShowTotal();
-    else
+    } else {
+        shownForLength_ = false;
         Result.Text = "";
+    }
+}
+
+WorkingSheet HDCalc::ResultWorking() const {
+    const WorkingSheet sheet = HDSpaceSheet(totalWorking_, separators);
+    if (shownForLength_) return sheet;
+    return WithoutResult(sheet, "The movie length is not above 0: no space is shown for it.");
 }
 
 void HDCalc::Audio_Click(int) {
@@ -221,14 +246,14 @@ void HDCalc::MP2_Edited() {
     CleanNumberText(MP2);
     AbsNumberText(MP2);
     if (!MP2.Text.empty()) settings.HDOtherAudio = ValueOf(MP2);
-    if (!MP2.Text.empty()) AudioRateKB = OtherAudioRateKB(ValueOf(MP2));
+    if (!MP2.Text.empty()) SetAudioRate(AudioRateWorking(AudioSource::Other, ValueOf(MP2)));
     CalcTotal();
     ShowTotal();
 }
 
 void HDCalc::MP2_LostFocus() {
     if (MP2.Text.empty()) MP2.Text = IntegerText(1);
-    AudioRateKB = OtherAudioRateKB(ValueOf(MP2));
+    SetAudioRate(AudioRateWorking(AudioSource::Other, ValueOf(MP2)));
     CalcTotal();
     ShowTotal();
 }

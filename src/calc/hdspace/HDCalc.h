@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/Calculator.h"
+#include "calc/hdspace/HDSpace.h"
 
 namespace brevolt {
 
@@ -60,6 +61,9 @@ class HDCalc : public Calculator {
     double VideoSizeMB = 0;
     double TotalSizeMB = 0;
 
+    // How the total shown was reached, or why it is not shown.
+    WorkingSheet ResultWorking() const;
+
   private:
     void Audio_Click(int index);
     void Video_Click(int index);
@@ -87,6 +91,14 @@ class HDCalc : public Calculator {
     // An emptied length becomes 1 minute, and the video by bitrate follows it.
     void FillLength();
     bool VideoByBitrate() const { return Video[0].Value != 0; }
+    void SetAudioRate(const AudioRateSteps& rate);
+
+    // How the kept values were reached: the audio rate and the video size as last computed, and
+    // the total with both as it took them.
+    AudioRateSteps audioRate_;
+    std::optional<VideoSizeSteps> videoByBitrate_;
+    HDSpaceWorking totalWorking_;
+    bool shownForLength_ = true;  // false while the result is emptied for the length
 };
 
 }  // namespace brevolt

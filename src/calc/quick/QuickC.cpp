@@ -30,6 +30,10 @@ QuickC::QuickC(WindowRegistry& registry, Settings& record, const Separators& reg
     Time3.AccessibleName = "Seconds";
     Min.AccessibleName = "Length (min)";
     Frames.AccessibleName = "Frames";
+    // Every field is a result of the others.
+    for (TextBox* size : {&GB, &MB, &KB, &B}) size->Working = [this] { return SizeWorking(); };
+    for (TextBox* length : {&Time1, &Time2, &Time3, &Min, &Frames})
+        length->Working = [this] { return LengthWorking(); };
 
     const std::pair<TextBox*, void (QuickC::*)()> sizes[] = {
         {&B, &QuickC::RecalcFromB},

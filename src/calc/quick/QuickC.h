@@ -5,6 +5,7 @@
 #include "calc/Calculator.h"
 #include "calc/quick/LengthFields.h"
 #include "calc/quick/SizeFields.h"
+#include "ui/WorkingSheet.h"
 
 namespace brevolt {
 
@@ -106,8 +107,12 @@ class QuickC : public Calculator {
     void FiveDecimals(Control& field);
     void CarryMinutes();
 
-    // The conversions that gave the fields their values, for their working.
-    SizeChain sizeWorking_;
+    WorkingSheet SizeWorking() const;
+    WorkingSheet LengthWorking() const;
+
+    // The conversions that gave the fields their values, for their working; no size conversion
+    // after a size field was emptied.
+    std::optional<SizeChain> sizeWorking_;
     LengthChain lengthWorking_;
 };
 

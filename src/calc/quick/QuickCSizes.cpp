@@ -1,6 +1,7 @@
 // The size fields of the quick converter: GB, MB, KB and bytes recomputed from whichever is edited.
 #include "calc/quick/QuickC.h"
 #include "calc/quick/SizeFields.h"
+#include "calc/sheet/Sheets.h"
 #include "numtext/NumberText.h"
 
 namespace brevolt {
@@ -29,14 +30,14 @@ TextBox& QuickC::FieldOf(SizeUnit unit) {
 void QuickC::FillSizeFields() {
     MB.Text = NumberText(settings.QuickSizeMB);
     // The gigabytes from the record itself, the kilobytes and bytes each from the text before it.
-    sizeWorking_ = {.source = SizeUnit::MB, .value = settings.QuickSizeMB};
-    sizeWorking_.steps[0] =
-        SizeStepOf(SizeUnit::GB, SizeUnit::MB, settings.QuickSizeMB, separators);
-    GB.Text = sizeWorking_.steps[0].text;
-    sizeWorking_.steps[1] = SizeStepOf(SizeUnit::KB, SizeUnit::MB, ValueOf(MB), separators);
-    KB.Text = sizeWorking_.steps[1].text;
-    sizeWorking_.steps[2] = SizeStepOf(SizeUnit::B, SizeUnit::KB, ValueOf(KB), separators);
-    B.Text = sizeWorking_.steps[2].text;
+    SizeChain& chain =
+        sizeWorking_.emplace(SizeChain{.source = SizeUnit::MB, .value = settings.QuickSizeMB});
+    chain.steps[0] = SizeStepOf(SizeUnit::GB, SizeUnit::MB, settings.QuickSizeMB, separators);
+    GB.Text = chain.steps[0].text;
+    chain.steps[1] = SizeStepOf(SizeUnit::KB, SizeUnit::MB, ValueOf(MB), separators);
+    KB.Text = chain.steps[1].text;
+    chain.steps[2] = SizeStepOf(SizeUnit::B, SizeUnit::KB, ValueOf(KB), separators);
+    B.Text = chain.steps[2].text;
 }
 
 void QuickC::RecalcFromB() { RecalcSizes(B); }
@@ -52,8 +53,9 @@ void QuickC::RecalcSizes(TextBox& source) {
     LimitAbove(source, SizeLimit(UnitOf(source)));
     if (!source.Text.empty()) {
         sizeWorking_ = SizeFieldsFrom(ValueOf(source), UnitOf(source), separators);
-        for (const SizeStep& step : sizeWorking_.steps) FieldOf(step.to).Text = step.text;
+        for (const SizeStep& step : sizeWorking_->steps) FieldOf(step.to).Text = step.text;
     } else {
+        sizeWorking_.reset();
         for (TextBox* field : {&B, &KB, &MB, &GB})
             if (field != &source) field->Text = "0";
         // An emptied MB reads 0 at once, so that the stored size is 0.
@@ -66,6 +68,14 @@ void QuickC::RecalcSizes(TextBox& source) {
 void QuickC::TidySizeFields(const Control& source) {
     for (TextBox* f : {&B, &KB, &MB, &GB})
         if (f != &source) f->Text = TidySizeText(f->Text, UnitOf(*f), separators);
+}
+
+WorkingSheet QuickC::SizeWorking() const {
+    if (!sizeWorking_)
+        return UncomputedSheet("Size",
+                               "A size field was emptied: the others show 0 until a "
+                               "size is typed.");
+    return SizeSheet(*sizeWorking_, {GB.Text, MB.Text, KB.Text, B.Text}, separators);
 }
 
 void QuickC::SizeField_MouseDown(void (QuickC::*recalcFrom)()) {

@@ -4,6 +4,7 @@
 
 #include "calc/quick/LengthFields.h"
 #include "calc/quick/QuickC.h"
+#include "calc/sheet/Sheets.h"
 #include "numtext/DivideDownToLimit.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
@@ -35,6 +36,14 @@ void QuickC::RecomputeLength(std::span<const LengthOp> ops) {
     Min.Text = f.length.text;
     Frames.Text = f.frames.text;
     if (f.stored) settings.MovieLength = *f.stored;
+}
+
+WorkingSheet QuickC::LengthWorking() const {
+    WorkingSheet sheet = LengthSheet(lengthWorking_, separators);
+    // The normalizer carries and fills the time fields without a conversion: they show the same
+    // length in other words.
+    sheet.shownAs = LengthShownText(Time1.Text, Time2.Text, Time3.Text, Min.Text, Frames.Text);
+    return sheet;
 }
 
 void QuickC::Limit(Control& field, double limit) {

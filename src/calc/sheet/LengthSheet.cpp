@@ -37,9 +37,15 @@ WorkingSheet LengthSheet(const LengthChain& chain, const Separators& separators)
         }
     }
     const LengthFields& f = chain.fields;
-    sheet.shownAs = f.hours.text + ":" + f.minutes.text + ":" + f.seconds.text + ", " +
-                    f.length.text + " min, " + f.frames.text + " frames";
+    sheet.shownAs =
+        LengthShownText(f.hours.text, f.minutes.text, f.seconds.text, f.length.text, f.frames.text);
     return sheet;
+}
+
+std::string LengthShownText(const std::string& hours, const std::string& minutes,
+                            const std::string& seconds, const std::string& length,
+                            const std::string& frames) {
+    return hours + ":" + minutes + ":" + seconds + ", " + length + " min, " + frames + " frames";
 }
 
 }  // namespace brevolt

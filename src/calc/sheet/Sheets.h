@@ -30,6 +30,7 @@ struct SplitShown {
     std::vector<std::string> entries{};
     std::optional<std::int32_t> keyframes{};
     DurationTexts duration{};
+    bool thirdShown = true;  // the window shows row #3 and the second range of row #2
 };
 WorkingSheet SplitSheet(const SplitShown& split, double frameRate, const Separators& separators);
 
@@ -38,6 +39,10 @@ WorkingSheet SplitSheet(const SplitShown& split, double frameRate, const Separat
 WorkingSheet SizeSheet(const SizeChain& chain, const std::array<std::string, 4>& shown,
                        const Separators& separators);
 WorkingSheet LengthSheet(const LengthChain& chain, const Separators& separators);
+// The time fields' texts as one line: "1:30:15, 90.25 min, 135375 frames".
+std::string LengthShownText(const std::string& hours, const std::string& minutes,
+                            const std::string& seconds, const std::string& length,
+                            const std::string& frames);
 
 // A result that was not computed, and why.
 WorkingSheet UncomputedSheet(std::string title, std::string reason);

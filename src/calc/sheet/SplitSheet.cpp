@@ -32,7 +32,7 @@ std::string TableText(const SplitShown& split) {
     };
     const auto& e = split.entries;
     std::string text = "#1 delete " + range(0) + "; #2 delete " + range(2);
-    if (e.size() > 4) text += " and " + range(4) + "; #3 delete " + range(6);
+    if (e.size() > 4 && split.thirdShown) text += " and " + range(4) + "; #3 delete " + range(6);
     return text;
 }
 

@@ -6,7 +6,7 @@
 #include "calc/ResultText.h"
 #include "calc/interleave/Advanced.h"
 #include "calc/interleave/Interleave.h"
-#include "calc/video/VideoBitrate.h"
+#include "calc/sheet/Sheets.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
 #include "ui/WindowRegistry.h"
@@ -24,6 +24,8 @@ BitrateCalc::BitrateCalc(WindowRegistry& registry, Settings& record, const Separ
     Result.look.bold = true;
     Qual.look.bold = true;
     Qual.AccessibleDescription = "Estimated Quality";
+    for (Control* result : {static_cast<Control*>(&Result), static_cast<Control*>(&Qual)})
+        result->Working = [this] { return ResultWorking(); };
     ResultBox.look.bordered = true;
 
     const std::pair<Control*, Label*> named[] = {
@@ -86,7 +88,7 @@ void BitrateCalc::Form_Load() {
     Extra.Text = NumberText(settings.ExtraSpace);
     Interl.Text = InterleavingWord(settings.InterlOverhead);
     SplitLengthToTime();
-    const double result = FieldBitrate();
+    const VideoBitrateSteps result = FieldBitrate();
     ShowVideoBitrate(result);
 }
 
@@ -104,16 +106,40 @@ void BitrateCalc::InterleaveChanged() {
     Interl.Text = InterleavingWord(settings.InterlOverhead);
 }
 
-double BitrateCalc::FieldBitrate() const {
+VideoBitrateSteps BitrateCalc::FieldBitrate() const {
     // A field left empty, or holding pasted text, reads as its fill value.
-    return CalcVideoBitrate(Value(CDs, 1), Value(Capacity, 1), Value(Extra, 0), Value(MLength, 1),
-                            settings.InterlOverhead, Value(Audio, 0));
+    return VideoBitrateWorking(Value(CDs, 1), Value(Capacity, 1), Value(Extra, 0),
+                               Value(MLength, 1), settings.InterlOverhead, Value(Audio, 0));
 }
 
-void BitrateCalc::ShowVideoBitrate(double result) {
-    Result.Text = WholeResultText(result, separators);
+std::optional<VideoBitrateSteps> BitrateCalc::LengthBitrate() {
+    // Why there is none is kept now: a length of 0 shows as 1 before the result shows.
+    if (MLength.Text.empty())
+        lengthWhy_ = "The movie length is empty.";
+    else if (Value(MLength, 0) == 0)
+        lengthWhy_ = "A movie of 0 minutes has no bitrate.";
+    else
+        return FieldBitrate();
+    return std::nullopt;
+}
+
+void BitrateCalc::ShowVideoBitrate(const std::optional<VideoBitrateSteps>& result) {
+    shown_ = result;
+    // Only the length and the two fields without a fill leave a handler without a result.
+    const std::string lengthWhy = std::exchange(lengthWhy_, "");
+    whyNone_ = result               ? ""
+               : !lengthWhy.empty() ? lengthWhy
+               : CDs.Text.empty()   ? "The number of CDs is empty."
+                                    : "The CD capacity is empty.";
+    const double bitrate = result ? result->result : 0;
+    Result.Text = WholeResultText(bitrate, separators);
     // The words always rate the result beside them, whichever handler computed it.
-    RateVideoQuality(result);
+    RateVideoQuality(bitrate);
+}
+
+WorkingSheet BitrateCalc::ResultWorking() const {
+    if (shown_) return VideoBitrateSheet(*shown_, separators);
+    return UncomputedSheet("Video bitrate", whyNone_);
 }
 
 void BitrateCalc::RateVideoQuality(double result) { Qual.Text = VideoQualityWords(result); }
@@ -131,8 +157,7 @@ void BitrateCalc::MLength_KeyUp() {
     FillTheOthers(&MLength);
     CleanNumberText(MLength);
     AbsNumberText(MLength);
-    double result = 0;
-    if (!MLength.Text.empty() && Value(MLength, 0) != 0) result = FieldBitrate();
+    const std::optional<VideoBitrateSteps> result = LengthBitrate();
     if (!MLength.Text.empty()) {
         settings.MovieLength = Value(MLength, 0);
         SplitLengthToTime();
@@ -143,9 +168,8 @@ void BitrateCalc::MLength_KeyUp() {
 void BitrateCalc::MLength_MouseDown() {
     FillTheOthers(&MLength);
     CleanNumberText(MLength);
-    double result = 0;
     // A negative length is computed before it is made positive.
-    if (!MLength.Text.empty() && Value(MLength, 0) != 0) result = FieldBitrate();
+    const std::optional<VideoBitrateSteps> result = LengthBitrate();
     AbsNumberText(MLength);
     if (!MLength.Text.empty()) {
         settings.MovieLength = Value(MLength, 0);
@@ -167,7 +191,7 @@ void BitrateCalc::Audio_Edited() {
     AbsNumberText(Audio);
     if (!Audio.Text.empty()) settings.AudioBitrate = Value(Audio, 0);
     // An empty Audio reads as 0: the computation without the audio term.
-    const double result = FieldBitrate();
+    const VideoBitrateSteps result = FieldBitrate();
     ShowVideoBitrate(result);
 }
 
@@ -186,7 +210,7 @@ void BitrateCalc::StoreCDCount() {
 void BitrateCalc::CDs_Edited() {
     CleanNumberText(CDs);
     AbsNumberText(CDs);
-    double result = -1;
+    std::optional<VideoBitrateSteps> result;
     if (!CDs.Text.empty()) {
         StoreCDCount();
         result = FieldBitrate();
@@ -205,7 +229,7 @@ void BitrateCalc::CDs_LostFocus() {
 void BitrateCalc::Capacity_Edited() {
     CleanNumberText(Capacity);
     AbsNumberText(Capacity);
-    double result = -1;
+    std::optional<VideoBitrateSteps> result;
     if (!Capacity.Text.empty()) {
         settings.CDCapacity = Value(Capacity, 1);
         result = FieldBitrate();
@@ -225,7 +249,7 @@ void BitrateCalc::Extra_Edited() {
     CleanNumberText(Extra);
     AbsNumberText(Extra);
     // An empty Extra reads as 0: no extra space, the interleave overhead still counted.
-    const double result = FieldBitrate();
+    const VideoBitrateSteps result = FieldBitrate();
     if (!Extra.Text.empty()) settings.ExtraSpace = Value(Extra, 0);
     ShowVideoBitrate(result);
 }

@@ -2,6 +2,7 @@
 
 #include "calc/Calculator.h"
 #include "calc/interleave/InterleaveOwner.h"
+#include "calc/video/VideoBitrate.h"
 
 namespace brevolt {
 
@@ -78,9 +79,11 @@ class BitrateCalc : public Calculator, public InterleaveOwner {
 
   private:
     // The video bitrate over the window's fields and the interleave overhead.
-    double FieldBitrate() const;
-    // The result, and the quality words that rate it.
-    void ShowVideoBitrate(double result);
+    VideoBitrateSteps FieldBitrate() const;
+    // The result, and the quality words that rate it; none when a handler does not compute.
+    void ShowVideoBitrate(const std::optional<VideoBitrateSteps>& result);
+    // How the result shown was reached, or why there is none.
+    WorkingSheet ResultWorking() const;
     void MLength_KeyUp();
     void MLength_MouseDown();
     void MLength_LostFocus();
@@ -115,6 +118,13 @@ class BitrateCalc : public Calculator, public InterleaveOwner {
     // that the computation finds numbers there; the time boxes leave the length alone.
     void FillTheOthers(const Control* handled, bool withLength = true);
     void RateVideoQuality(double result);
+    // The bitrate of the fields, none while the length is empty or 0.
+    std::optional<VideoBitrateSteps> LengthBitrate();
+
+    // The result shown, or why none is shown.
+    std::optional<VideoBitrateSteps> shown_;
+    std::string whyNone_;
+    std::string lengthWhy_;  // why LengthBitrate gave none, until the next showing
     // CDCount from the CDs box; a count beyond its 16-bit range is stored as the nearest in range.
     void StoreCDCount();
     // The limit and flooring steps of the hours and minutes boxes.
