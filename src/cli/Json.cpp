@@ -68,12 +68,13 @@ std::string Sheet(const WorkingSheet& sheet) {
                ", \"unit\": " + Quoted(l.unit) + ", \"number\": " + Number(l.number) + "}";
     };
     const auto part = [](const SheetPart& p) {
-        return "{\"name\": " + Quoted(p.name) + ", \"amount\": " + Number(p.amount) + "}";
+        return "{\"name\": " + Quoted(p.name) + ", \"amount\": " + Number(p.amount) +
+               ", \"value\": " + Quoted(p.value) + "}";
     };
     return "{\"title\": " + Quoted(sheet.title) + ", \"lines\": " + Array(sheet.lines, line) +
            ", \"shownAs\": " + Quoted(sheet.shownAs) + ", \"reason\": " + Quoted(sheet.reason) +
            ", \"parts\": " + Array(sheet.parts, part) +
-           ", \"partsUnit\": " + Quoted(sheet.partsUnit) + ", \"whole\": " + Number(sheet.whole) +
+           ", \"partsUnit\": " + Quoted(sheet.partsUnit) + ", \"whole\": " + part(sheet.whole) +
            ", \"units\": " + Quoted(sheet.units) + "}";
 }
 

@@ -15,8 +15,9 @@ struct SheetLine {
 
 // One part of the space that a result divides, for the bar drawn beside the working.
 struct SheetPart {
-    std::string name{};  // "video", "audio", "extra material", "interleave overhead"
-    double amount = 0;   // in the sheet's unit of space, not negative
+    std::string name{};   // "video", "audio", "extra material", "interleave overhead"
+    double amount = 0;    // in the sheet's unit of space, not negative
+    std::string value{};  // the amount as people read it
 };
 
 // How a result was reached, as plain data: the steps ending in the result, what the window shows
@@ -28,7 +29,7 @@ struct WorkingSheet {
     std::string reason{};   // why nothing is shown; empty when something is
     std::vector<SheetPart> parts{};
     std::string partsUnit{};  // the unit of the parts' amounts
-    double whole = 0;         // the space the parts share (the discs, the target), 0 when none
+    SheetPart whole{};        // the space the parts share (the discs, the target); 0 when none
     std::string units{};      // the units the lines count in
 };
 

@@ -38,7 +38,7 @@ TEST(VideoBitrateSheet, ShowsTheDefaultsStepByStep) {
                             }));
     EXPECT_EQ(sheet.shownAs, "759");
     EXPECT_EQ(sheet.reason, "");
-    EXPECT_EQ(sheet.whole, 650);
+    EXPECT_EQ(sheet.whole.amount, 650);
 
     const WorkingSheet comma =
         VideoBitrateSheet(VideoBitrateWorking(1, 650, 0, 100, 0, 128), DecimalComma);
@@ -115,7 +115,7 @@ TEST(VideoBitrateSheet, ItsStepsRecomputeToItsResult) {
         // The parts of the bar fill the discs.
         double parts = 0;
         for (const SheetPart& part : sheet.parts) parts += part.amount;
-        EXPECT_DOUBLE_EQ(parts, sheet.whole);
+        EXPECT_DOUBLE_EQ(parts, sheet.whole.amount);
     }
 }
 

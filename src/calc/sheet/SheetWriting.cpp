@@ -35,8 +35,15 @@ std::string TooSmallReason(const SheetWriting& w, const std::string& what, doubl
            ", is less than one half and rounds to nothing.";
 }
 
-std::vector<SheetPart> PartsAbove0(std::vector<SheetPart> parts) {
-    std::erase_if(parts, [](const SheetPart& part) { return !(part.amount > 0); });
+SheetPart SheetWriting::Part(std::string name, double mb) const {
+    return {std::move(name), mb, N(mb, 1)};
+}
+
+std::vector<SheetPart> SheetWriting::Parts(
+    const std::vector<std::pair<std::string, double>>& partsMB) const {
+    std::vector<SheetPart> parts;
+    for (const auto& [name, mb] : partsMB)
+        if (mb > 0) parts.push_back(Part(name, mb));
     return parts;
 }
 

@@ -21,6 +21,10 @@ class SheetWriting {
     // "The audio (93.8 MB) and the extra material (600 MB) need 693.8 MB": the parts of a sum
     // above 0, named with their MB, and the sum; empty when no part is above 0.
     std::string Needs(const std::vector<std::pair<std::string, double>>& partsMB) const;
+    // A part of a space in MB, and the parts that take some of it: a part of nothing, or less,
+    // has no place in a bar.
+    SheetPart Part(std::string name, double mb) const;
+    std::vector<SheetPart> Parts(const std::vector<std::pair<std::string, double>>& partsMB) const;
 
     const Separators& separators;
 };
@@ -32,8 +36,5 @@ inline constexpr const char* SizeUnitsNote =
 // A result not above 0 rounded to nothing as the box shows it, or a positive one below one half.
 std::string TooSmallReason(const SheetWriting& w, const std::string& what, double result,
                            const std::string& unit);
-
-// The parts of a space that take some of it; a part of nothing, or less, has no place in a bar.
-std::vector<SheetPart> PartsAbove0(std::vector<SheetPart> parts);
 
 }  // namespace brevolt

@@ -75,14 +75,15 @@ WorkingSheet SplitSheet(const SplitShown& split, double frameRate, const Separat
                    *split.keyframes, "", 0));
 
     const double lastSize = t.leftShown ? t.left : 0;
-    sheet.parts =
-        PartsAbove0(t.inputs.three ? std::vector<SheetPart>{{"segment 1", t.inputs.size1Leading},
-                                                            {"segment 2", t.inputs.size2Leading},
-                                                            {"segment 3", lastSize}}
-                                   : std::vector<SheetPart>{{"segment 1", t.inputs.size1},
-                                                            {"segment 2", lastSize}});
+    sheet.parts = w.Parts(
+        t.inputs.three
+            ? std::vector<std::pair<std::string, double>>{{"segment 1", t.inputs.size1Leading},
+                                                          {"segment 2", t.inputs.size2Leading},
+                                                          {"segment 3", lastSize}}
+            : std::vector<std::pair<std::string, double>>{{"segment 1", t.inputs.size1},
+                                                          {"segment 2", lastSize}});
     sheet.partsUnit = "MB";
-    sheet.whole = t.inputs.aviSize;
+    sheet.whole = w.Part("the AVI", t.inputs.aviSize);
     if (t.refusal == SplitRefusal::None)
         sheet.shownAs = TableText(split);
     else
