@@ -2,12 +2,17 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
 
 #include "CalcSession.h"
 #include "calc/Calculators.h"
@@ -230,6 +235,81 @@ TEST_F(CalcWidgets, QuickConverterFollowsTypingClicksAndTheSystem) {
     QTest::mouseClick(Widget(quick.KB), Qt::LeftButton);
     EXPECT_EQ(Shown(quick.Time1), "2");
     EXPECT_EQ(Shown(quick.Time2), "15");
+}
+
+// The menu that the next context menu opens: its action texts, and the one named run.
+QStringList RunMenuOf(QWidget* widget, const QContextMenuEvent::Reason reason,
+                      const QString& run = {}) {
+    QStringList actions;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) actions << action->text().remove('&').section('\t', 0, 0);
+        for (QAction* action : menu->actions())
+            if (action->text() == run) action->trigger();
+        menu->close();
+    });
+    QContextMenuEvent event(reason, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(widget, &event);
+    // Without a menu, the look for one runs now, while `actions` is still there.
+    QCoreApplication::processEvents();
+    return actions;
+}
+
+void Hover(QWidget* widget) {
+    QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(CalcWidgets, AResultShowsItsWorkingOnHoverAndCopiesIt) {
+    BitrateCalc& video = Open<BitrateCalc>();
+    QWidget* result = Widget(video.Result);
+    Hover(result);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QString tip = QToolTip::text();
+    EXPECT_TRUE(tip.contains("Discs: 1 × 650 MB")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("887.47")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("Shown as <b>759</b>")) << tip.toStdString();
+    // The bar: the video's share of the disc first, then the audio's.
+    EXPECT_TRUE(tip.contains("<td width=\"86%\" bgcolor=")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("<td width=\"14%\" bgcolor=")) << tip.toStdString();
+    QToolTip::hideText();
+
+    // The text box keeps its own menu, with the working below it.
+    QApplication::clipboard()->clear();
+    const QStringList actions =
+        RunMenuOf(result, QContextMenuEvent::Mouse, QStringLiteral("Copy Working"));
+    EXPECT_TRUE(actions.contains("Paste")) << actions.join(", ").toStdString();
+    EXPECT_EQ(actions.back(), "Copy Working");
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), SheetText(video.Result.Working()));
+    EXPECT_EQ(Shown(video.Result), "759");
+
+    // An empty result says why.
+    Retype(video.Extra, "600");
+    Hover(result);
+    EXPECT_TRUE(QToolTip::text().contains("more than the 650 MB of the discs"));
+    QToolTip::hideText();
+}
+
+TEST_F(CalcWidgets, TheContextMenuKeyShowsTheWorkingThenTheMenu) {
+    HDCalc& hd = Open<HDCalc>();
+    QWidget* result = Widget(hd.Result);
+    QToolTip::hideText();
+    EXPECT_TRUE(RunMenuOf(result, QContextMenuEvent::Keyboard).isEmpty());
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains("Video and audio"));
+
+    // Pressed again, the key opens the menu; a label's menu has only the working.
+    QApplication::clipboard()->clear();
+    EXPECT_EQ(RunMenuOf(result, QContextMenuEvent::Keyboard, QStringLiteral("Copy Working")),
+              QStringList{"Copy Working"});
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Hard-disk space\n"));
+
+    // A field that is not a result has neither.
+    QToolTip::hideText();
+    Hover(Widget(hd.MLength));
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ui/AccessibleName.h"
 #include "ui/qt/Painted.h"
 #include "ui/qt/Twips.h"
+#include "ui/qt/WorkingTip.h"
 #include "ui/qt/adapters/Adapters.h"
 
 namespace brevolt {
@@ -49,7 +50,10 @@ ControlAdapter::ControlAdapter(Control& control, QWidget* widget, const AdapterC
     if (!control.AccessibleDescription.empty())
         widget->setAccessibleDescription(QString::fromStdString(control.AccessibleDescription));
     if (!control.ToolTip.empty()) widget->setToolTip(QString::fromStdString(control.ToolTip));
+    if (control.Working) workingTip_ = std::make_unique<WorkingTip>(*widget, control);
 }
+
+ControlAdapter::~ControlAdapter() = default;
 
 QObject* ControlAdapter::KeysAndFocus() const { return widget_; }
 

@@ -15,6 +15,7 @@ class QWidget;
 namespace brevolt {
 
 class Twips;
+class WorkingTip;
 
 // What an adapter asks of the host when the user acts on its widget.
 class AdapterHost {
@@ -44,7 +45,7 @@ class ControlAdapter {
   public:
     ControlAdapter(const ControlAdapter&) = delete;
     ControlAdapter& operator=(const ControlAdapter&) = delete;
-    virtual ~ControlAdapter() = default;
+    virtual ~ControlAdapter();
 
     Control& Model() const { return control_; }
     QWidget* Widget() const { return widget_; }
@@ -90,6 +91,8 @@ class ControlAdapter {
 
   private:
     QWidget* widget_;
+    // A result's working, shown and copied from its widget.
+    std::unique_ptr<WorkingTip> workingTip_;
     QFont font_;
     std::string shownText_;
     bool shownEnabled_ = true;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <optional>
+
+#include "ui/Control.h"
+
+class QWidget;
+
+namespace brevolt {
+
+// A result's working in its widget: its tooltip on hover and on the context-menu key, and "Copy
+// Working" in its context menu. Pressed again while the working it showed is up, the key opens the
+// menu, so that the working can be copied without a mouse.
+class WorkingTip final : public QObject {
+  public:
+    WorkingTip(QWidget& widget, const Control& result);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // None while the result has nothing to show, or when it cannot be written.
+    std::optional<WorkingSheet> Sheet() const;
+    void ShowTip(const QPoint& at);
+    void ShowMenu(const QPoint& at);
+
+    QWidget& widget_;
+    const Control& result_;
+    bool shownByKey_ = false;
+};
+
+}  // namespace brevolt
