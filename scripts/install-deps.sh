@@ -15,7 +15,7 @@ packages=(
   # desktop icons rendered at build time, the Debian package and its checks
   librsvg2-bin dpkg-dev file desktop-file-utils appstream man-db
   # end-to-end tests: a real X display, window manager, input and accessibility
-  xvfb xdotool openbox wmctrl x11-utils imagemagick
+  xvfb xdotool openbox wmctrl x11-utils imagemagick xclip
   dbus-x11 at-spi2-core python3-pyatspi
 )
 

@@ -17,9 +17,9 @@ def run(*args, locale="C.UTF-8"):
                           env={"LC_ALL": locale, "PATH": "/usr/bin:/bin"})
 
 
-def parsed(*args):
+def parsed(*args, locale="C.UTF-8"):
     """The JSON of a run, with the text of every number kept beside its value."""
-    result = run(*args, "--json")
+    result = run(*args, "--json", locale=locale)
     numbers = []
 
     def number(text):
@@ -75,6 +75,14 @@ class JsonTest(unittest.TestCase):
         empty = run("video", "--extra", "600", "--value")
         self.assertEqual((empty.returncode, empty.stdout), (1, ""))
         self.assertIn("more than the 650 MB of the discs", empty.stderr)
+
+    def test_the_working_takes_the_regional_separators_and_the_json_does_not(self):
+        sheet = run("video", locale="de_DE.UTF-8")
+        self.assertIn("665.600 KB\n", sheet.stdout)
+        self.assertIn("887,47 kbps\n", sheet.stdout)
+        _, data, _ = parsed("convert", "--size", "700", locale="de_DE.UTF-8")
+        self.assertEqual(data["results"]["GB"], 700 / 1024)
+        self.assertEqual(data["shown"]["GB"], "0,68359375")
 
     def test_refused_input_prints_one_line_on_standard_error_only(self):
         cases = [
