@@ -1,5 +1,6 @@
 #include "cli/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -28,7 +29,7 @@ Options::Options(const std::vector<std::string>& args, const std::vector<OptionS
             throw BadInput("unexpected argument '" + arg + "'; options start with --");
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(2, equals == std::string::npos ? equals : equals - 2);
-        if (name == "help" || name == "value" || name == "json") {
+        if (std::ranges::find(Flags, name) != Flags.end()) {
             if (equals != std::string::npos) throw BadInput("--" + name + " takes no value");
             (name == "help" ? help : name == "value" ? value : json) = true;
             continue;

@@ -25,6 +25,12 @@ std::array<std::pair<SizeUnit, SizeUnit>, 3> Order(SizeUnit source) {
     return {{{MB, GB}, {KB, MB}, {B, KB}}};
 }
 
+// The value of a computed field's text: every text a step or the tidy writes is a number, so 0
+// would only stand for an empty one.
+double SizeFieldValue(const std::string& text, const Separators& separators) {
+    return TextToNumber(text, separators).value_or(0);
+}
+
 }  // namespace
 
 SizeStep SizeStepOf(SizeUnit to, SizeUnit from, double operand, const Separators& separators) {
@@ -44,11 +50,6 @@ SizeChain SizeFieldsFrom(double value, SizeUnit source, const Separators& separa
         ++i;
     }
     return chain;
-}
-
-double SizeFieldValue(const std::string& text, const Separators& separators) {
-    // Every text a step or the tidy writes is a number; 0 would only stand for an empty one.
-    return TextToNumber(text, separators).value_or(0);
 }
 
 std::string TidySizeText(std::string text, SizeUnit unit, const Separators& separators) {

@@ -27,9 +27,6 @@ struct SizeChain {
 };
 SizeChain SizeFieldsFrom(double value, SizeUnit source, const Separators& separators);
 
-// The value of a computed field's text (a number, as the steps write it).
-double SizeFieldValue(const std::string& text, const Separators& separators);
-
 // A computed field's text as the window tidies it: a large value without its exponent and with
 // one decimal at most, a whole value without a decimal point.
 std::string TidySizeText(std::string text, SizeUnit unit, const Separators& separators);
