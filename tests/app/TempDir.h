@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,8 +14,11 @@ namespace brevolt::test {
 class TempDir {
   public:
     TempDir() : previous_(std::filesystem::current_path()) {
+        // By process too: test processes run side by side, and without address randomisation
+        // (as under the address sanitizer) they put their fixtures at the same addresses.
         path_ = std::filesystem::temp_directory_path() /
-                ("brevolt-test-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
+                ("brevolt-test-" + std::to_string(::getpid()) + "-" +
+                 std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
                  std::to_string(++count_));
         std::filesystem::create_directories(path_);
         std::filesystem::current_path(path_);
