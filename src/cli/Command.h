@@ -15,7 +15,7 @@ namespace brevolt::cli {
 struct Command {
     std::string name;
     std::string summary;
-    std::vector<OptionSpec> options;
+    std::vector<OptionRule> options;
     std::function<Outcome(const Options&, const Separators&)> run;
 };
 

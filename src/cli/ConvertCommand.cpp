@@ -22,7 +22,7 @@ void ConvertSize(const Options& o, const Separators& separators, Outcome& out,
                  std::vector<std::string>& values) {
     const auto unit = static_cast<SizeUnit>(ReadWord(o, "unit", SizeUnits, 2));
     const double size = o.Number("size", DefaultOf(&Settings::QuickSizeMB));
-    if (size > SizeLimit(unit)) throw Refused(o.Spec("size"), *o.Text("size"));
+    if (size > SizeLimit(unit)) throw Refused(o.Rule("size"), *o.Text("size"));
     out.inputs.push_back({"size", size});
     out.inputs.push_back({"unit", SizeUnits[static_cast<std::size_t>(unit)]});
     const SizeChain chain = SizeFieldsFrom(size, unit, separators);
@@ -59,7 +59,7 @@ LengthFields ReadTime(const Options& o, const Separators& separators) {
         // The limits of the window's hours, minutes and seconds boxes.
         const double limit = i == 0 ? 999 : i == 1 ? 99 : 99.999;
         if (!part || *part < 0 || *part > limit || (i < 2 && std::floor(*part) != *part))
-            throw Refused(o.Spec("time"), text);
+            throw Refused(o.Rule("time"), text);
         parts[i] = *part;
         from = colon + 1;
     }
@@ -147,7 +147,7 @@ Command ConvertCommand() {
             if (const std::optional<std::string> to = o.Text("to")) {
                 const bool ofSize = std::ranges::find(SizeUnits, *to) != SizeUnits.end();
                 const bool ofLength = std::ranges::find(LengthForms, *to) != LengthForms.end();
-                if ((!ofSize || !size) && (!ofLength || !length)) throw Refused(o.Spec("to"), *to);
+                if ((!ofSize || !size) && (!ofLength || !length)) throw Refused(o.Rule("to"), *to);
             }
             std::vector<std::string> values;
             if (size) ConvertSize(o, separators, out, values);

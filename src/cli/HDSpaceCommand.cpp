@@ -19,7 +19,7 @@ AudioRateSteps ReadAudio(const Options& o, Outcome& out) {
     if (*text == "wav44") return AudioRateWorking(AudioSource::Wav44, 0);
     if (*text == "wav48") return AudioRateWorking(AudioSource::Wav48, 0);
     const std::optional<double> kbps = ParseNumber(*text);
-    if (!kbps || *kbps < 0) throw Refused(o.Spec("audio"), *text);
+    if (!kbps || *kbps < 0) throw Refused(o.Rule("audio"), *text);
     return AudioRateWorking(AudioSource::Other, *kbps);
 }
 

@@ -17,12 +17,12 @@ bool InRange(double v, const Range& r) {
 
 }  // namespace
 
-BadInput Refused(const OptionSpec& spec, const std::string& given) {
-    return BadInput("--" + spec.name + " accepts " + spec.accepts + ", not '" + given + "'");
+BadInput Refused(const OptionRule& rule, const std::string& given) {
+    return BadInput("--" + rule.name + " accepts " + rule.accepts + ", not '" + given + "'");
 }
 
-Options::Options(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs)
-    : specs_(specs) {
+Options::Options(const std::vector<std::string>& args, const std::vector<OptionRule>& rules)
+    : rules_(rules) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (!arg.starts_with("--") || arg.size() == 2)
@@ -34,22 +34,22 @@ Options::Options(const std::vector<std::string>& args, const std::vector<OptionS
             (name == "help" ? help : name == "value" ? value : json) = true;
             continue;
         }
-        Spec(name);
+        Rule(name);
         if (given_.contains(name)) throw BadInput("--" + name + " is given twice");
         if (equals != std::string::npos) {
             given_[name] = arg.substr(equals + 1);
         } else {
-            if (i + 1 >= args.size()) throw BadInput("--" + name + " needs " + Spec(name).meta);
+            if (i + 1 >= args.size()) throw BadInput("--" + name + " needs " + Rule(name).meta);
             given_[name] = args[++i];
         }
     }
 }
 
-const OptionSpec& Options::Spec(const std::string& name) const {
-    for (const OptionSpec& spec : specs_)
-        if (spec.name == name) return spec;
+const OptionRule& Options::Rule(const std::string& name) const {
+    for (const OptionRule& rule : rules_)
+        if (rule.name == name) return rule;
     std::string known;
-    for (const OptionSpec& spec : specs_) known += " --" + spec.name;
+    for (const OptionRule& rule : rules_) known += " --" + rule.name;
     for (const std::string& flag : Flags) known += " --" + flag;
     throw BadInput("unknown option --" + name + "; the options are" + known);
 }
@@ -64,7 +64,7 @@ double Options::Number(const std::string& name, double fallback) const {
     const std::optional<std::string> text = Text(name);
     if (!text) return fallback;
     const std::optional<double> v = ParseNumber(*text);
-    if (!v || !InRange(*v, Spec(name).range)) throw Refused(Spec(name), *text);
+    if (!v || !InRange(*v, Rule(name).range)) throw Refused(Rule(name), *text);
     return *v;
 }
 

@@ -18,7 +18,7 @@ struct Range {
 
 // One option of a command: its name, what its value stands for, the words that say what it
 // accepts (shown in the help and in the message that refuses a value), and the range of a number.
-struct OptionSpec {
+struct OptionRule {
     std::string name;        // without the dashes
     std::string meta;        // "MIN"
     std::string accepts;     // "the movie length in minutes, above 0"
@@ -33,13 +33,13 @@ class BadInput : public std::runtime_error {
 };
 
 // A refusal of an option's value that says what the option accepts.
-BadInput Refused(const OptionSpec& spec, const std::string& given);
+BadInput Refused(const OptionRule& rule, const std::string& given);
 
 // The arguments of one command: its options with their texts, and the flags every command takes.
 class Options {
   public:
     // Refuses an unknown option, an option given twice, a missing value and a stray argument.
-    Options(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs);
+    Options(const std::vector<std::string>& args, const std::vector<OptionRule>& rules);
 
     bool help = false;
     bool value = false;
@@ -50,10 +50,10 @@ class Options {
     // The option's number, or the fallback when it was not given; refuses a text that is not a
     // number or is out of the option's range.
     double Number(const std::string& name, double fallback) const;
-    const OptionSpec& Spec(const std::string& name) const;
+    const OptionRule& Rule(const std::string& name) const;
 
   private:
-    const std::vector<OptionSpec>& specs_;
+    const std::vector<OptionRule>& rules_;
     std::map<std::string, std::string> given_;
 };
 

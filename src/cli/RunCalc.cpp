@@ -31,9 +31,9 @@ std::string Help(const Command& c) {
         text +=
             "  " + left + std::string(left.size() < 26 ? 26 - left.size() : 1, ' ') + right + "\n";
     };
-    for (const OptionSpec& spec : c.options)
-        option("--" + spec.name + " " + spec.meta,
-               spec.accepts + (spec.fallback.empty() ? "" : " (default " + spec.fallback + ")"));
+    for (const OptionRule& rule : c.options)
+        option("--" + rule.name + " " + rule.meta,
+               rule.accepts + (rule.fallback.empty() ? "" : " (default " + rule.fallback + ")"));
     option("--value", "print only the result, as the window shows it");
     option("--json", "print the inputs, the results unrounded and as shown, and the working");
     option("--help", "print this help");

@@ -29,7 +29,7 @@ double DefaultOf(std::int16_t Settings::*field) { return DefaultOfField(field); 
 
 std::string DefaultText(double value) { return NumberText(value, Separators{}); }
 
-OptionSpec InterleaveOption() {
+OptionRule InterleaveOption() {
     return {"interleave", "MODE:N",
             "off, ms:N for every N milliseconds (40 to 400000), or pal:N, ntsc-film:N or ntsc:N "
             "for every N frames (1 to 10000)",
@@ -52,14 +52,14 @@ double ReadInterleave(const Options& options, Outcome& outcome) {
         const double low = mode == 0 ? 40 : 1;
         const double high = mode == 0 ? 400000 : 10000;
         if (mode == modes.size() || !n || *n < low || *n > high || std::floor(*n) != *n)
-            throw Refused(options.Spec("interleave"), text);
+            throw Refused(options.Rule("interleave"), text);
         overhead = CalcInterlOverhead(static_cast<int>(mode) + 1, *n);
     }
     outcome.inputs.push_back({"interleaveOverhead", overhead});
     return overhead;
 }
 
-OptionSpec SystemOption() {
+OptionRule SystemOption() {
     return {"system", "SYSTEM", "pal (25 fps), ntsc-film (23.976 fps) or ntsc (29.97 fps)",
             SystemWords[static_cast<std::size_t>(
                 VideoSystemOption(static_cast<std::int16_t>(DefaultOf(&Settings::VideoSystem))))]};
@@ -80,7 +80,7 @@ std::size_t ReadWord(const Options& options, const std::string& name,
     if (!text) return fallback;
     for (std::size_t i = 0; i < words.size(); ++i)
         if (*text == words[i]) return i;
-    throw Refused(options.Spec(name), *text);
+    throw Refused(options.Rule(name), *text);
 }
 
 }  // namespace brevolt::cli

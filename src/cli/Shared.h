@@ -18,13 +18,13 @@ double DefaultOf(std::int16_t Settings::*field);
 std::string DefaultText(double value);
 
 // The interleave option: "off", "ms:N", "pal:N", "ntsc-film:N" or "ntsc:N".
-OptionSpec InterleaveOption();
+OptionRule InterleaveOption();
 // The overhead in KB per second of the interleave option (none given: not counted), added to the
 // outcome's inputs.
 double ReadInterleave(const Options& options, Outcome& outcome);
 
 // The video system option: "pal", "ntsc-film" or "ntsc".
-OptionSpec SystemOption();
+OptionRule SystemOption();
 // The video system's option index (0 PAL, 1 NTSC 23.976, 2 NTSC 29.97), added to the inputs.
 int ReadSystem(const Options& options, Outcome& outcome);
 
