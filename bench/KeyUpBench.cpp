@@ -35,7 +35,7 @@ void MovieLengthKeys(benchmark::State& state) {
     QTemporaryDir dir;
     Settings settings;
     std::int16_t saveOnExit = 1;
-    InitDat(settings, saveOnExit, dir.filePath("Brevolt2.ini").toStdString());
+    SettingsFile(dir.filePath("Brevolt2.ini").toStdString()).InitDat(settings, saveOnExit);
     const Separators separators;
     QtWindowHost host;
     WindowRegistry windows(host);

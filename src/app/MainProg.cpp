@@ -6,12 +6,12 @@
 #include "app/Addresses.h"
 #include "app/DefaultW.h"
 #include "app/DesktopCalculators.h"
+#include "app/SettingsMessages.h"
 #include "calc/audio/AudioCalc.h"
 #include "calc/avisplit/AVISplit.h"
 #include "calc/hdspace/HDCalc.h"
 #include "calc/quick/QuickC.h"
 #include "calc/video/BitrateCalc.h"
-#include "settings/SettingsFile.h"
 #include "ui/Problem.h"
 #include "ui/WindowRegistry.h"
 
@@ -82,30 +82,45 @@ void MainProg::DisableButtonsOfMissingWindows() {
 }
 
 void MainProg::Form_Unload() {
-    if (SaveOnExit.Value == 1) WriteSettingsFile();
+    if (SaveOnExit.Value == 1) {
+        // Said on standard error, which a session's log keeps, and asked where it can be.
+        for (SaveResult saved = WriteSettingsFile(); !saved; saved = WriteSettingsFile()) {
+            const std::string text = SaveFailureText(settingsFile_.Path(), saved);
+            ReportProblem(text);
+            if (!platform_.AskRetryOrQuit(SaveFailedTitle, text)) break;
+        }
+    }
     windows.EndProgram();
 }
 
 void MainProg::CheckSettingsFile() {
     auto state = static_cast<std::int16_t>(SaveOnExit.Value);
-    brevolt::CheckSettingsFile(settings_, state);
+    const StartReport report = settingsFile_.CheckSettingsFile(settings_, state);
     SaveOnExit.Value = state;
+    if (const auto text = StartReportText(settingsFile_.Path(), report)) ReportProblem(*text);
 }
 
 void MainProg::InitDat() {
     auto state = static_cast<std::int16_t>(SaveOnExit.Value);
-    brevolt::InitDat(settings_, state);
+    const SaveResult saved = settingsFile_.InitDat(settings_, state);
     SaveOnExit.Value = state;
+    if (!saved) ShowSaveFailure(saved);
 }
 
-void MainProg::WriteSettingsFile() {
-    brevolt::WriteSettingsFile(settings_, static_cast<std::int16_t>(SaveOnExit.Value));
+SaveResult MainProg::WriteSettingsFile() {
+    return settingsFile_.WriteSettingsFile(settings_, static_cast<std::int16_t>(SaveOnExit.Value));
+}
+
+void MainProg::ShowSaveFailure(const SaveResult& result) {
+    platform_.ShowMessage(SaveFailedTitle, SaveFailureText(settingsFile_.Path(), result));
 }
 
 void MainProg::WinCalc_Click() { platform_.StartCalculator(); }
 
 void MainProg::Webs_Click() { platform_.OpenInBrowserWindow(WebsiteAddress); }
 
-void MainProg::SaveSettings_Click() { WriteSettingsFile(); }
+void MainProg::SaveSettings_Click() {
+    if (const SaveResult saved = WriteSettingsFile(); !saved) ShowSaveFailure(saved);
+}
 
 }  // namespace brevolt

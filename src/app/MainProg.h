@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/Platform.h"
+#include "settings/SaveResult.h"
 #include "settings/Settings.h"
+#include "settings/SettingsFile.h"
 #include "ui/Form.h"
 
 namespace brevolt {
@@ -19,10 +21,11 @@ class MainProg : public Form {
     void Form_Load() override;
     void Form_Unload() override;
 
-    // Settings file operations; InitDat is also run by the Load Defaults confirmation.
+    // Settings file operations; InitDat is also run by the Load Defaults confirmation. A save
+    // that fails says why in a message window.
     void CheckSettingsFile();
     void InitDat();
-    void WriteSettingsFile();
+    SaveResult WriteSettingsFile();
 
     Picture TitleImage{*this, "TitleImage", {180, 150, 2400, 480}, "title.png"};
     Picture SubtitleImage{*this, "SubtitleImage", {2760, 190, 2610, 405}, "subtitle.png"};
@@ -91,8 +94,11 @@ class MainProg : public Form {
     void WinCalc_Click();
     void Webs_Click();
     void SaveSettings_Click();
+    // Says why the save failed, in a message window.
+    void ShowSaveFailure(const SaveResult& result);
 
     Settings& settings_;
+    SettingsFile settingsFile_;
     Platform& platform_;
     std::vector<std::pair<Button*, std::type_index>> windowButtons_;
 };

@@ -18,6 +18,11 @@ class Platform {
     virtual void StartCalculator() = 0;
     // Opens the address in the user's browser (a "mailto:" address in the mail program).
     virtual void OpenInBrowserWindow(const std::string& address) = 0;
+    // Says something the user must know in a message window, where one can be shown and answered.
+    virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
+    // Asks whether to try again (true) or to go on without (false); false where no window can be
+    // shown and answered.
+    virtual bool AskRetryOrQuit(const std::string& title, const std::string& text) = 0;
 };
 
 }  // namespace brevolt

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -24,6 +27,12 @@ QString FindCalculator() {
     return {};
 }
 
+// On the platforms that show nothing (tests, scripts) nobody could answer a message window.
+bool CanAsk() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform() : calculator_(FindCalculator()) {}
@@ -35,6 +44,24 @@ void QtPlatform::StartCalculator() {
 
 void QtPlatform::OpenInBrowserWindow(const std::string& address) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+void QtPlatform::ShowMessage(const std::string& title, const std::string& text) {
+    if (!CanAsk()) return;
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::Ok);
+    box.exec();
+}
+
+bool QtPlatform::AskRetryOrQuit(const std::string& title, const std::string& text) {
+    if (!CanAsk()) return false;
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
+                    QString::fromStdString(text));
+    QPushButton* retry = box.addButton(QMessageBox::Retry);
+    box.addButton(QStringLiteral("&Quit Without Saving"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(retry);
+    box.exec();
+    return box.clickedButton() == retry;
 }
 
 }  // namespace brevolt

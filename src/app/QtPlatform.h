@@ -16,6 +16,8 @@ class QtPlatform : public Platform {
     bool HasCalculator() override { return !calculator_.isEmpty(); }
     void StartCalculator() override;
     void OpenInBrowserWindow(const std::string& address) override;
+    void ShowMessage(const std::string& title, const std::string& text) override;
+    bool AskRetryOrQuit(const std::string& title, const std::string& text) override;
 
   private:
     QString calculator_;  // the program's path; empty when none was found

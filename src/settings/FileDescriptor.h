@@ -13,6 +13,9 @@ class FileDescriptor {
     ~FileDescriptor() { Close(); }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept
+        : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
 
     explicit operator bool() const { return descriptor_ >= 0; }
     int Get() const { return descriptor_; }

@@ -3,20 +3,26 @@
 #include <filesystem>
 #include <string_view>
 
+#include "settings/SaveResult.h"
+
 namespace brevolt {
 
 // What a replaced file leaves behind.
 enum class OldFile { Dropped, KeptAsBackup };
 
-// Gives the name `file` a regular file holding `content`, whole or not at all: the content goes to
-// the one temporary file `file`.tmp, which is then renamed over the name. Nothing is ever opened
-// for writing through a symbolic link: a link of that name is replaced, never followed. Returns
-// false, and changes nothing, when the name is a directory, a device or a pipe, a file the user
-// made read-only, or when another program is saving in the same directory at that moment. With
-// KeptAsBackup, a file that is not empty becomes `file`.bak.
-bool ReplaceFile(const std::filesystem::path& file, std::string_view content, OldFile old);
+// Gives the name `file` a regular file holding `content`, whole or not at all, and on the disk
+// before it returns: the content goes to the one temporary file `file`.tmp, which is flushed, then
+// renamed over the name, and the directory is flushed after the rename. Nothing is ever opened
+// for writing through a symbolic link: a link of that name is replaced, never followed. The new
+// file takes the permission bits of the one it replaces (of a link's target), and at least its
+// owner's read and write. Changes nothing, and says why, when the name is a directory, a device or
+// a pipe, a file the user made read-only, when another program keeps saving in the same directory
+// beyond a short wait, or when the system refuses a step. With KeptAsBackup, a file that is not
+// empty becomes `file`.bak, and when it cannot, nothing is replaced.
+SaveResult ReplaceFile(const std::filesystem::path& file, std::string_view content, OldFile old);
 
-// Removes the temporary file that a save killed before its rename leaves behind.
+// Removes the temporary file that a save killed before its rename leaves behind: only a regular
+// file that a save could have made.
 void RemoveLeftoverTemporary(const std::filesystem::path& file);
 
 }  // namespace brevolt

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "numtext/NumberText.h"
 #include "settings/ReplaceFile.h"
@@ -40,19 +42,26 @@ std::optional<std::int16_t> Int16Value(std::optional<double> value) {
 std::int16_t CheckBoxState(double value) { return std::nearbyint(value) == 0 ? 0 : 1; }
 
 // Stores a value read for the line, or the line's default when there is none or it does not fit
-// the line's type.
-void Assign(const SettingsLine& line, std::optional<double> value, Settings& settings,
+// the line's type. Returns whether the value was stored.
+bool Assign(const SettingsLine& line, std::optional<double> value, Settings& settings,
             std::int16_t& saveOnExit) {
     const auto fallback = static_cast<std::int16_t>(line.defaultValue);
-    std::visit(
-        Overloaded{
-            [&](double Settings::*field) { settings.*field = value.value_or(line.defaultValue); },
-            [&](std::int16_t Settings::*field) {
-                settings.*field = Int16Value(value).value_or(fallback);
-            },
-            [&](SaveOnExitBox) { saveOnExit = value ? CheckBoxState(*value) : fallback; },
-        },
-        line.target);
+    return std::visit(Overloaded{
+                          [&](double Settings::*field) {
+                              settings.*field = value.value_or(line.defaultValue);
+                              return value.has_value();
+                          },
+                          [&](std::int16_t Settings::*field) {
+                              const std::optional<std::int16_t> int16 = Int16Value(value);
+                              settings.*field = int16.value_or(fallback);
+                              return int16.has_value();
+                          },
+                          [&](SaveOnExitBox) {
+                              saveOnExit = value ? CheckBoxState(*value) : fallback;
+                              return value.has_value();
+                          },
+                      },
+                      line.target);
 }
 
 std::string SettingsText(const Settings& settings, std::int16_t saveOnExit) {
@@ -76,40 +85,67 @@ void AdoptDefaults(Settings& settings, std::int16_t& saveOnExit) {
     for (const SettingsLine& line : SettingsLines) Assign(line, std::nullopt, settings, saveOnExit);
 }
 
-}  // namespace
-
-void CheckSettingsFile(Settings& settings, std::int16_t& saveOnExit, const fs::path& file) {
-    RemoveLeftoverTemporary(file);
-    SettingsValueSplitter splitter(0);
-    if (SplitSettingsFile(file, splitter) && splitter.Count() == SettingsLineCount) {
-        ReadSettingsFile(settings, saveOnExit, file);
-    } else {
-        // One stray line must not cost every setting: the file is kept beside the defaults.
-        AdoptDefaults(settings, saveOnExit);
-        ReplaceFile(file, SettingsText(settings, saveOnExit), OldFile::KeptAsBackup);
-    }
-}
-
-bool InitDat(Settings& settings, std::int16_t& saveOnExit, const fs::path& file) {
-    AdoptDefaults(settings, saveOnExit);
-    return WriteSettingsFile(settings, saveOnExit, file);
-}
-
-void ReadSettingsFile(Settings& settings, std::int16_t& saveOnExit, const fs::path& file) {
-    SettingsValueSplitter splitter(SettingsLineCount);
-    // A file that cannot be read, or is too long to be a settings file, leaves its values missing,
-    // and so at their defaults.
-    SplitSettingsFile(file, splitter);
+// Reads the values the splitter kept into the record and the check box, and gives those it has
+// not kept their defaults. Returns the lines, counted from 1, whose value did not read.
+std::vector<std::size_t> ReadSettingsFile(const SettingsValueSplitter& splitter, Settings& settings,
+                                          std::int16_t& saveOnExit) {
     const auto& values = splitter.Values();
+    std::vector<std::size_t> unreadable;
     for (std::size_t i = 0; i < SettingsLineCount; ++i) {
         std::optional<double> value;
         if (i < values.size() && values[i]) value = ParseSettingsValue(*values[i]);
-        Assign(SettingsLines[i], value, settings, saveOnExit);
+        if (!Assign(SettingsLines[i], value, settings, saveOnExit)) unreadable.push_back(i + 1);
     }
+    return unreadable;
 }
 
-bool WriteSettingsFile(const Settings& settings, std::int16_t saveOnExit, const fs::path& file) {
-    return ReplaceFile(file, SettingsText(settings, saveOnExit), OldFile::Dropped);
+}  // namespace
+
+SettingsFile::SettingsFile(fs::path file) : file_(std::move(file)) {}
+
+StartReport SettingsFile::CheckSettingsFile(Settings& settings, std::int16_t& saveOnExit) {
+    using Finding = StartReport::Finding;
+    RemoveLeftoverTemporary(file_);
+    SettingsValueSplitter splitter(SettingsLineCount);
+    const FileReading reading = SplitSettingsFile(file_, splitter);
+    StartReport report;
+    if (reading.found == FileFound::Read && splitter.Count() == SettingsLineCount) {
+        report.unreadableLines = ReadSettingsFile(splitter, settings, saveOnExit);
+        // A value that did not read is the user's all the same: the file is kept before a save
+        // writes its default over it.
+        backupOwed_ = !report.unreadableLines.empty();
+        if (backupOwed_) report.finding = Finding::ValuesUnreadable;
+        return report;
+    }
+    AdoptDefaults(settings, saveOnExit);
+    if (reading.found == FileFound::Unreadable || reading.found == FileFound::NotARegularFile) {
+        backupOwed_ = reading.found == FileFound::Unreadable;
+        report.finding =
+            reading.found == FileFound::Unreadable ? Finding::Unreadable : Finding::NotARegularFile;
+        report.readError = reading.error;
+        return report;
+    }
+    // One stray line must not cost every setting: the file is kept beside the defaults.
+    const bool nothingToKeep = reading.found == FileFound::Missing ||
+                               (reading.found == FileFound::Read && splitter.Count() == 0);
+    report.finding = nothingToKeep ? Finding::Created : Finding::Replaced;
+    backupOwed_ = true;
+    report.save = WriteSettingsFile(settings, saveOnExit);
+    return report;
+}
+
+SaveResult SettingsFile::InitDat(Settings& settings, std::int16_t& saveOnExit) {
+    AdoptDefaults(settings, saveOnExit);
+    return WriteSettingsFile(settings, saveOnExit);
+}
+
+SaveResult SettingsFile::WriteSettingsFile(const Settings& settings, std::int16_t saveOnExit) {
+    const std::string text = SettingsText(settings, saveOnExit);
+    const OldFile old = backupOwed_ ? OldFile::KeptAsBackup : OldFile::Dropped;
+    SaveResult saved = ReplaceFile(file_, text, old);
+    if (!saved) saved = ReplaceFile(file_, text, old);
+    if (saved) backupOwed_ = false;
+    return saved;
 }
 
 }  // namespace brevolt

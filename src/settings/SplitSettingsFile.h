@@ -12,10 +12,18 @@ namespace brevolt {
 inline constexpr std::size_t MaxSettingsFileSize =
     SettingsLineCount * (SettingsValueSplitter::MaxValueChars + 2);
 
-// Feeds the file through the splitter, and stops at the 26th value: no later one changes what the
-// file is. False, with nothing read, when it is not a regular file (a device or a pipe could
-// stream forever) or is longer than a settings file can be, so that any file costs no more than a
-// valid one; false as well when it cannot be read.
-bool SplitSettingsFile(const std::filesystem::path& file, SettingsValueSplitter& splitter);
+// What reading the settings file found. Only a file that was Read has fed the splitter.
+enum class FileFound { Read, Missing, Unreadable, NotARegularFile, TooLong };
+
+struct FileReading {
+    FileFound found;
+    int error = 0;  // errno, for Unreadable
+};
+
+// Opens the file once, judges what was opened, and feeds it through the splitter, stopping at the
+// 26th value: no later one changes what the file is. Nothing is read from what is not a regular
+// file (a device or a pipe could stream forever) or from a file longer than a settings file can
+// be, so that any file costs no more than a valid one.
+FileReading SplitSettingsFile(const std::filesystem::path& file, SettingsValueSplitter& splitter);
 
 }  // namespace brevolt

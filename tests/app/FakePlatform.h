@@ -16,12 +16,24 @@ class FakePlatform : public Platform {
     bool HasCalculator() override { return hasCalculator; }
     void StartCalculator() override { ++calculators; }
     void OpenInBrowserWindow(const std::string& address) override { opened.push_back(address); }
+    void ShowMessage(const std::string& title, const std::string& text) override {
+        messages.push_back(title + ": " + text);
+    }
+    bool AskRetryOrQuit(const std::string& title, const std::string& text) override {
+        messages.push_back(title + ": " + text);
+        if (retryAnswers.empty()) return false;
+        const bool retry = retryAnswers.front();
+        retryAnswers.erase(retryAnswers.begin());
+        return retry;
+    }
 
     std::chrono::steady_clock::time_point now;  // moves only when a test moves it
     int beeps = 0;
     bool hasCalculator = true;
     int calculators = 0;
     std::vector<std::string> opened;
+    std::vector<std::string> messages;  // shown or asked, as "title: text"
+    std::vector<bool> retryAnswers;     // the user's answers to AskRetryOrQuit, then Quit
 };
 
 }  // namespace brevolt::test

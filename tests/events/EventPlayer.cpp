@@ -134,7 +134,7 @@ std::string ReadAll(const char* path) {
 
 // The settings file that the record and the check box give.
 std::string FileText(const Settings& settings, std::int16_t saveOnExit) {
-    if (!WriteSettingsFile(settings, saveOnExit, CheckFile)) return "(not written)";
+    if (!SettingsFile(CheckFile).WriteSettingsFile(settings, saveOnExit)) return "(not written)";
     return ReadAll(CheckFile);
 }
 
@@ -380,7 +380,7 @@ std::optional<std::string> EventPlayer::Check() {
     if (auto fault = CheckFileText(written)) return fault;
     Settings reread;
     std::int16_t rereadSaveOnExit = 0;
-    ReadSettingsFile(reread, rereadSaveOnExit, CheckFile);
+    SettingsFile(CheckFile).CheckSettingsFile(reread, rereadSaveOnExit);
     if (FileText(reread, rereadSaveOnExit) != written)
         return "the settings read back differ from those written:\n" + written;
     return std::nullopt;

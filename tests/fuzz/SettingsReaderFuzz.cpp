@@ -1,4 +1,4 @@
-// Arbitrary bytes as the settings file: the reader and the start-up check never crash, leave no
+// Arbitrary bytes as the settings file: the start-up check never crashes, leaves no
 // field that is not finite and the check box checked or unchecked, and the check leaves a file
 // that the next start loads as it is.
 #include <unistd.h>
@@ -57,19 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
 
-    Settings read;
-    std::int16_t readBox = 0;
-    ReadSettingsFile(read, readBox, run.file);
-    RequireSane(read, readBox);
-
     Settings checked;
     std::int16_t checkedBox = 0;
-    CheckSettingsFile(checked, checkedBox, run.file);
+    SettingsFile(run.file).CheckSettingsFile(checked, checkedBox);
     RequireSane(checked, checkedBox);
 
     Settings again;
     std::int16_t againBox = 0;
-    CheckSettingsFile(again, againBox, run.file);
+    SettingsFile(run.file).CheckSettingsFile(again, againBox);
     Require(again == checked && againBox == checkedBox);
     return 0;
 }

@@ -201,8 +201,19 @@ class SettingsFileTest : public ::testing::Test {
         fs::remove_all(directory_, error);
     }
 
+    // A start of the program, whose saves follow on the same file.
+    StartReport Start(const fs::path& file = SettingsFileName) {
+        run_ = SettingsFile(file);
+        return run_.CheckSettingsFile(settings_, saveOnExit_);
+    }
+    SaveResult Save(const Settings& settings, std::int16_t saveOnExit) {
+        return run_.WriteSettingsFile(settings, saveOnExit);
+    }
+    SaveResult LoadDefaults() { return run_.InitDat(settings_, saveOnExit_); }
+
     Settings settings_ = OwnRecord();
     std::int16_t saveOnExit_ = 0;
+    SettingsFile run_;
 
   private:
     static inline int created_ = 0;
@@ -211,7 +222,7 @@ class SettingsFileTest : public ::testing::Test {
 };
 
 TEST_F(SettingsFileTest, FirstRunInAnEmptyDirectoryWritesAndAdoptsTheDefaults) {
-    CheckSettingsFile(settings_, saveOnExit_);
+    Start();
 
     EXPECT_EQ(ReadBytes("Brevolt2.ini"), DefaultFile);
     EXPECT_EQ(fs::file_size("Brevolt2.ini"), 102u);
@@ -234,7 +245,7 @@ TEST_P(RewrittenFileTest, IsReplacedByTheDefaultsAndKeptAsTheBackup) {
     const std::string& content = GetParam().content;
     WriteBytes(SettingsFileName, content);
 
-    CheckSettingsFile(settings_, saveOnExit_);
+    Start();
 
     EXPECT_EQ(ReadBytes(SettingsFileName), DefaultFile);
     EXPECT_EQ(settings_, Defaults(OwnRecord()));
@@ -286,7 +297,7 @@ class LoadedFileTest : public SettingsFileTest, public ::testing::WithParamInter
 TEST_P(LoadedFileTest, IsLoadedAndLeftAsItIs) {
     WriteBytes(SettingsFileName, GetParam().content);
 
-    CheckSettingsFile(settings_, saveOnExit_);
+    Start();
 
     EXPECT_EQ(settings_, OwnRecord());
     EXPECT_EQ(saveOnExit_, 0);
@@ -334,7 +345,7 @@ class LineValueTest : public SettingsFileTest, public ::testing::WithParamInterf
     void Load(std::size_t line) {
         content_ = Lines(OwnValuesWith(line, GetParam().text));
         WriteBytes(SettingsFileName, content_);
-        CheckSettingsFile(settings_, saveOnExit_);
+        Start();
         ASSERT_EQ(ReadBytes(SettingsFileName), content_);
         ASSERT_EQ(settings_.QuickSizeMB, 2048) << "the file was not loaded";
     }
@@ -428,7 +439,7 @@ Settings UnusualRecord() {
 
 TEST_F(SettingsFileTest, WritesValuesThatReadBackUnchanged) {
     const Settings written = UnusualRecord();
-    ASSERT_TRUE(WriteSettingsFile(written, 0));
+    ASSERT_TRUE(Save(written, 0));
 
     const std::vector<std::string> lines = FileLines(SettingsFileName);
     ASSERT_EQ(lines.size(), 25u);
@@ -444,7 +455,7 @@ TEST_F(SettingsFileTest, WritesValuesThatReadBackUnchanged) {
     EXPECT_EQ(lines[23], "-32768");
 
     saveOnExit_ = 1;
-    CheckSettingsFile(settings_, saveOnExit_);
+    Start();
     EXPECT_EQ(settings_, written);
     EXPECT_EQ(saveOnExit_, 0);
 }
@@ -475,10 +486,10 @@ TEST_F(SettingsFileTest, EveryValueWrittenReadsBackToWithin15Digits) {
         written.MovieLength = extreme.written;
         written.CDCount = std::numeric_limits<std::int16_t>::max();
         written.KeyframeInterval = std::numeric_limits<std::int16_t>::min();
-        ASSERT_TRUE(WriteSettingsFile(written, 1));
+        ASSERT_TRUE(Save(written, 1));
         const std::string text = ReadBytes(SettingsFileName);
 
-        CheckSettingsFile(settings_, saveOnExit_);
+        Start();
 
         ASSERT_EQ(ReadBytes(SettingsFileName), text) << "the file was not loaded";
         const double read = settings_.MovieLength;
@@ -487,13 +498,13 @@ TEST_F(SettingsFileTest, EveryValueWrittenReadsBackToWithin15Digits) {
         EXPECT_EQ(settings_.CDCount, written.CDCount);
         EXPECT_EQ(settings_.KeyframeInterval, written.KeyframeInterval);
         // What was read is written as it was.
-        ASSERT_TRUE(WriteSettingsFile(settings_, saveOnExit_));
+        ASSERT_TRUE(Save(settings_, saveOnExit_));
         EXPECT_EQ(ReadBytes(SettingsFileName), text);
     }
 }
 
 TEST_F(SettingsFileTest, WritesTheCheckBoxAsZeroOrOne) {
-    ASSERT_TRUE(WriteSettingsFile(Defaults(), 7));
+    ASSERT_TRUE(Save(Defaults(), 7));
     EXPECT_EQ(ReadBytes(SettingsFileName), DefaultFile);
 }
 
@@ -523,21 +534,21 @@ TEST_F(SettingsFileTest, UsesAPointWhateverTheRegionalSettings) {
     if (!locale.Active()) GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";
     Settings written = Defaults();
     written.MovieLength = 98.5;
-    ASSERT_TRUE(WriteSettingsFile(written, 1));
+    ASSERT_TRUE(Save(written, 1));
     EXPECT_EQ(FileLines(SettingsFileName).at(6), "98.5");
 
-    CheckSettingsFile(settings_, saveOnExit_);
+    Start();
     EXPECT_EQ(settings_.MovieLength, 98.5);
 }
 
 TEST_F(SettingsFileTest, LoadDefaultsResetsTheRecordAndTheFile) {
-    CheckSettingsFile(settings_, saveOnExit_);
+    Start();
     settings_.ExtraSpace = 50;
     settings_.HDVideoMode = 1;
     saveOnExit_ = 0;
-    ASSERT_TRUE(WriteSettingsFile(settings_, saveOnExit_));
+    ASSERT_TRUE(Save(settings_, saveOnExit_));
 
-    EXPECT_TRUE(InitDat(settings_, saveOnExit_));
+    EXPECT_TRUE(LoadDefaults());
 
     EXPECT_EQ(settings_.ExtraSpace, 0);
     EXPECT_EQ(settings_.HDVideoMode, 0);
@@ -550,18 +561,18 @@ TEST_F(SettingsFileTest, TheBackupIsOneCopyOfTheLastFileReplacedAtStart) {
     const std::string first = Lines(OwnValues) + "\r\n";
     const std::string second = Lines({OwnValues.begin(), OwnValues.end() - 1});
     WriteBytes(SettingsFileName, first);
-    CheckSettingsFile(settings_, saveOnExit_);
+    Start();
     ASSERT_EQ(ReadBytes(BackupName), first);
 
     // A valid file, saves and Load Defaults keep the backup as it is.
-    CheckSettingsFile(settings_, saveOnExit_);
+    Start();
     settings_.MovieLength = 90;
-    ASSERT_TRUE(WriteSettingsFile(settings_, saveOnExit_));
-    ASSERT_TRUE(InitDat(settings_, saveOnExit_));
+    ASSERT_TRUE(Save(settings_, saveOnExit_));
+    ASSERT_TRUE(LoadDefaults());
     EXPECT_EQ(ReadBytes(BackupName), first);
 
     WriteBytes(SettingsFileName, second);
-    CheckSettingsFile(settings_, saveOnExit_);
+    Start();
     EXPECT_EQ(ReadBytes(BackupName), second);
     EXPECT_EQ(ReadBytes(SettingsFileName), DefaultFile);
     EXPECT_EQ(Entries(".").size(), 2u);
@@ -570,18 +581,16 @@ TEST_F(SettingsFileTest, TheBackupIsOneCopyOfTheLastFileReplacedAtStart) {
 const fs::path TemporaryName = "Brevolt2.ini.tmp";
 
 TEST_F(SettingsFileTest, ALeftoverTemporaryFileGoesAtTheNextStartOrSave) {
-    const std::vector<std::function<void(Settings&, std::int16_t&)>> steps = {
-        [](Settings& settings, std::int16_t& box) { CheckSettingsFile(settings, box); },
-        [](Settings& settings, std::int16_t& box) {
-            ASSERT_TRUE(WriteSettingsFile(settings, box));
-        },
+    const std::vector<std::function<void()>> steps = {
+        [this] { Start(); },
+        [this] { ASSERT_TRUE(Save(settings_, saveOnExit_)); },
     };
     for (std::size_t step = 0; step < steps.size(); ++step) {
         SCOPED_TRACE(step == 0 ? "start" : "save");
         WriteBytes(SettingsFileName, Lines(OwnValues));
         WriteBytes(TemporaryName, "12\r\n");
 
-        steps[step](settings_, saveOnExit_);
+        steps[step]();
 
         EXPECT_EQ(Entries("."), OnlyTheFile);
     }
@@ -592,7 +601,7 @@ TEST_F(SettingsFileTest, ALinkNamedLikeTheTemporaryFileIsNeverFollowed) {
     WriteBytes("elsewhere/notes.txt", "notes\r\n");
     fs::create_symlink("elsewhere/notes.txt", TemporaryName);
 
-    ASSERT_TRUE(WriteSettingsFile(OwnRecord(), 0));
+    ASSERT_TRUE(Save(OwnRecord(), 0));
 
     EXPECT_EQ(ReadBytes("elsewhere/notes.txt"), "notes\r\n");
     EXPECT_FALSE(fs::is_symlink(TemporaryName));
@@ -603,7 +612,7 @@ TEST_F(SettingsFileTest, SavesKilledAtAnyMomentLeaveAWholeFileAndAtMostOneTempor
     const std::vector<Settings> records = {OwnRecord(), Defaults()};
     std::vector<std::string> texts;
     for (const Settings& record : records) {
-        ASSERT_TRUE(WriteSettingsFile(record, 0));
+        ASSERT_TRUE(Save(record, 0));
         texts.push_back(ReadBytes(SettingsFileName));
     }
     std::mt19937 random(20240602);
@@ -611,7 +620,7 @@ TEST_F(SettingsFileTest, SavesKilledAtAnyMomentLeaveAWholeFileAndAtMostOneTempor
         const pid_t saver = ::fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
-            for (;;) WriteSettingsFile(records[kill % 2], 0);
+            for (;;) Save(records[kill % 2], 0);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
         ::kill(saver, SIGKILL);
@@ -629,24 +638,12 @@ TEST_F(SettingsFileTest, SavesKilledAtAnyMomentLeaveAWholeFileAndAtMostOneTempor
     }
 }
 
-TEST_F(SettingsFileTest, ReadingAFileWithFewerValuesGivesTheRestTheirDefaults) {
-    WriteBytes(SettingsFileName, "12.5\r\n3\r\n");
-
-    ReadSettingsFile(settings_, saveOnExit_);
-
-    Settings expected = Defaults(OwnRecord());
-    expected.InterlOverhead = 12.5;
-    expected.InterlMode = 3;
-    EXPECT_EQ(settings_, expected);
-    EXPECT_EQ(saveOnExit_, 1);
-}
-
 TEST_F(SettingsFileTest, ReplacingTheFileKeepsItsPermissionBits) {
     WriteBytes(SettingsFileName, DefaultFile);
     const fs::perms bits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(SettingsFileName, bits);
 
-    ASSERT_TRUE(WriteSettingsFile(OwnRecord(), 0));
+    ASSERT_TRUE(Save(OwnRecord(), 0));
 
     EXPECT_TRUE(fs::status(SettingsFileName).permissions() == bits);
     EXPECT_EQ(ReadBytes(SettingsFileName), Lines(OwnValuesWith(1, "12.5")));
@@ -659,7 +656,7 @@ TEST_F(SettingsFileTest, RootReplacingAnotherUsersFileLeavesItTheirs) {
     WriteBytes(SettingsFileName, DefaultFile);
     ASSERT_EQ(::chown(SettingsFileName.c_str(), user, group), 0);
 
-    ASSERT_TRUE(WriteSettingsFile(OwnRecord(), 0));
+    ASSERT_TRUE(Save(OwnRecord(), 0));
 
     struct stat status {};
     ASSERT_EQ(::stat(SettingsFileName.c_str(), &status), 0);
@@ -688,12 +685,12 @@ TEST_F(SymbolicLinkTest, IsReadThroughAndGivesWayToARegularFileOnSaving) {
     const std::string content = Lines(OwnValues);
     LinkTo(content);
 
-    CheckSettingsFile(settings_, saveOnExit_);
+    Start();
     EXPECT_EQ(settings_, OwnRecord());
     EXPECT_TRUE(fs::is_symlink(SettingsFileName));
 
     settings_.MovieLength = 90;
-    ASSERT_TRUE(WriteSettingsFile(settings_, saveOnExit_));
+    ASSERT_TRUE(Save(settings_, saveOnExit_));
     EXPECT_FALSE(fs::is_symlink(SettingsFileName));
     EXPECT_EQ(FileLines(SettingsFileName).at(6), "90");
     ExpectTheTargetUntouched(content);
@@ -703,7 +700,7 @@ TEST_F(SymbolicLinkTest, ToAFileOfAnotherLengthLeavesThatFileAsItIs) {
     const std::string notes = Lines({"Notes", "", "one", "two", "3", "4", "5", "6", "7", "8"});
     LinkTo(notes);
 
-    CheckSettingsFile(settings_, saveOnExit_);
+    Start();
 
     EXPECT_EQ(settings_, Defaults(OwnRecord()));
     EXPECT_FALSE(fs::is_symlink(SettingsFileName));
@@ -715,14 +712,14 @@ TEST_F(SymbolicLinkTest, ToAFileOfAnotherLengthLeavesThatFileAsItIs) {
 TEST_F(SettingsFileTest, ADirectoryOfTheSameNameStopsNothing) {
     fs::create_directory(SettingsFileName);
 
-    EXPECT_NO_THROW(CheckSettingsFile(settings_, saveOnExit_));
+    EXPECT_NO_THROW(Start());
     EXPECT_EQ(settings_, Defaults(OwnRecord()));
     EXPECT_EQ(saveOnExit_, 1);
 
     settings_.MovieLength = 98.5;
-    bool written = true;
-    EXPECT_NO_THROW(written = WriteSettingsFile(settings_, saveOnExit_));
-    EXPECT_FALSE(written);
+    SaveResult written;
+    EXPECT_NO_THROW(written = Save(settings_, saveOnExit_));
+    EXPECT_EQ(written.problem, SaveProblem::NotARegularFile);
     EXPECT_EQ(settings_.MovieLength, 98.5);
     EXPECT_TRUE(fs::is_directory(SettingsFileName));
     EXPECT_EQ(Entries("."), OnlyTheFile);
@@ -735,15 +732,15 @@ TEST_F(SettingsFileTest, AReadOnlyDirectoryStopsNothingAndTheNextSaveTriesAgain)
     fs::create_directory(directory);
     fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
 
-    EXPECT_NO_THROW(CheckSettingsFile(settings_, saveOnExit_, file));
+    EXPECT_NO_THROW(Start(file));
     EXPECT_EQ(settings_, Defaults(OwnRecord()));
     EXPECT_EQ(saveOnExit_, 1);
     settings_.MovieLength = 98.5;
-    EXPECT_FALSE(WriteSettingsFile(settings_, saveOnExit_, file));
+    EXPECT_FALSE(Save(settings_, saveOnExit_));
     EXPECT_TRUE(Entries(directory).empty());
 
     fs::permissions(directory, fs::perms::owner_all);
-    EXPECT_TRUE(WriteSettingsFile(settings_, saveOnExit_, file));
+    EXPECT_TRUE(Save(settings_, saveOnExit_));
     EXPECT_EQ(FileLines(file).at(6), "98.5");
 }
 
@@ -762,10 +759,10 @@ TEST_F(SettingsFileTest, AReadOnlyFileIsNeverReplaced) {
             WriteBytes(SettingsFileName, content);
             fs::permissions(SettingsFileName, bits);
 
-            CheckSettingsFile(settings_, saveOnExit_);
+            Start();
             EXPECT_EQ(settings_, content == shortFile ? Defaults(OwnRecord()) : OwnRecord());
-            EXPECT_FALSE(WriteSettingsFile(OwnRecord(), 1));
-            EXPECT_FALSE(InitDat(settings_, saveOnExit_));
+            EXPECT_FALSE(Save(OwnRecord(), 1));
+            EXPECT_FALSE(LoadDefaults());
 
             EXPECT_EQ(ReadBytes(SettingsFileName), content);
             EXPECT_EQ(Entries("."), OnlyTheFile);
@@ -779,7 +776,7 @@ TEST_F(SettingsFileTest, AnUnreadableFileGivesTheDefaults) {
     WriteBytes(SettingsFileName, Lines(OwnValues));
     fs::permissions(SettingsFileName, fs::perms::owner_write);
 
-    EXPECT_NO_THROW(CheckSettingsFile(settings_, saveOnExit_));
+    EXPECT_NO_THROW(Start());
     EXPECT_EQ(settings_, Defaults(OwnRecord()));
     EXPECT_EQ(saveOnExit_, 1);
 }
@@ -792,7 +789,7 @@ TEST_F(SettingsFileTest, AHugeFileOfLinesIsReplacedByTheDefaults) {
     while (huge.size() < 50'000'000) huge += block;
     WriteBytes(SettingsFileName, huge);
 
-    CheckSettingsFile(settings_, saveOnExit_);
+    Start();
 
     EXPECT_EQ(settings_, Defaults(OwnRecord()));
     EXPECT_EQ(ReadBytes(SettingsFileName), DefaultFile);
@@ -806,7 +803,7 @@ TEST_F(SettingsFileTest, AHugeBinaryFileIsReplacedByTheDefaults) {
     for (int i = 0; i < 16; ++i) huge += block;
     WriteBytes(SettingsFileName, huge);
 
-    CheckSettingsFile(settings_, saveOnExit_);
+    Start();
 
     EXPECT_EQ(settings_, Defaults(OwnRecord()));
     EXPECT_EQ(ReadBytes(SettingsFileName), DefaultFile);

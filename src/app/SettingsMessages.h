@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "settings/SaveResult.h"
+#include "settings/SettingsFile.h"
+
+namespace brevolt {
+
+// The title of the message window that says a save failed.
+inline constexpr const char* SaveFailedTitle = "Settings Not Saved";
+
+// Names the file and says why it was not saved, in one sentence.
+std::string SaveFailureText(const std::filesystem::path& file, const SaveResult& result);
+
+// What the user should know of the start-up check, in one line for standard error; nothing when
+// the file was loaded or written as usual.
+std::optional<std::string> StartReportText(const std::filesystem::path& file,
+                                           const StartReport& report);
+
+}  // namespace brevolt
