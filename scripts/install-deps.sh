@@ -11,7 +11,7 @@ packages=(
   qt6-webengine-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev hyperfine
-  locales
+  locales strace
   # desktop icons rendered at build time, the Debian package and its checks
   librsvg2-bin dpkg-dev file desktop-file-utils appstream man-db
   # end-to-end tests: a real X display, window manager, input and accessibility

@@ -31,14 +31,6 @@ for target in "$PWD"/build/fuzz-option/tests/fuzz/*_fuzz; do
   rm -rf "$work"
 done
 
-# Permission bits do not stop root, so the tests of unwritable settings files run again as an
-# ordinary user where the machine has one.
-settings_tests="$PWD/build/dev/tests/settings/settings_tests"
-if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null && id nobody >/dev/null 2>&1 &&
-   runuser -u nobody -- test -x "$settings_tests"; then
-  (cd /tmp && runuser -u nobody -- "$settings_tests" --gtest_brief=1)
-fi
-
 # Each end-to-end test has a desktop of its own, so the tests run side by side.
 jobs=$(nproc)
 ctest --preset dev -j "$jobs"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class FakePlatform : public Platform {
     }
     bool AskRetryOrQuit(const std::string& title, const std::string& text) override {
         messages.push_back(title + ": " + text);
+        if (onAsk) onAsk();
         if (retryAnswers.empty()) return false;
         const bool retry = retryAnswers.front();
         retryAnswers.erase(retryAnswers.begin());
@@ -34,6 +36,7 @@ class FakePlatform : public Platform {
     std::vector<std::string> opened;
     std::vector<std::string> messages;  // shown or asked, as "title: text"
     std::vector<bool> retryAnswers;     // the user's answers to AskRetryOrQuit, then Quit
+    std::function<void()> onAsk;        // what changes while the question is open
 };
 
 }  // namespace brevolt::test

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/Addresses.h"
 #include "app/DefaultW.h"
 #include "app/MainProg.h"
+#include "app/SettingsMessages.h"
 #include "app/Splash.h"
 #include "app/WebUpdate.h"
 #include "app/Windows.h"
@@ -288,6 +290,101 @@ TEST_F(Shell, TheQuickConverterKeepsItsSizeLengthAndSystemInTheFile) {
     EXPECT_EQ(lines[6], NumberText(162737 / 29.97 / 60, Separators{}));
     EXPECT_EQ(lines[7], "2");
     EXPECT_EQ(lines[24], "700");
+}
+
+// What stands in the way of every save until it is taken away.
+const std::filesystem::path TemporaryName = "Brevolt2.ini.tmp";
+
+std::string FullName(const std::filesystem::path& file) {
+    return std::filesystem::absolute(file).string();
+}
+
+TEST_F(Shell, ASaveSettingsThatCannotHappenSaysWhereAndWhyInAMessageWindow) {
+    MainProg& main = run.Start();
+    std::filesystem::create_directory(TemporaryName);
+    run.settings.MovieLength = 98.5;
+
+    run.user.Click(main.SaveSettings);
+
+    ASSERT_EQ(run.platform.messages.size(), 1u);
+    const std::string& message = run.platform.messages[0];
+    EXPECT_EQ(message.rfind(std::string(SaveFailedTitle) + ": ", 0), 0u) << message;
+    EXPECT_NE(message.find(FullName(SettingsFileName)), std::string::npos) << message;
+    EXPECT_NE(message.find("named Brevolt2.ini.tmp"), std::string::npos) << message;
+    EXPECT_EQ(TempDir::Read(SettingsFileName), DefaultFile);
+}
+
+TEST_F(Shell, AnExitSaveThatFailsIsReportedAndOffersToRetryOrQuitWithoutSaving) {
+    const struct {
+        const char* name;
+        std::vector<bool> answers;
+        bool saved;
+        std::size_t asked;
+    } cases[] = {
+        {"quit without saving", {false}, false, 1},
+        {"retry once the way is clear", {true}, true, 1},
+        {"retry while it is not, then quit", {true, false}, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(TemporaryName);
+        std::filesystem::remove(SettingsFileName);
+        Session closing;
+        MainProg& main = closing.Start();
+        closing.settings.MovieLength = 98.5;
+        std::filesystem::create_directory(TemporaryName);
+        std::size_t asked = 0;
+        closing.platform.retryAnswers = c.answers;
+        closing.platform.onAsk = [&] {
+            if (++asked == 1 && c.saved) std::filesystem::remove(TemporaryName);
+        };
+        test::CapturedErrors errors;
+
+        closing.windows.Unload(main);
+
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(TempDir::Read(SettingsFileName) != DefaultFile, c.saved);
+        EXPECT_NE(errors.Text().find("brevolt: The settings could not be saved in " +
+                                     FullName(SettingsFileName)),
+                  std::string::npos)
+            << errors.Text();
+        EXPECT_TRUE(closing.windows.OpenForms().empty());
+        EXPECT_TRUE(closing.host.quit);
+    }
+}
+
+TEST_F(Shell, TheStartSaysOnStandardErrorWhatItKeptAndWhy) {
+    const struct {
+        const char* name;
+        std::string content;
+        std::string said;
+    } cases[] = {
+        {"a value that does not read",
+         std::string(DefaultFile).replace(DefaultFile.find("100"), 3, std::string("1\0", 2)),
+         "Line 7 of " + FullName(SettingsFileName) +
+             " does not read as a number: the defaults are used there, and it is kept as "
+             "Brevolt2.ini.bak before it is next saved.\n"},
+        {"24 lines whose backup name is a directory", DefaultFile.substr(0, DefaultFile.size() - 6),
+         FullName(SettingsFileName) +
+             " does not hold 25 settings and could not be kept as Brevolt2.ini.bak (Is a "
+             "directory): the defaults are in use, and the file is replaced only once it has "
+             "been kept.\n"},
+        {"a valid file", DefaultFile, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all("Brevolt2.ini.bak");
+        TempDir::Write(SettingsFileName, c.content);
+        if (c.content.size() < DefaultFile.size())
+            std::filesystem::create_directory("Brevolt2.ini.bak");
+        test::CapturedErrors errors;
+
+        Session started;
+        started.Start();
+
+        EXPECT_EQ(errors.Text(), c.said.empty() ? "" : "brevolt: " + c.said);
+        EXPECT_EQ(TempDir::Read(SettingsFileName), c.content);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,201 +26,16 @@
 #include <variant>
 #include <vector>
 
+#include "OrdinaryUser.h"
+#include "SettingsFixture.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 
 namespace brevolt {
-
-// Readable failure messages for record comparisons.
-void PrintTo(const Settings& settings, std::ostream* out) {
-    out->precision(17);
-    for (std::size_t i = 0; i < SettingsLines.size(); ++i) {
-        if (const auto* real = std::get_if<double Settings::*>(&SettingsLines[i].target)) {
-            *out << " line " << i + 1 << "=" << settings.**real;
-        } else if (const auto* int16 =
-                       std::get_if<std::int16_t Settings::*>(&SettingsLines[i].target)) {
-            *out << " line " << i + 1 << "=" << settings.**int16;
-        }
-    }
-    *out << " AdvancedOwner=" << settings.AdvancedOwner << " SplashSkip=" << settings.SplashSkip;
-}
-
 namespace {
 
+using namespace test;
 namespace fs = std::filesystem;
-
-const std::string DefaultFile =
-    "0\r\n0\r\n400\r\n1\r\n1\r\n1\r\n100\r\n0\r\n1\r\n128\r\n1\r\n650\r\n0\r\n0\r\n910\r\n0\r\n"
-    "224\r\n550\r\n650\r\n0\r\n1300\r\n650\r\n650\r\n10\r\n1024\r\n";
-
-// The record the defaults give; fields that are not persisted keep what they held.
-Settings Defaults(const Settings& before = {}) {
-    return {
-        .InterlOverhead = 0,
-        .InterlMode = 0,
-        .InterlTime = 400,
-        .InterlFramesPal = 1,
-        .InterlFramesFilm = 1,
-        .InterlFramesNtsc = 1,
-        .MovieLength = 100,
-        .VideoSystem = 0,
-        .AudioBitrate = 128,
-        .CDCount = 1,
-        .CDCapacity = 650,
-        .ExtraSpace = 0,
-        .HDVideoMode = 0,
-        .HDVideoBitrate = 910,
-        .HDAudioMode = 0,
-        .HDOtherAudio = 224,
-        .VideoOnlySize = 550,
-        .TargetSize = 650,
-        .SplitSegments = 0,
-        .SplitAVISize = 1300,
-        .SplitSize1 = 650,
-        .SplitSize2 = 650,
-        .KeyframeInterval = 10,
-        .QuickSizeMB = 1024,
-        .AdvancedOwner = before.AdvancedOwner,
-        .SplashSkip = before.SplashSkip,
-    };
-}
-
-// Twenty-five values unlike the defaults and unlike each other, the first in a form that a
-// rewrite would change, and the record they load into (line 9 unchecks SaveOnExit).
-const std::vector<std::string> OwnValues = {
-    "12.50", "3",    "250", "2",   "4",   "5",   "98.5", "2",    "0",   "192", "7", "700", "50",
-    "1",     "1200", "1",   "256", "600", "680", "3",    "1400", "720", "640", "6", "2048"};
-
-Settings OwnRecord() {
-    return {
-        .InterlOverhead = 12.5,
-        .InterlMode = 3,
-        .InterlTime = 250,
-        .InterlFramesPal = 2,
-        .InterlFramesFilm = 4,
-        .InterlFramesNtsc = 5,
-        .MovieLength = 98.5,
-        .VideoSystem = 2,
-        .AudioBitrate = 192,
-        .CDCount = 7,
-        .CDCapacity = 700,
-        .ExtraSpace = 50,
-        .HDVideoMode = 1,
-        .HDVideoBitrate = 1200,
-        .HDAudioMode = 1,
-        .HDOtherAudio = 256,
-        .VideoOnlySize = 600,
-        .TargetSize = 680,
-        .SplitSegments = 3,
-        .SplitAVISize = 1400,
-        .SplitSize1 = 720,
-        .SplitSize2 = 640,
-        .KeyframeInterval = 6,
-        .QuickSizeMB = 2048,
-        .AdvancedOwner = 2,
-        .SplashSkip = 1,
-    };
-}
-
-std::string Lines(const std::vector<std::string>& values, const std::string& lineEnd = "\r\n") {
-    std::string text;
-    for (const std::string& value : values) text += value + lineEnd;
-    return text;
-}
-
-// The own values with the value of one line (counted from 1) replaced.
-std::vector<std::string> OwnValuesWith(std::size_t line, const std::string& value) {
-    std::vector<std::string> values = OwnValues;
-    values.at(line - 1) = value;
-    return values;
-}
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::vector<std::string> Entries(const fs::path& directory) {
-    std::vector<std::string> entries;
-    for (const auto& entry : fs::directory_iterator(directory)) {
-        entries.push_back(entry.path().filename().string());
-    }
-    return entries;
-}
-
-const std::vector<std::string> OnlyTheFile = {"Brevolt2.ini"};
-const fs::path BackupName = "Brevolt2.ini.bak";
-
-// True when the permission bits bind this process: as root they do not stop a write.
-bool PermissionsBind() {
-    const fs::path probe = "permission-probe";
-    fs::create_directory(probe);
-    fs::permissions(probe, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool created = std::ofstream(probe / "file").is_open();
-    fs::permissions(probe, fs::perms::owner_all);
-    fs::remove_all(probe);
-    return !created;
-}
-
-// Names a parameterised test after its row's plain-words name.
-struct RowName {
-    template <class Row>
-    std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
-        std::string name = row.param.name;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        }
-        return name;
-    }
-};
-
-// Each test runs in a fresh directory of its own, which is the current working directory, so the
-// file is found by its bare name as the program finds it.
-class SettingsFileTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        directory_ =
-            fs::temp_directory_path() / ("brevolt-settings-test-" + std::to_string(::getpid()) +
-                                         "-" + std::to_string(++created_));
-        fs::remove_all(directory_);
-        fs::create_directories(directory_);
-        previous_ = fs::current_path();
-        fs::current_path(directory_);
-    }
-
-    void TearDown() override {
-        fs::current_path(previous_);
-        std::error_code error;
-        for (const auto& entry : fs::recursive_directory_iterator(directory_, error)) {
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
-        }
-        fs::remove_all(directory_, error);
-    }
-
-    // A start of the program, whose saves follow on the same file.
-    StartReport Start(const fs::path& file = SettingsFileName) {
-        run_ = SettingsFile(file);
-        return run_.CheckSettingsFile(settings_, saveOnExit_);
-    }
-    SaveResult Save(const Settings& settings, std::int16_t saveOnExit) {
-        return run_.WriteSettingsFile(settings, saveOnExit);
-    }
-    SaveResult LoadDefaults() { return run_.InitDat(settings_, saveOnExit_); }
-
-    Settings settings_ = OwnRecord();
-    std::int16_t saveOnExit_ = 0;
-    SettingsFile run_;
-
-  private:
-    static inline int created_ = 0;
-    fs::path directory_;
-    fs::path previous_;
-};
 
 TEST_F(SettingsFileTest, FirstRunInAnEmptyDirectoryWritesAndAdoptsTheDefaults) {
     Start();
@@ -412,17 +228,6 @@ INSTANTIATE_TEST_SUITE_P(SaveOnExit, SaveOnExitLineTest,
                                            LineCase{"empty keeps the default", "", 1}),
                          RowName{});
 
-std::vector<std::string> FileLines(const fs::path& file) {
-    std::vector<std::string> lines;
-    std::istringstream in(ReadBytes(file));
-    for (std::string line; std::getline(in, line);) {
-        EXPECT_TRUE(!line.empty() && line.back() == '\r') << "line " << lines.size() + 1;
-        if (!line.empty()) line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 Settings UnusualRecord() {
     Settings settings = Defaults(OwnRecord());
     settings.InterlOverhead = 1e20;
@@ -596,6 +401,24 @@ TEST_F(SettingsFileTest, ALeftoverTemporaryFileGoesAtTheNextStartOrSave) {
     }
 }
 
+TEST_F(SettingsFileTest, AtTheStartOnlyAFileThatASaveCouldHaveMadeIsRemoved) {
+    const std::vector<std::pair<const char*, std::function<void()>>> others = {
+        {"a link", [] { fs::create_symlink("notes.txt", TemporaryName); }},
+        {"a pipe", [] { ASSERT_EQ(::mkfifo(TemporaryName.c_str(), 0600), 0); }},
+        {"a directory", [] { fs::create_directory(TemporaryName); }},
+    };
+    for (const auto& [name, make] : others) {
+        SCOPED_TRACE(name);
+        WriteBytes(SettingsFileName, Lines(OwnValues));
+        make();
+
+        EXPECT_EQ(Start().finding, StartReport::Finding::Loaded);
+
+        EXPECT_TRUE(fs::symlink_status(TemporaryName).type() != fs::file_type::not_found);
+        fs::remove(TemporaryName);
+    }
+}
+
 TEST_F(SettingsFileTest, ALinkNamedLikeTheTemporaryFileIsNeverFollowed) {
     fs::create_directory("elsewhere");
     WriteBytes("elsewhere/notes.txt", "notes\r\n");
@@ -638,15 +461,46 @@ TEST_F(SettingsFileTest, SavesKilledAtAnyMomentLeaveAWholeFileAndAtMostOneTempor
     }
 }
 
-TEST_F(SettingsFileTest, ReplacingTheFileKeepsItsPermissionBits) {
-    WriteBytes(SettingsFileName, DefaultFile);
-    const fs::perms bits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-    fs::permissions(SettingsFileName, bits);
+// A private file stays private, also behind a link; and the program can read what it wrote.
+TEST_F(SettingsFileTest, ReplacingTheFileKeepsItsPermissionBitsAndItsOwnersReadAndWrite) {
+    using fs::perms;
+    const struct {
+        const char* name;
+        bool linked;
+        perms bits;
+        perms expected;
+    } cases[] = {
+        {"a file readable by its group", false,
+         perms::owner_read | perms::owner_write | perms::group_read,
+         perms::owner_read | perms::owner_write | perms::group_read},
+        {"a private file", false, perms::owner_read | perms::owner_write,
+         perms::owner_read | perms::owner_write},
+        {"a file its owner may only write", false, perms::owner_write,
+         perms::owner_read | perms::owner_write},
+        {"a link to a private file", true, perms::owner_read | perms::owner_write,
+         perms::owner_read | perms::owner_write},
+        {"a link to a file readable by its group", true,
+         perms::owner_read | perms::owner_write | perms::group_read,
+         perms::owner_read | perms::owner_write | perms::group_read},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all("elsewhere");
+        fs::remove(SettingsFileName);
+        fs::create_directory("elsewhere");
+        const fs::path written = c.linked ? fs::path("elsewhere/notes.txt") : SettingsFileName;
+        WriteBytes(written, DefaultFile);
+        fs::permissions(written, c.bits);
+        if (c.linked) fs::create_symlink(written, SettingsFileName);
 
-    ASSERT_TRUE(Save(OwnRecord(), 0));
+        ASSERT_TRUE(Save(OwnRecord(), 0));
 
-    EXPECT_TRUE(fs::status(SettingsFileName).permissions() == bits);
-    EXPECT_EQ(ReadBytes(SettingsFileName), Lines(OwnValuesWith(1, "12.5")));
+        EXPECT_FALSE(fs::is_symlink(SettingsFileName));
+        EXPECT_TRUE(fs::status(SettingsFileName).permissions() == c.expected)
+            << std::oct << static_cast<int>(fs::status(SettingsFileName).permissions());
+        fs::permissions(SettingsFileName, perms::owner_read, fs::perm_options::add);
+        EXPECT_EQ(ReadBytes(SettingsFileName), Lines(OwnValuesWith(1, "12.5")));
+    }
 }
 
 TEST_F(SettingsFileTest, RootReplacingAnotherUsersFileLeavesItTheirs) {
@@ -726,22 +580,23 @@ TEST_F(SettingsFileTest, ADirectoryOfTheSameNameStopsNothing) {
 }
 
 TEST_F(SettingsFileTest, AReadOnlyDirectoryStopsNothingAndTheNextSaveTriesAgain) {
-    if (!PermissionsBind()) GTEST_SKIP() << "permission bits do not stop this user's writes";
-    const fs::path directory = "locked";
-    const fs::path file = directory / SettingsFileName;
-    fs::create_directory(directory);
-    fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
+    AsOrdinaryUser([this] {
+        const fs::path directory = "locked";
+        const fs::path file = directory / SettingsFileName;
+        fs::create_directory(directory);
+        fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
 
-    EXPECT_NO_THROW(Start(file));
-    EXPECT_EQ(settings_, Defaults(OwnRecord()));
-    EXPECT_EQ(saveOnExit_, 1);
-    settings_.MovieLength = 98.5;
-    EXPECT_FALSE(Save(settings_, saveOnExit_));
-    EXPECT_TRUE(Entries(directory).empty());
+        EXPECT_NO_THROW(Start(file));
+        EXPECT_EQ(settings_, Defaults(OwnRecord()));
+        EXPECT_EQ(saveOnExit_, 1);
+        settings_.MovieLength = 98.5;
+        EXPECT_FALSE(Save(settings_, saveOnExit_));
+        EXPECT_TRUE(Entries(directory).empty());
 
-    fs::permissions(directory, fs::perms::owner_all);
-    EXPECT_TRUE(Save(settings_, saveOnExit_));
-    EXPECT_EQ(FileLines(file).at(6), "98.5");
+        fs::permissions(directory, fs::perms::owner_all);
+        EXPECT_TRUE(Save(settings_, saveOnExit_));
+        EXPECT_EQ(FileLines(file).at(6), "98.5");
+    });
 }
 
 // Decided from the file's own bits, so this holds for root as well.
@@ -771,14 +626,21 @@ TEST_F(SettingsFileTest, AReadOnlyFileIsNeverReplaced) {
     }
 }
 
-TEST_F(SettingsFileTest, AnUnreadableFileGivesTheDefaults) {
-    if (!PermissionsBind()) GTEST_SKIP() << "permission bits do not stop this user's reads";
-    WriteBytes(SettingsFileName, Lines(OwnValues));
-    fs::permissions(SettingsFileName, fs::perms::owner_write);
+// Cannot read is not bad content: the file is left as it is, and said to be unreadable.
+TEST_F(SettingsFileTest, AnUnreadableFileGivesTheDefaultsAndIsLeftAsItIs) {
+    AsOrdinaryUser([this] {
+        WriteBytes(SettingsFileName, Lines(OwnValues));
+        fs::permissions(SettingsFileName, fs::perms::owner_write);
 
-    EXPECT_NO_THROW(Start());
-    EXPECT_EQ(settings_, Defaults(OwnRecord()));
-    EXPECT_EQ(saveOnExit_, 1);
+        StartReport report;
+        EXPECT_NO_THROW(report = Start());
+        EXPECT_EQ(report.finding, StartReport::Finding::Unreadable);
+        EXPECT_EQ(report.readError, EACCES);
+        EXPECT_EQ(settings_, Defaults(OwnRecord()));
+        EXPECT_EQ(saveOnExit_, 1);
+        EXPECT_EQ(Entries("."), OnlyTheFile);
+        EXPECT_TRUE(fs::status(SettingsFileName).permissions() == fs::perms::owner_write);
+    });
 }
 
 TEST_F(SettingsFileTest, AHugeFileOfLinesIsReplacedByTheDefaults) {
