@@ -49,14 +49,15 @@ void QtPlatform::OpenInBrowserWindow(const std::string& address) {
 void QtPlatform::ShowMessage(const std::string& title, const std::string& text) {
     if (!CanAsk()) return;
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
-                    QString::fromStdString(text), QMessageBox::Ok);
+                    QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
 bool QtPlatform::AskRetryOrQuit(const std::string& title, const std::string& text) {
     if (!CanAsk()) return false;
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
-                    QString::fromStdString(text));
+                    QString::fromStdString(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
     QPushButton* retry = box.addButton(QMessageBox::Retry);
     box.addButton(QStringLiteral("&Quit Without Saving"), QMessageBox::DestructiveRole);
     box.setDefaultButton(retry);

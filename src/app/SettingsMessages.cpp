@@ -32,8 +32,7 @@ std::string Cause(const fs::path& file, const SaveResult& result) {
         case SaveProblem::Busy:
             return "another copy of Brevolt kept saving in the same folder";
         case SaveProblem::TemporaryInTheWay:
-            return "something that is not a file of Brevolt's is named " + Beside(file, ".tmp") +
-                   " there";
+            return "a folder or other item named " + Beside(file, ".tmp") + " is in the way";
         case SaveProblem::BackupNotKept:
         case SaveProblem::System:
             return because;

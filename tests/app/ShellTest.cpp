@@ -310,7 +310,7 @@ TEST_F(Shell, ASaveSettingsThatCannotHappenSaysWhereAndWhyInAMessageWindow) {
     const std::string& message = run.platform.messages[0];
     EXPECT_EQ(message.rfind(std::string(SaveFailedTitle) + ": ", 0), 0u) << message;
     EXPECT_NE(message.find(FullName(SettingsFileName)), std::string::npos) << message;
-    EXPECT_NE(message.find("named Brevolt2.ini.tmp"), std::string::npos) << message;
+    EXPECT_NE(message.find("named Brevolt2.ini.tmp is in the way"), std::string::npos) << message;
     EXPECT_EQ(TempDir::Read(SettingsFileName), DefaultFile);
 }
 

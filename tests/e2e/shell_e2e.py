@@ -153,6 +153,33 @@ class ShellTest(ProgramTest):
         self.click(program, main, "Save Settings")
         wait_until(lambda: self.settings() == own_settings("0", "\r\n"), 5, "saved settings")
 
+    def test_a_save_that_cannot_happen_says_why_and_the_exit_offers_to_retry(self):
+        self.write_settings(own_settings("1", "\r\n"))
+        os.utime(self.settings_path, (OLD_DATE, OLD_DATE))
+        program = self.start()
+        main = self.open_main(program)
+        in_the_way = os.path.join(self.work, "Brevolt2.ini.tmp")
+        os.mkdir(in_the_way)
+
+        self.click(program, main, "Save Settings")
+        message = self.desktop.wait_window(program.pid, "Settings Not Saved")
+        time.sleep(0.3)
+        self.screenshot(message, "settings-not-saved")
+        self.click(program, message, "OK")
+        wait_until(lambda: "Settings Not Saved" not in
+                   [w.name for w in self.desktop.windows(program.pid)], 5, "the message closed")
+
+        self.desktop.close_window(MAIN_TITLE)
+        question = self.desktop.wait_window(program.pid, "Settings Not Saved")
+        self.assertEqual(os.stat(self.settings_path).st_mtime, OLD_DATE)
+        os.rmdir(in_the_way)
+        self.click(program, question, "Retry")
+        self.assertEqual(program.wait_exit(15), 0, program.log())
+        self.assertGreater(os.stat(self.settings_path).st_mtime, OLD_DATE)
+        self.assertEqual(self.settings(), own_settings("1", "\r\n"))
+        self.assertIn("brevolt: The settings could not be saved in " + self.settings_path,
+                      program.log())
+
     def test_a_file_of_another_length_is_replaced_by_the_defaults(self):
         self.write_settings(own_settings("1", "\r\n") + b"7\r\n")
         program = self.start()
