@@ -69,6 +69,8 @@ std::string Reason(const FolderEntry& entry) {
             return "is not a directory";
         case FolderRefusal::OtherUsersFolder:
             return "belongs to another user";
+        case FolderRefusal::OpenToOthers:
+            return "is writable by other users and could not be made private (" + error + ")";
         case FolderRefusal::CannotMake:
             return "could not be created (" + error + ")";
         case FolderRefusal::CannotOpen:
@@ -124,6 +126,10 @@ FolderEntry EnterSettingsFolder(const fs::path& folder) {
     }
 
     if (status.st_uid != ::geteuid()) return Refused(FolderRefusal::OtherUsersFolder, at);
+    // The user's own folder that others may write is made private, through the descriptor already
+    // checked so that the mode lands on this very folder; refused only when it cannot be.
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && ::fchmod(current.Get(), 0700) != 0)
+        return Refused(FolderRefusal::OpenToOthers, at, errno);
     if (::fchdir(current.Get()) != 0) return Refused(FolderRefusal::CannotOpen, at, errno);
     return {};
 }

@@ -28,6 +28,7 @@ enum class FolderRefusal {
     Link,
     NotADirectory,
     OtherUsersFolder,
+    OpenToOthers,  // writable by its group or everyone, and it could not be made private
     CannotMake,
     CannotOpen,
 };
@@ -43,8 +44,9 @@ struct FolderEntry {
 };
 
 // Creates the folder and its missing parents (private to the user) and makes it the current
-// directory. Refuses, leaving the current directory as it was, a folder that is a link, is not a
-// directory or belongs to someone else, so that a planted link cannot send the settings elsewhere.
+// directory; a folder of the user's that others may write is made private first. Refuses, leaving
+// the current directory as it was, a folder that is a link, is not a directory or belongs to
+// someone else, so that a planted link cannot send the settings elsewhere.
 FolderEntry EnterSettingsFolder(const std::filesystem::path& folder);
 
 // The one line that says why the folder was refused and where the settings are kept instead.

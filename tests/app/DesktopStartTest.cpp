@@ -1,5 +1,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -163,6 +165,7 @@ struct Row {
     Who who;
     bool needsAnotherUser;
     void (*make)(const Place&);
+    bool readOnly;       // the folder is seen through a read-only mount, so it cannot be changed
     const char* folder;  // what is entered
     FolderRefusal refusal;
     const char* at;    // the folder on the way that the refusal names
@@ -170,14 +173,23 @@ struct Row {
 };
 
 const Row Rows[] = {
+    {"an own folder writable by its group is made private", Who::Anyone, false,
+     [](const Place& p) { p.Folder("brevolt", 0770, p.self); }, false, "brevolt",
+     FolderRefusal::None, "", 0700},
+    {"an own folder writable by everyone is made private", Who::Anyone, false,
+     [](const Place& p) { p.Folder("brevolt", 0757, p.self); }, false, "brevolt",
+     FolderRefusal::None, "", 0700},
+    {"an own folder writable by others that cannot be made private is refused", Who::Anyone, false,
+     [](const Place& p) { p.Folder("brevolt", 0777, p.self); }, true, "brevolt",
+     FolderRefusal::OpenToOthers, "brevolt", 0777},
     {"a link to a folder of the user's is refused", Who::Anyone, false,
      [](const Place& p) {
          p.Folder("elsewhere", 0700, p.self);
          p.Link("brevolt", "elsewhere", p.self);
      },
-     "brevolt", FolderRefusal::Link, "brevolt", 0},
+     false, "brevolt", FolderRefusal::Link, "brevolt", 0},
     {"a folder of another user is refused", Who::Anyone, true,
-     [](const Place& p) { p.Folder("brevolt", 0755, p.other); }, "brevolt",
+     [](const Place& p) { p.Folder("brevolt", 0755, p.other); }, false, "brevolt",
      FolderRefusal::OtherUsersFolder, "brevolt", 0755},
 };
 
@@ -214,21 +226,38 @@ struct Outcome {
     bool skipped = false;
 };
 
+// A read-only view of the folder, in a mount namespace of the child's own.
+bool MountReadOnly(const fs::path& folder) {
+    if (::geteuid() != 0) {
+        const std::string self = std::to_string(::geteuid()), group = std::to_string(::getegid());
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << self << " " << self << " 1";
+        std::ofstream("/proc/self/gid_map") << group << " " << group << " 1";
+    } else if (::unshare(CLONE_NEWNS) != 0) {
+        return false;
+    }
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) ==
+               0;
+}
+
 bool BecomeNobody() {
     return ::setgroups(0, nullptr) == 0 && ::setresgid(Nobody, Nobody, Nobody) == 0 &&
            ::setresuid(Nobody, Nobody, Nobody) == 0;
 }
 
-// Enters the folder in a child, which may drop root's privileges for good, and reports to the
-// parent through a pipe.
-Outcome EnterInChild(const fs::path& folder, bool dropRoot) {
+// Enters the folder in a child, which may drop root's privileges for good and change its own
+// mounts, and reports to the parent through a pipe.
+Outcome EnterInChild(const fs::path& folder, bool readOnly, bool dropRoot) {
     int pipe[2];
     EXPECT_EQ(::pipe(pipe), 0);
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipe[0]);
         std::ostringstream report;
-        if (dropRoot && !BecomeNobody()) {
+        if ((readOnly && !MountReadOnly(folder)) || (dropRoot && !BecomeNobody())) {
             report << "skip";
         } else {
             const fs::path start = fs::current_path();
@@ -285,8 +314,8 @@ TEST_P(EnteringAsSomeone, MakesPrivateOrRefusesAndSaysWhy) {
     ASSERT_FALSE(HasFailure());
     const fs::path folder = start / row.folder;
 
-    const Outcome outcome = EnterInChild(folder, dropRoot);
-    if (outcome.skipped) GTEST_SKIP() << "could not drop root's privileges";
+    const Outcome outcome = EnterInChild(folder, row.readOnly, dropRoot);
+    if (outcome.skipped) GTEST_SKIP() << "no read-only mount of one's own here";
 
     EXPECT_EQ(outcome.refusal, static_cast<int>(row.refusal)) << outcome.line;
     if (row.refusal == FolderRefusal::None) {
