@@ -71,6 +71,8 @@ std::string Reason(const FolderEntry& entry) {
             return "belongs to another user";
         case FolderRefusal::OpenToOthers:
             return "is writable by other users and could not be made private (" + error + ")";
+        case FolderRefusal::OtherUsersParent:
+            return "belongs to another user, and as root Brevolt creates no folder below it";
         case FolderRefusal::CannotMake:
             return "could not be created (" + error + ")";
         case FolderRefusal::CannotOpen:
@@ -103,11 +105,15 @@ FolderEntry EnterSettingsFolder(const fs::path& folder) {
     for (const fs::path& part : folder.relative_path())
         if (!part.empty() && part != ".") parts.push_back(part);
 
+    const bool root = ::geteuid() == 0;
     Descriptor current(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     fs::path at = "/";
     if (current.Get() < 0) return Refused(FolderRefusal::CannotOpen, at, errno);
     struct stat status {};
     if (::fstat(current.Get(), &status) != 0) return Refused(FolderRefusal::CannotOpen, at, errno);
+    // Root makes nothing below a folder of another user: that user could have renamed or linked
+    // anything on the way below it, to steer root's new folder wherever they like.
+    fs::path otherUsers = status.st_uid == 0 ? fs::path() : at;
 
     for (std::size_t index = 0; index < parts.size(); ++index) {
         const bool last = index + 1 == parts.size();
@@ -115,6 +121,8 @@ FolderEntry EnterSettingsFolder(const fs::path& folder) {
         const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (last ? O_NOFOLLOW : 0);
         Descriptor next(::openat(current.Get(), name, flags));
         if (next.Get() < 0 && errno == ENOENT) {
+            if (root && !otherUsers.empty())
+                return Refused(FolderRefusal::OtherUsersParent, otherUsers);
             if (::mkdirat(current.Get(), name, 0700) != 0 && errno != EEXIST)
                 return Refused(FolderRefusal::CannotMake, at / parts[index], errno);
             next = Descriptor(::openat(current.Get(), name, flags));
@@ -122,6 +130,7 @@ FolderEntry EnterSettingsFolder(const fs::path& folder) {
         at /= parts[index];
         if (next.Get() < 0) return RefusedOpening(current.Get(), name, at, errno);
         if (::fstat(next.Get(), &status) != 0) return Refused(FolderRefusal::CannotOpen, at, errno);
+        if (status.st_uid != 0 && otherUsers.empty()) otherUsers = at;
         current = std::move(next);
     }
 

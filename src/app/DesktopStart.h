@@ -28,7 +28,8 @@ enum class FolderRefusal {
     Link,
     NotADirectory,
     OtherUsersFolder,
-    OpenToOthers,  // writable by its group or everyone, and it could not be made private
+    OpenToOthers,      // writable by its group or everyone, and it could not be made private
+    OtherUsersParent,  // as root: would be made below a folder of another user
     CannotMake,
     CannotOpen,
 };
@@ -46,7 +47,8 @@ struct FolderEntry {
 // Creates the folder and its missing parents (private to the user) and makes it the current
 // directory; a folder of the user's that others may write is made private first. Refuses, leaving
 // the current directory as it was, a folder that is a link, is not a directory or belongs to
-// someone else, so that a planted link cannot send the settings elsewhere.
+// someone else, so that a planted link cannot send the settings elsewhere; as root, it also makes
+// nothing below a folder of another user, who could otherwise steer where root writes.
 FolderEntry EnterSettingsFolder(const std::filesystem::path& folder);
 
 // The one line that says why the folder was refused and where the settings are kept instead.

@@ -168,29 +168,43 @@ struct Row {
     bool readOnly;       // the folder is seen through a read-only mount, so it cannot be changed
     const char* folder;  // what is entered
     FolderRefusal refusal;
-    const char* at;    // the folder on the way that the refusal names
-    mode_t modeAfter;  // the folder's mode afterwards
+    const char* at;         // the folder on the way that the refusal names
+    mode_t modeAfter;       // the folder's mode afterwards
+    const char* neverMade;  // what must not exist afterwards
 };
 
 const Row Rows[] = {
     {"an own folder writable by its group is made private", Who::Anyone, false,
      [](const Place& p) { p.Folder("brevolt", 0770, p.self); }, false, "brevolt",
-     FolderRefusal::None, "", 0700},
+     FolderRefusal::None, "", 0700, ""},
     {"an own folder writable by everyone is made private", Who::Anyone, false,
      [](const Place& p) { p.Folder("brevolt", 0757, p.self); }, false, "brevolt",
-     FolderRefusal::None, "", 0700},
+     FolderRefusal::None, "", 0700, ""},
     {"an own folder writable by others that cannot be made private is refused", Who::Anyone, false,
      [](const Place& p) { p.Folder("brevolt", 0777, p.self); }, true, "brevolt",
-     FolderRefusal::OpenToOthers, "brevolt", 0777},
+     FolderRefusal::OpenToOthers, "brevolt", 0777, ""},
     {"a link to a folder of the user's is refused", Who::Anyone, false,
      [](const Place& p) {
          p.Folder("elsewhere", 0700, p.self);
          p.Link("brevolt", "elsewhere", p.self);
      },
-     false, "brevolt", FolderRefusal::Link, "brevolt", 0},
+     false, "brevolt", FolderRefusal::Link, "brevolt", 0, ""},
     {"a folder of another user is refused", Who::Anyone, true,
      [](const Place& p) { p.Folder("brevolt", 0755, p.other); }, false, "brevolt",
-     FolderRefusal::OtherUsersFolder, "brevolt", 0755},
+     FolderRefusal::OtherUsersFolder, "brevolt", 0755, ""},
+    {"a folder is not made inside a folder of another user", Who::Root, true,
+     [](const Place& p) { p.Folder("home", 0777, p.other); }, false, "home/brevolt",
+     FolderRefusal::OtherUsersParent, "home", 0, "home/brevolt"},
+    {"missing parents are not made inside a folder of another user", Who::Root, true,
+     [](const Place& p) { p.Folder("home", 0777, p.other); }, false, "home/.config/brevolt",
+     FolderRefusal::OtherUsersParent, "home", 0, "home/.config"},
+    {"nothing is made through another user's link into a folder of root's", Who::Root, true,
+     [](const Place& p) {
+         p.Folder("roots", 0700, p.self);
+         p.Folder("home", 0755, p.other);
+         p.Link("home/.config", "../roots", p.other);
+     },
+     false, "home/.config/brevolt", FolderRefusal::OtherUsersParent, "home", 0, "roots/brevolt"},
 };
 
 struct Case {
@@ -335,6 +349,9 @@ TEST_P(EnteringAsSomeone, MakesPrivateOrRefusesAndSaysWhy) {
     }
     if (row.modeAfter != 0) {
         EXPECT_EQ(Permissions(folder), row.modeAfter);
+    }
+    if (*row.neverMade != '\0') {
+        EXPECT_FALSE(fs::exists(start / row.neverMade)) << row.neverMade;
     }
 }
 
