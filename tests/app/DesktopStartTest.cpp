@@ -237,7 +237,7 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 struct Outcome {
     int refusal = -1;
     std::string at, current, line;
-    bool skipped = false;
+    std::string skipped;
 };
 
 // A read-only view of the folder, in a mount namespace of the child's own.
@@ -271,8 +271,10 @@ Outcome EnterInChild(const fs::path& folder, bool readOnly, bool dropRoot) {
     if (child == 0) {
         ::close(pipe[0]);
         std::ostringstream report;
-        if ((readOnly && !MountReadOnly(folder)) || (dropRoot && !BecomeNobody())) {
-            report << "skip";
+        if (readOnly && !MountReadOnly(folder)) {
+            report << "skip no read-only mount of one's own here";
+        } else if (dropRoot && !BecomeNobody()) {
+            report << "skip root's privileges could not be dropped";
         } else {
             const fs::path start = fs::current_path();
             const FolderEntry entry = EnterSettingsFolder(folder);
@@ -296,8 +298,8 @@ Outcome EnterInChild(const fs::path& folder, bool readOnly, bool dropRoot) {
     EXPECT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     Outcome outcome;
-    if (text == "skip") {
-        outcome.skipped = true;
+    if (text.starts_with("skip ")) {
+        outcome.skipped = text.substr(5);
         return outcome;
     }
     std::istringstream lines(text);
@@ -329,7 +331,7 @@ TEST_P(EnteringAsSomeone, MakesPrivateOrRefusesAndSaysWhy) {
     const fs::path folder = start / row.folder;
 
     const Outcome outcome = EnterInChild(folder, row.readOnly, dropRoot);
-    if (outcome.skipped) GTEST_SKIP() << "no read-only mount of one's own here";
+    if (!outcome.skipped.empty()) GTEST_SKIP() << outcome.skipped;
 
     EXPECT_EQ(outcome.refusal, static_cast<int>(row.refusal)) << outcome.line;
     if (row.refusal == FolderRefusal::None) {
@@ -359,13 +361,19 @@ INSTANTIATE_TEST_SUITE_P(Rows, EnteringAsSomeone, ::testing::ValuesIn(Cases()), 
 
 TEST_F(EnterSettingsFolderTest, TheDesktopStartSaysWhyItStaysInTheCurrentDirectory) {
     TempDir::Write(start / "brevolt", "a file");
+    const char* given = std::getenv("XDG_CONFIG_HOME");
+    const std::string before = given ? given : "";
     ASSERT_EQ(::setenv("XDG_CONFIG_HOME", start.c_str(), 1), 0);
     const char* const menu[] = {"brevolt", "--desktop"};
     const char* const shell[] = {"brevolt"};
     std::ostringstream fromMenu, fromShell;
     EnterDesktopSettingsFolder(2, menu, fromMenu);
     EnterDesktopSettingsFolder(1, shell, fromShell);
-    ::unsetenv("XDG_CONFIG_HOME");
+    if (given) {
+        ::setenv("XDG_CONFIG_HOME", before.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_CONFIG_HOME");
+    }
     const FolderEntry refused{FolderRefusal::NotADirectory, start / "brevolt"};
     EXPECT_EQ(fromMenu.str(), RefusalLine(start / "brevolt", refused, start) + "\n");
     EXPECT_EQ(fromShell.str(), "");
