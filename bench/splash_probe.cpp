@@ -2,6 +2,7 @@
 // painted; or with --wait, through the splash's two seconds up to the main window, painted.
 #include <QApplication>
 #include <QWidget>
+#include <iostream>
 #include <optional>
 #include <string_view>
 
@@ -12,7 +13,7 @@
 #include "app/Splash.h"
 
 int main(int argc, char* argv[]) {
-    brevolt::EnterDesktopSettingsFolder(argc, argv);
+    brevolt::EnterDesktopSettingsFolder(argc, argv, std::cerr);
     QApplication app(argc, argv);
     brevolt::Program program;
     std::optional<EndWhenPainted> firstWindow;

@@ -5,7 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace brevolt {
 
@@ -16,13 +22,63 @@ namespace {
 // The base directory rules ignore a relative path as if it were unset.
 bool IsAbsoluteFolder(const char* path) { return path != nullptr && path[0] == '/'; }
 
-// One mkdir per component: an existing one fails harmlessly, a missing one is made 0700.
-void MakeMissingFolders(const fs::path& folder) {
-    fs::path prefix;
-    for (const fs::path& part : folder) {
-        prefix /= part;
-        ::mkdir(prefix.c_str(), 0700);
+// A directory held open, so that each step of the walk is taken from the one before it.
+class Descriptor {
+  public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() {
+        if (descriptor_ >= 0) ::close(descriptor_);
     }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(descriptor_, other.descriptor_);
+        return *this;
+    }
+    int Get() const { return descriptor_; }
+
+  private:
+    int descriptor_;
+};
+
+FolderEntry Refused(FolderRefusal refusal, fs::path at, int error = 0) {
+    return {refusal, std::move(at), error};
+}
+
+// The open has refused it already; looking at the name again only tells a link from a file, for
+// the message.
+FolderEntry RefusedOpening(int parent, const char* name, const fs::path& at, int error) {
+    struct stat status {};
+    if ((error == ELOOP || error == ENOTDIR) &&
+        ::fstatat(parent, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode))
+        return Refused(FolderRefusal::Link, at);
+    if (error == ENOTDIR) return Refused(FolderRefusal::NotADirectory, at);
+    return Refused(FolderRefusal::CannotOpen, at, error);
+}
+
+std::string Reason(const FolderEntry& entry) {
+    const std::string error = entry.error != 0 ? std::string(std::strerror(entry.error)) : "";
+    switch (entry.refusal) {
+        case FolderRefusal::None:
+            break;
+        case FolderRefusal::RelativePath:
+            return "is not an absolute path";
+        case FolderRefusal::Link:
+            return "is a symbolic link";
+        case FolderRefusal::NotADirectory:
+            return "is not a directory";
+        case FolderRefusal::OtherUsersFolder:
+            return "belongs to another user";
+        case FolderRefusal::OpenToOthers:
+            return "is writable by other users and could not be made private (" + error + ")";
+        case FolderRefusal::OtherUsersParent:
+            return "belongs to another user, and as root Brevolt creates no folder below it";
+        case FolderRefusal::CannotMake:
+            return "could not be created (" + error + ")";
+        case FolderRefusal::CannotOpen:
+            return "could not be opened (" + error + ")";
+    }
+    return "";
 }
 
 }  // namespace
@@ -39,26 +95,74 @@ fs::path DesktopSettingsFolder(const char* configHome, const char* home) {
     return {};
 }
 
-bool EnterSettingsFolder(const fs::path& folder) {
-    if (!folder.is_absolute()) return false;
-    MakeMissingFolders(folder);
-    // Checked and entered through one descriptor, so nothing can be swapped in between.
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0) return false;
+// Walks down from "/" one component at a time, each opened and made relative to the descriptor of
+// the one above, so that what is checked is what is used and nothing can be swapped in between.
+// Links among the parents are followed as the path would be (a ~/.config kept elsewhere, /home on
+// another volume); the folder itself must not be one.
+FolderEntry EnterSettingsFolder(const fs::path& folder) {
+    if (!folder.is_absolute()) return Refused(FolderRefusal::RelativePath, folder);
+    std::vector<fs::path> parts;
+    for (const fs::path& part : folder.relative_path())
+        if (!part.empty() && part != ".") parts.push_back(part);
+
+    const bool root = ::geteuid() == 0;
+    Descriptor current(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    fs::path at = "/";
+    if (current.Get() < 0) return Refused(FolderRefusal::CannotOpen, at, errno);
     struct stat status {};
-    const bool own = ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode) &&
-                     status.st_uid == ::geteuid();
-    const bool entered = own && ::fchdir(descriptor) == 0;
-    ::close(descriptor);
-    return entered;
+    if (::fstat(current.Get(), &status) != 0) return Refused(FolderRefusal::CannotOpen, at, errno);
+    // Root makes nothing below a folder of another user: that user could have renamed or linked
+    // anything on the way below it, to steer root's new folder wherever they like.
+    fs::path otherUsers = status.st_uid == 0 ? fs::path() : at;
+
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        const bool last = index + 1 == parts.size();
+        const char* name = parts[index].c_str();
+        const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (last ? O_NOFOLLOW : 0);
+        Descriptor next(::openat(current.Get(), name, flags));
+        if (next.Get() < 0 && errno == ENOENT) {
+            if (root && !otherUsers.empty())
+                return Refused(FolderRefusal::OtherUsersParent, otherUsers);
+            if (::mkdirat(current.Get(), name, 0700) != 0 && errno != EEXIST)
+                return Refused(FolderRefusal::CannotMake, at / parts[index], errno);
+            next = Descriptor(::openat(current.Get(), name, flags));
+        }
+        at /= parts[index];
+        if (next.Get() < 0) return RefusedOpening(current.Get(), name, at, errno);
+        if (::fstat(next.Get(), &status) != 0) return Refused(FolderRefusal::CannotOpen, at, errno);
+        if (status.st_uid != 0 && otherUsers.empty()) otherUsers = at;
+        current = std::move(next);
+    }
+
+    if (status.st_uid != ::geteuid()) return Refused(FolderRefusal::OtherUsersFolder, at);
+    // The user's own folder that others may write is made private, through the descriptor already
+    // checked so that the mode lands on this very folder; refused only when it cannot be.
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && ::fchmod(current.Get(), 0700) != 0)
+        return Refused(FolderRefusal::OpenToOthers, at, errno);
+    if (::fchdir(current.Get()) != 0) return Refused(FolderRefusal::CannotOpen, at, errno);
+    return {};
 }
 
-void EnterDesktopSettingsFolder(int argc, const char* const argv[]) {
+std::string RefusalLine(const fs::path& folder, const FolderEntry& entry, const fs::path& instead) {
+    const std::string what = entry.at == folder ? "it" : entry.at.string();
+    std::string line = "brevolt: not keeping the settings in " + folder.string() + ": " + what +
+                       " " + Reason(entry) + "; keeping them in " + instead.string() + " instead";
+    // A name may hold a line break; the message stays one line.
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    return line;
+}
+
+void EnterDesktopSettingsFolder(int argc, const char* const argv[], std::ostream& errors) {
     if (argc < 1 || !StartedFromDesktop(std::span(argv + 1, static_cast<std::size_t>(argc - 1))))
         return;
     const fs::path folder =
         DesktopSettingsFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-    if (!folder.empty()) EnterSettingsFolder(folder);
+    if (folder.empty()) return;
+    const FolderEntry entry = EnterSettingsFolder(folder);
+    if (entry) return;
+    std::error_code error;
+    const fs::path instead = fs::current_path(error);
+    errors << RefusalLine(folder, entry, error ? fs::path(".") : instead) << std::endl;
 }
 
 }  // namespace brevolt

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace brevolt {
@@ -19,12 +21,41 @@ bool StartedFromDesktop(std::span<const char* const> arguments);
 // empty when neither gives an absolute folder.
 std::filesystem::path DesktopSettingsFolder(const char* configHome, const char* home);
 
-// Creates the folder and its missing parents (private to the user) and makes it the current
-// directory. Refuses, leaving the current directory as it was, a folder that is a link, is not a
-// directory or belongs to someone else, so that a planted link cannot send the settings elsewhere.
-bool EnterSettingsFolder(const std::filesystem::path& folder);
+// Why a settings folder was not entered.
+enum class FolderRefusal {
+    None,
+    RelativePath,
+    Link,
+    NotADirectory,
+    OtherUsersFolder,
+    OpenToOthers,      // writable by its group or everyone, and it could not be made private
+    OtherUsersParent,  // as root: would be made below a folder of another user
+    CannotMake,
+    CannotOpen,
+};
 
-// All of the above, from main's arguments and the environment; says nothing when it fails.
-void EnterDesktopSettingsFolder(int argc, const char* const argv[]);
+// What entering a settings folder came to: true when it is the current directory now; otherwise
+// the refusal, the folder on the way it concerns and the system's error where there was one.
+struct FolderEntry {
+    FolderRefusal refusal = FolderRefusal::None;
+    std::filesystem::path at;
+    int error = 0;
+
+    explicit operator bool() const { return refusal == FolderRefusal::None; }
+};
+
+// Creates the folder and its missing parents (private to the user) and makes it the current
+// directory; a folder of the user's that others may write is made private first. Refuses, leaving
+// the current directory as it was, a folder that is a link, is not a directory or belongs to
+// someone else, so that a planted link cannot send the settings elsewhere; as root, it also makes
+// nothing below a folder of another user, who could otherwise steer where root writes.
+FolderEntry EnterSettingsFolder(const std::filesystem::path& folder);
+
+// The one line that says why the folder was refused and where the settings are kept instead.
+std::string RefusalLine(const std::filesystem::path& folder, const FolderEntry& entry,
+                        const std::filesystem::path& instead);
+
+// All of the above, from main's arguments and the environment; a refusal is said on errors.
+void EnterDesktopSettingsFolder(int argc, const char* const argv[], std::ostream& errors);
 
 }  // namespace brevolt

@@ -1,11 +1,12 @@
 #include <QApplication>
+#include <iostream>
 
 #include "app/DesktopStart.h"
 #include "app/Program.h"
 #include "app/Splash.h"
 
 int main(int argc, char* argv[]) {
-    brevolt::EnterDesktopSettingsFolder(argc, argv);
+    brevolt::EnterDesktopSettingsFolder(argc, argv, std::cerr);
     QApplication app(argc, argv);
     brevolt::Program program;
     program.Windows().Show<brevolt::Splash>();
