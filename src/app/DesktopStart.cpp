@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "settings/FileDescriptor.h"
+
 namespace brevolt {
 
 namespace fs = std::filesystem;
@@ -21,25 +23,6 @@ namespace {
 
 // The base directory rules ignore a relative path as if it were unset.
 bool IsAbsoluteFolder(const char* path) { return path != nullptr && path[0] == '/'; }
-
-// A directory held open, so that each step of the walk is taken from the one before it.
-class Descriptor {
-  public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    ~Descriptor() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        std::swap(descriptor_, other.descriptor_);
-        return *this;
-    }
-    int Get() const { return descriptor_; }
-
-  private:
-    int descriptor_;
-};
 
 FolderEntry Refused(FolderRefusal refusal, fs::path at, int error = 0) {
     return {refusal, std::move(at), error};
@@ -106,7 +89,7 @@ FolderEntry EnterSettingsFolder(const fs::path& folder) {
         if (!part.empty() && part != ".") parts.push_back(part);
 
     const bool root = ::geteuid() == 0;
-    Descriptor current(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor current(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     fs::path at = "/";
     if (current.Get() < 0) return Refused(FolderRefusal::CannotOpen, at, errno);
     struct stat status {};
@@ -119,13 +102,13 @@ FolderEntry EnterSettingsFolder(const fs::path& folder) {
         const bool last = index + 1 == parts.size();
         const char* name = parts[index].c_str();
         const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (last ? O_NOFOLLOW : 0);
-        Descriptor next(::openat(current.Get(), name, flags));
+        FileDescriptor next(::openat(current.Get(), name, flags));
         if (next.Get() < 0 && errno == ENOENT) {
             if (root && !otherUsers.empty())
                 return Refused(FolderRefusal::OtherUsersParent, otherUsers);
             if (::mkdirat(current.Get(), name, 0700) != 0 && errno != EEXIST)
                 return Refused(FolderRefusal::CannotMake, at / parts[index], errno);
-            next = Descriptor(::openat(current.Get(), name, flags));
+            next = FileDescriptor(::openat(current.Get(), name, flags));
         }
         at /= parts[index];
         if (next.Get() < 0) return RefusedOpening(current.Get(), name, at, errno);
