@@ -14,7 +14,8 @@ namespace {
 // The user's regional settings, read once.
 Separators SystemSeparators() {
     const QLocale locale = QLocale::system();
-    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+    return RegionalSeparators(locale.decimalPoint().toStdString(),
+                              locale.groupSeparator().toStdString());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "cli/Options.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace brevolt::cli {
 namespace {
@@ -15,20 +17,48 @@ bool InRange(double v, const Range& r) {
     return !r.whole || std::floor(v) == v;
 }
 
+std::string Escape(const char* format, unsigned code) {
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), format, code);
+    return text.data();
+}
+
 }  // namespace
 
+std::string Quoted(std::string_view argument) {
+    std::string out = "'";
+    for (std::size_t i = 0; i < argument.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(argument[i]);
+        const auto next = i + 1 < argument.size() ? static_cast<unsigned char>(argument[i + 1]) : 0;
+        if (byte < 0x20 || byte == 0x7f) {
+            out += Escape("\\x%02x", byte);
+        } else if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) {
+            // U+0080 to U+009F in UTF-8: terminals read U+009B as the start of a sequence.
+            out += Escape("\\u%04x", next);
+            ++i;
+        } else if (byte == '\\') {
+            out += "\\\\";
+        } else {
+            out += argument[i];
+        }
+    }
+    return out + "'";
+}
+
 BadInput Refused(const OptionRule& rule, const std::string& given) {
-    return BadInput("--" + rule.name + " accepts " + rule.accepts + ", not '" + given + "'");
+    return BadInput("--" + rule.name + " accepts " + rule.accepts + ", not " + Quoted(given));
 }
 
 Options::Options(const std::vector<std::string>& args, const std::vector<OptionRule>& rules)
     : rules_(rules) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (!arg.starts_with("--") || arg.size() == 2)
-            throw BadInput("unexpected argument '" + arg + "'; options start with --");
+        if (!arg.starts_with("--"))
+            throw BadInput("unexpected argument " + Quoted(arg) + "; options start with --");
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(2, equals == std::string::npos ? equals : equals - 2);
+        if (name.empty())
+            throw BadInput(Quoted(arg) + " names no option; the options are" + Known());
         if (std::ranges::find(Flags, name) != Flags.end()) {
             if (equals != std::string::npos) throw BadInput("--" + name + " takes no value");
             (name == "help" ? help : name == "value" ? value : json) = true;
@@ -48,10 +78,14 @@ Options::Options(const std::vector<std::string>& args, const std::vector<OptionR
 const OptionRule& Options::Rule(const std::string& name) const {
     for (const OptionRule& rule : rules_)
         if (rule.name == name) return rule;
+    throw BadInput("unknown option " + Quoted("--" + name) + "; the options are" + Known());
+}
+
+std::string Options::Known() const {
     std::string known;
     for (const OptionRule& rule : rules_) known += " --" + rule.name;
     for (const std::string& flag : Flags) known += " --" + flag;
-    throw BadInput("unknown option --" + name + "; the options are" + known);
+    return known;
 }
 
 std::optional<std::string> Options::Text(const std::string& name) const {

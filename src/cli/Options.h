@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brevolt::cli {
@@ -32,13 +33,18 @@ class BadInput : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// An argument as a message quotes it: in single quotes, with the control characters (C0, DEL and
+// C1) and the backslash escaped, so that no terminal sequence passes through from the arguments.
+std::string Quoted(std::string_view argument);
+
 // A refusal of an option's value that says what the option accepts.
 BadInput Refused(const OptionRule& rule, const std::string& given);
 
 // The arguments of one command: its options with their texts, and the flags every command takes.
 class Options {
   public:
-    // Refuses an unknown option, an option given twice, a missing value and a stray argument.
+    // Refuses an unknown option, an option given twice, a missing value, a stray argument and
+    // dashes without a name.
     Options(const std::vector<std::string>& args, const std::vector<OptionRule>& rules);
 
     bool help = false;
@@ -53,6 +59,9 @@ class Options {
     const OptionRule& Rule(const std::string& name) const;
 
   private:
+    // The options of the command and the flags, each after a space, for a refusal.
+    std::string Known() const;
+
     const std::vector<OptionRule>& rules_;
     std::map<std::string, std::string> given_;
 };

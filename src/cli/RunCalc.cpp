@@ -53,8 +53,8 @@ int RunCalc(const std::vector<std::string>& args, const Separators& separators, 
     }
     const auto command = std::ranges::find(Commands(), args[0], &Command::name);
     if (command == Commands().end()) {
-        err << "brevolt-calc: unknown command '" << args[0]
-            << "'; the commands are video, audio, hdspace, split and convert\n";
+        err << "brevolt-calc: unknown command " << Quoted(args[0])
+            << "; the commands are video, audio, hdspace, split and convert\n";
         return Refusal;
     }
     try {

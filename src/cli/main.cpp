@@ -1,13 +1,25 @@
 #include <clocale>
 #include <iostream>
+#include <string_view>
 
 #include "cli/RunCalc.h"
+
+namespace {
+
+// The C library names no grouping separator in the C and POSIX locales; Qt groups them with the
+// reference setting's, and the command groups as the windows do.
+bool IsCLocale(std::string_view name) {
+    return name == "C" || name == "POSIX" || name.starts_with("C.");
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "");
     const std::lconv* regional = std::localeconv();
-    // A locale without a grouping separator (C, POSIX) groups as the windows do there.
-    const brevolt::Separators separators{
-        regional->decimal_point, *regional->thousands_sep != '\0' ? regional->thousands_sep : ","};
+    const brevolt::Separators separators =
+        IsCLocale(std::setlocale(LC_NUMERIC, nullptr))
+            ? brevolt::Separators{}
+            : brevolt::RegionalSeparators(regional->decimal_point, regional->thousands_sep);
     return brevolt::cli::RunCalc({argv + 1, argv + argc}, separators, std::cout, std::cerr);
 }

@@ -11,4 +11,8 @@ struct Separators {
     std::string grouping = ",";
 };
 
+// The separators of a regional setting from those its locale names. A grouping separator that is
+// missing or the same as the decimal separator groups nothing: "1,234,5" could not be read back.
+Separators RegionalSeparators(std::string decimal, std::string grouping);
+
 }  // namespace brevolt

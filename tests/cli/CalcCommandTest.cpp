@@ -265,8 +265,31 @@ TEST(CalcCommand, RefusesBadInputOnOneLineWithStatus2AndNothingOnStandardOutput)
         {{"video", "--length", "1,5"},
          "brevolt-calc video: --length accepts the movie length in minutes, above 0, not '1,5'"},
         {{"video", "--speed", "3"},
-         "brevolt-calc video: unknown option --speed; the options are --length --discs "
+         "brevolt-calc video: unknown option '--speed'; the options are --length --discs "
          "--capacity --audio --extra --interleave --help --value --json"},
+        {{"video", "--"},
+         "brevolt-calc video: '--' names no option; the options are --length --discs --capacity "
+         "--audio --extra --interleave --help --value --json"},
+        {{"audio", "--=5"},
+         "brevolt-calc audio: '--=5' names no option; the options are --length --video-size "
+         "--target --interleave --help --value --json"},
+        {{"video", "--length", "\x1b[31m"},
+         "brevolt-calc video: --length accepts the movie length in minutes, above 0, not "
+         "'\\x1b[31m'"},
+        {{"video", "--\x1b]0;title\x07"},
+         "brevolt-calc video: unknown option '--\\x1b]0;title\\x07'; the options are --length "
+         "--discs --capacity --audio --extra --interleave --help --value --json"},
+        {{"video",
+          "\xc2\x9b"
+          "2J"},
+         "brevolt-calc video: unexpected argument '\\u009b2J'; options start with --"},
+        {{"hdspace", "--audio", "1\n2"},
+         "brevolt-calc hdspace: --audio accepts wav44 (WAV 44.1 kHz), wav48 (WAV 48 kHz) or the "
+         "bitrate in kbps of other audio, 0 or more, not '1\\x0a2'"},
+        {{"split", "--segments", "2\x7f\\"},
+         "brevolt-calc split: --segments accepts 2 or 3, not '2\\x7f\\\\'"},
+        {{"convert", "--unit", "\u00b5B"},
+         "brevolt-calc convert: --unit accepts GB, MB, KB or B, the unit of --size, not '\u00b5B'"},
         {{"video", "--length"}, "brevolt-calc video: --length needs MIN"},
         {{"video", "--length", "90", "--length", "100"},
          "brevolt-calc video: --length is given twice"},
@@ -303,6 +326,9 @@ TEST(CalcCommand, RefusesBadInputOnOneLineWithStatus2AndNothingOnStandardOutput)
         {{"teleport"},
          "brevolt-calc: unknown command 'teleport'; the commands are video, audio, hdspace, split "
          "and convert"},
+        {{"\x1b[2J"},
+         "brevolt-calc: unknown command '\\x1b[2J'; the commands are video, audio, hdspace, "
+         "split and convert"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -1,5 +1,6 @@
 """brevolt-calc as a script runs it: --json parses, every number in it reads back as the real it
-was written from, and refused input leaves standard output empty.
+was written from, in every locale the same numbers as in the C locale, and refused input leaves
+standard output empty.
 
 Usage: json_check.py BREVOLT_CALC
 """
@@ -7,19 +8,23 @@ Usage: json_check.py BREVOLT_CALC
 import json
 import subprocess
 import sys
+import tempfile
 import unittest
 
 program = None
 
 
-def run(*args, locale="C.UTF-8"):
-    return subprocess.run([program, *args], capture_output=True, text=True, timeout=30,
-                          env={"LC_ALL": locale, "PATH": "/usr/bin:/bin"})
+def run(*args, locale="C.UTF-8", locales=None):
+    """A run under a locale, from the system's or, given, from the directory `locales`."""
+    env = {"LC_ALL": locale, "PATH": "/usr/bin:/bin"}
+    if locales:
+        env["LOCPATH"] = locales
+    return subprocess.run([program, *args], capture_output=True, text=True, timeout=30, env=env)
 
 
-def parsed(*args, locale="C.UTF-8"):
+def parsed(*args, locale="C.UTF-8", locales=None):
     """The JSON of a run, with the text of every number kept beside its value."""
-    result = run(*args, "--json", locale=locale)
+    result = run(*args, "--json", locale=locale, locales=locales)
     numbers = []
 
     def number(text):
@@ -38,6 +43,7 @@ class JsonTest(unittest.TestCase):
         ["hdspace", "--audio", "224", "--video-size", "550"],
         ["split", "--segments", "3", "--avi-size", "1950", "--system", "ntsc-film"],
         ["convert", "--size", "700"],
+        ["convert", "--size", "1234567.5", "--unit", "KB"],
         ["convert", "--frames", "150013"],
     ]
 
@@ -100,6 +106,79 @@ class JsonTest(unittest.TestCase):
                 self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
                 self.assertTrue(result.stderr.startswith("brevolt-calc " + args[0] + ": "))
                 self.assertIn(option, result.stderr)
+
+
+def read_back(text, decimal, grouping):
+    """A number's text as the C locale writes it without grouping."""
+    return (text.replace(grouping, "") if grouping else text).replace(decimal, ".")
+
+
+def numbers_of(data, decimal, grouping, key=None):
+    """The JSON's numbers, and its texts that show a number read back; the other texts are left
+    out: they are sentences, whose commas may be punctuation."""
+    if isinstance(data, dict):
+        return {k: numbers_of(v, decimal, grouping, "value" if key == "shown" else k)
+                for k, v in data.items()}
+    if isinstance(data, list):
+        return [numbers_of(v, decimal, grouping, key) for v in data]
+    if isinstance(data, str):
+        return read_back(data, decimal, grouping) if key == "value" else None
+    return data
+
+
+def shown_texts(data):
+    """Every text of the JSON that shows a number."""
+    texts = list(data["shown"].values())
+    for sheet in data["sheets"]:
+        texts += [item["value"] for item in sheet["lines"] + sheet["parts"] + [sheet["whole"]]]
+    return texts
+
+
+class RegionalSeparatorsTest(unittest.TestCase):
+    """Each locale, built from the C library's sources, with the separators the command writes in
+    it: the grouping is never the decimal separator, and the C locale groups as the windows do."""
+    LOCALES = [
+        ("comma and no grouping", "pt_PT", ",", ""),
+        ("comma and point", "de_DE", ",", "."),
+        ("point and comma", "en_US", ".", ","),
+        ("comma and narrow no-break space", "fr_FR", ",", "\u202f"),
+        ("the C locale in UTF-8", "C", ".", ","),
+    ]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.directory = tempfile.TemporaryDirectory()
+        for _, name, _, _ in cls.LOCALES:
+            if name != "C":
+                subprocess.run(["localedef", "-i", name, "-f", "UTF-8",
+                                f"{cls.directory.name}/{name}.UTF-8"], check=True, timeout=60)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.directory.cleanup()
+
+    def test_the_value_and_the_json_give_the_numbers_of_the_c_locale(self):
+        for words, name, decimal, grouping in self.LOCALES:
+            regional = {"locale": name + ".UTF-8", "locales": self.directory.name}
+            texts = ""
+            for command in JsonTest.COMMANDS:
+                with self.subTest(words, command=command):
+                    value = run(*command, "--value", **regional)
+                    reference = run(*command, "--value", locale="C")
+                    self.assertEqual((value.returncode, read_back(value.stdout, decimal, grouping)),
+                                     (reference.returncode, read_back(reference.stdout, ".", ",")))
+
+                    _, data, _ = parsed(*command, **regional)
+                    _, reference_data, _ = parsed(*command, locale="C")
+                    self.assertEqual(numbers_of(data, decimal, grouping),
+                                     numbers_of(reference_data, ".", ","))
+                    texts += "".join(shown_texts(data))
+            with self.subTest(words):
+                # Written with the locale's separators, not merely read back as the C locale's.
+                self.assertIn(decimal, texts)
+                if grouping:
+                    self.assertIn(grouping, texts)
+
 
 if __name__ == "__main__":
     if len(sys.argv) != 2:
