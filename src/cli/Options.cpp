@@ -23,6 +23,21 @@ std::string Escape(const char* format, unsigned code) {
     return text.data();
 }
 
+// The length of the well-formed UTF-8 character that starts the text (lead byte 0x80 or more), or
+// 0 when it is none.
+std::size_t Utf8Length(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead >= 0xf0 && lead <= 0xf4 ? 4
+                               : lead >= 0xe0               ? 3
+                               : lead >= 0xc2               ? 2
+                                                            : 0;
+    if (length == 0 || length > text.size() || lead > 0xf4) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((static_cast<unsigned char>(text[k]) & 0xc0) != 0x80) return 0;
+    }
+    return length;
+}
+
 }  // namespace
 
 std::string Quoted(std::string_view argument) {
@@ -30,7 +45,10 @@ std::string Quoted(std::string_view argument) {
     for (std::size_t i = 0; i < argument.size(); ++i) {
         const auto byte = static_cast<unsigned char>(argument[i]);
         const auto next = i + 1 < argument.size() ? static_cast<unsigned char>(argument[i + 1]) : 0;
-        if (byte < 0x20 || byte == 0x7f) {
+        const std::size_t length = byte < 0x80 ? 1 : Utf8Length(argument.substr(i));
+        if (byte < 0x20 || byte == 0x7f || length == 0) {
+            // A byte that is no character of UTF-8 is shown as a byte: a terminal of another
+            // encoding would read 0x9b as the start of a sequence.
             out += Escape("\\x%02x", byte);
         } else if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) {
             // U+0080 to U+009F in UTF-8: terminals read U+009B as the start of a sequence.
@@ -39,7 +57,8 @@ std::string Quoted(std::string_view argument) {
         } else if (byte == '\\') {
             out += "\\\\";
         } else {
-            out += argument[i];
+            out.append(argument.substr(i, length));
+            i += length - 1;
         }
     }
     return out + "'";

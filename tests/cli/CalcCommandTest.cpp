@@ -288,6 +288,11 @@ TEST(CalcCommand, RefusesBadInputOnOneLineWithStatus2AndNothingOnStandardOutput)
          "bitrate in kbps of other audio, 0 or more, not '1\\x0a2'"},
         {{"split", "--segments", "2\x7f\\"},
          "brevolt-calc split: --segments accepts 2 or 3, not '2\\x7f\\\\'"},
+        {{"video", "--length",
+          "\x9b"
+          "2J\xc3"},
+         "brevolt-calc video: --length accepts the movie length in minutes, above 0, not "
+         "'\\x9b2J\\xc3'"},
         {{"convert", "--unit", "\u00b5B"},
          "brevolt-calc convert: --unit accepts GB, MB, KB or B, the unit of --size, not '\u00b5B'"},
         {{"video", "--length"}, "brevolt-calc video: --length needs MIN"},
