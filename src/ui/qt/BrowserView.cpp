@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLibrary>
+#include <QOpenGLContext>
 #include <QWidget>
+
+// Qt's own setter of the shared context, exported by QtGui; Qt WebEngine sets it the same way.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace brevolt {
 namespace {
@@ -16,10 +20,26 @@ struct WebEngine {
     NavigateFunction navigate = nullptr;
 };
 
+// Qt WebEngine draws through an OpenGL context shared with Qt, and warns as it is loaded when there
+// is none. Made here, on the panel's first opening: Qt::AA_ShareOpenGLContexts set before the
+// application would make it at every start, which would pay time and memory for a panel that is
+// seldom opened; no other window of the program uses OpenGL.
+bool ShareOpenGLContext() {
+    if (QOpenGLContext::globalShareContext()) return true;
+    auto* shared = new QOpenGLContext(QCoreApplication::instance());
+    if (!shared->create()) {
+        delete shared;
+        return false;
+    }
+    qt_gl_set_global_share_context(shared);
+    return true;
+}
+
 // Looked for beside the program (a build tree), then where it is installed.
 const WebEngine& LoadWebEngine() {
     static const WebEngine engine = [] {
         WebEngine loaded;
+        if (!ShareOpenGLContext()) return loaded;
         for (const QString& dir :
              {QCoreApplication::applicationDirPath(), QStringLiteral(BREVOLT_PLUGIN_DIR)}) {
             QLibrary library(dir + "/libbrevolt-webengine");
