@@ -1,5 +1,7 @@
 #include "ui/qt/BrowserView.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLibrary>
@@ -56,7 +58,7 @@ const WebEngine& LoadWebEngine() {
     return engine;
 }
 
-// Without Qt WebEngine: the address as a link to the system browser.
+// Without Qt WebEngine: one sentence with the address as a link to the user's browser.
 class LinkView : public QLabel {
   public:
     explicit LinkView(QWidget* parent) : QLabel(parent) {
@@ -70,15 +72,22 @@ class LinkView : public QLabel {
 }  // namespace
 
 QWidget* CreateBrowserView(QWidget* parent) {
-    const WebEngine& engine = LoadWebEngine();
-    if (engine.create)
-        if (QWidget* view = engine.create(parent)) return view;
+    // Chromium's sandbox cannot start as root, and no page is shown without it.
+    if (::geteuid() != 0) {
+        const WebEngine& engine = LoadWebEngine();
+        if (engine.create)
+            if (QWidget* view = engine.create(parent)) return view;
+    }
     return new LinkView(parent);
 }
 
 void NavigateBrowserView(QWidget* view, const QString& address) {
     if (auto* link = dynamic_cast<LinkView*>(view)) {
-        link->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
+        const QString sentence = QStringLiteral("Open the update page in your browser: %1");
+        link->setText(
+            sentence.arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped())));
+        // Screen readers name the view by its control and read the sentence as its description.
+        link->setAccessibleDescription(sentence.arg(address));
         return;
     }
     if (const WebEngine& engine = LoadWebEngine(); engine.navigate) engine.navigate(view, address);

@@ -83,8 +83,8 @@ TEST(PageScope, KeepsToTheFolderOfTheAddressAndBelowIt) {
     EXPECT_FALSE(IsWithin(QUrl("https://www.example.org/brevolt/"), QUrl()));
 }
 
-// As root the engine cannot start with Chromium's sandbox; no program started later may run without
-// it for that reason.
+// The engine starts with the sandbox switch as it finds it, and no program started later runs
+// without the sandbox for the engine's sake.
 TEST(WebEngineStart, LeavesTheSandboxSwitchOfLaterProgramsAsItWas) {
     constexpr const char* Switch = "QTWEBENGINE_DISABLE_SANDBOX";
     const bool before = qEnvironmentVariableIsSet(Switch);
