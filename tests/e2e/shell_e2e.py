@@ -30,6 +30,8 @@ SERVICES = ["Windows Calculator", "About...", "Quindel's Website", "Save Setting
 NO_CALCULATOR_TIP = ("No desktop calculator is installed: looked for gnome-calculator, kcalc, "
                      "qalculate-qt, qalculate-gtk, galculator, mate-calc, xcalc and calc.")
 OLD_DATE = 978307200  # 1 January 2001
+OPEN_UPDATE_PAGE = ("Open the update page in your browser: "
+                    "https://www.example.org/brevolt/update.html")
 
 
 def own_settings(save_on_exit, line_end):
@@ -228,8 +230,15 @@ class ShellTest(ProgramTest):
         self.screenshot(about, "about-calculator")
         self.click(program, about, "Check For Updates")
         panel = self.desktop.wait_window(program.pid, "Brevolt : Web Update Panel", timeout=15)
-        # Time for the page to fail to load, so that the picture shows how that looks.
-        time.sleep(2)
+        # Chromium's sandbox cannot start as root, and the panel shows no page without it: it
+        # offers the page's address to the user's browser instead.
+        if os.geteuid() == 0:
+            page = self.desktop.find(program.pid, self.roles.ROLE_LABEL, "Update page")
+            self.assertEqual(page.description, OPEN_UPDATE_PAGE)
+        else:
+            self.assertIsNone(self.atspi.lookup(program.pid, self.roles.ROLE_LABEL, "Update page"))
+            # Time for the page to fail to load, so that the picture shows how that looks.
+            time.sleep(2)
         self.screenshot(panel, "web-update-panel")
         # Closing saves even settings that did not change: an old date shows that it did.
         os.utime(self.settings_path, (OLD_DATE, OLD_DATE))

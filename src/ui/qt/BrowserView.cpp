@@ -1,9 +1,15 @@
 #include "ui/qt/BrowserView.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLibrary>
+#include <QOpenGLContext>
 #include <QWidget>
+
+// Qt's own setter of the shared context, exported by QtGui; Qt WebEngine sets it the same way.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace brevolt {
 namespace {
@@ -16,10 +22,26 @@ struct WebEngine {
     NavigateFunction navigate = nullptr;
 };
 
+// Qt WebEngine draws through an OpenGL context shared with Qt, and warns as it is loaded when there
+// is none. Made here, on the panel's first opening: Qt::AA_ShareOpenGLContexts set before the
+// application would make it at every start, which would pay time and memory for a panel that is
+// seldom opened; no other window of the program uses OpenGL.
+bool ShareOpenGLContext() {
+    if (QOpenGLContext::globalShareContext()) return true;
+    auto* shared = new QOpenGLContext(QCoreApplication::instance());
+    if (!shared->create()) {
+        delete shared;
+        return false;
+    }
+    qt_gl_set_global_share_context(shared);
+    return true;
+}
+
 // Looked for beside the program (a build tree), then where it is installed.
 const WebEngine& LoadWebEngine() {
     static const WebEngine engine = [] {
         WebEngine loaded;
+        if (!ShareOpenGLContext()) return loaded;
         for (const QString& dir :
              {QCoreApplication::applicationDirPath(), QStringLiteral(BREVOLT_PLUGIN_DIR)}) {
             QLibrary library(dir + "/libbrevolt-webengine");
@@ -36,7 +58,7 @@ const WebEngine& LoadWebEngine() {
     return engine;
 }
 
-// Without Qt WebEngine: the address as a link to the system browser.
+// Without Qt WebEngine: one sentence with the address as a link to the user's browser.
 class LinkView : public QLabel {
   public:
     explicit LinkView(QWidget* parent) : QLabel(parent) {
@@ -50,15 +72,22 @@ class LinkView : public QLabel {
 }  // namespace
 
 QWidget* CreateBrowserView(QWidget* parent) {
-    const WebEngine& engine = LoadWebEngine();
-    if (engine.create)
-        if (QWidget* view = engine.create(parent)) return view;
+    // Chromium's sandbox cannot start as root, and no page is shown without it.
+    if (::geteuid() != 0) {
+        const WebEngine& engine = LoadWebEngine();
+        if (engine.create)
+            if (QWidget* view = engine.create(parent)) return view;
+    }
     return new LinkView(parent);
 }
 
 void NavigateBrowserView(QWidget* view, const QString& address) {
     if (auto* link = dynamic_cast<LinkView*>(view)) {
-        link->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
+        const QString sentence = QStringLiteral("Open the update page in your browser: %1");
+        link->setText(
+            sentence.arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped())));
+        // Screen readers name the view by its control and read the sentence as its description.
+        link->setAccessibleDescription(sentence.arg(address));
         return;
     }
     if (const WebEngine& engine = LoadWebEngine(); engine.navigate) engine.navigate(view, address);

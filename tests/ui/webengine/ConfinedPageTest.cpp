@@ -6,9 +6,15 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "TestSite.h"
@@ -40,12 +46,19 @@ class UrlCatcher : public QObject {
                                               test::TestSiteScheme};
 };
 
-// The page with its decisions open to the test.
+// The page with its decisions open to the test, keeping every address it was asked to go to.
 class OpenPage : public ConfinedPage {
   public:
-    using ConfinedPage::acceptNavigationRequest;
     using ConfinedPage::chooseFiles;
     using ConfinedPage::ConfinedPage;
+
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        const bool accepted = ConfinedPage::acceptNavigationRequest(url, type, isMainFrame);
+        asked.push_back(url);
+        return accepted;
+    }
+
+    std::vector<QUrl> asked;
 };
 
 TEST(PageScope, KeepsToTheFolderOfTheAddressAndBelowIt) {
@@ -65,6 +78,11 @@ TEST(PageScope, KeepsToTheFolderOfTheAddressAndBelowIt) {
         {"https://www.example.org/", false},
         {"https://www.example.org/brevolt/../private/", false},
         {"https://www.example.org/brevolt/%2e%2e/private/", false},
+        {"https://www.example.org/brevolt/..%2Fprivate/", false},
+        {"https://www.example.org/brevolt/%2E%2E%2fprivate/", false},
+        {"https://www.example.org/brevolt/..%5Cprivate/", false},
+        {"https://www.example.org/brevolt/news%2Ftoday.html", true},
+        {"https://www.example.org/private/..%2Fbrevolt/update.html", true},
         {"http://www.example.org/brevolt/update.html", false},
         {"https://www.example.org:8443/brevolt/update.html", false},
         {"https://www.example.org.elsewhere.example/brevolt/update.html", false},
@@ -78,8 +96,8 @@ TEST(PageScope, KeepsToTheFolderOfTheAddressAndBelowIt) {
     EXPECT_FALSE(IsWithin(QUrl("https://www.example.org/brevolt/"), QUrl()));
 }
 
-// As root the engine cannot start with Chromium's sandbox; no program started later may run without
-// it for that reason.
+// The engine starts with the sandbox switch as it finds it, and no program started later runs
+// without the sandbox for the engine's sake.
 TEST(WebEngineStart, LeavesTheSandboxSwitchOfLaterProgramsAsItWas) {
     constexpr const char* Switch = "QTWEBENGINE_DISABLE_SANDBOX";
     const bool before = qEnvironmentVariableIsSet(Switch);
@@ -101,6 +119,18 @@ class ConfinedPageTest : public testing::Test {
             "<a id=elsewhere href='https://elsewhere.example/'>elsewhere</a>"
             "<a id=news href='news/today.html'>news</a>";
         site.pages["/brevolt/news/today.html"] = "<p>News</p>";
+        view.setPage(&page);
+        view.resize(640, 480);
+        view.show();
+        // The new windows and downloads asked for, as the page has answered them.
+        QObject::connect(&page, &QWebEnginePage::newWindowRequested, &page,
+                         [this](QWebEngineNewWindowRequest& request) {
+                             page.asked.push_back(request.requestedUrl());
+                         });
+        QObject::connect(page.profile(), &QWebEngineProfile::downloadRequested, &page,
+                         [this](QWebEngineDownloadRequest* download) {
+                             downloads.push_back({download->url(), download->state()});
+                         });
     }
 
     // Loads an address as the panel does and waits until it has loaded.
@@ -116,6 +146,72 @@ class ConfinedPageTest : public testing::Test {
                            QWebEngineScript::ApplicationWorld);
     }
 
+    // The middle of the element with this id, in the page or in one of its frames, once shown.
+    std::optional<QPoint> Middle(const QString& id) {
+        const QString find =
+            QStringLiteral(
+                "(() => { const find = (doc, x, y) => {"
+                "  const e = doc && doc.getElementById('%1');"
+                "  if (e) { const r = e.getBoundingClientRect();"
+                "    return [x + r.left + r.width / 2, y + r.top + r.height / 2]; }"
+                "  for (const f of doc ? doc.querySelectorAll('iframe') : []) {"
+                "    const o = f.getBoundingClientRect();"
+                "    const p = find(f.contentDocument, x + o.left + f.clientLeft,"
+                "                   y + o.top + f.clientTop);"
+                "    if (p) return p; }"
+                "  return null; };"
+                "  return find(document, 0, 0); })()")
+                .arg(id);
+        std::optional<QPoint> middle;
+        const bool found = QTest::qWaitFor(
+            [&] {
+                bool done = false;
+                page.runJavaScript(find, QWebEngineScript::ApplicationWorld,
+                                   [&](const QVariant& result) {
+                                       const QVariantList xy = result.toList();
+                                       if (xy.size() == 2)
+                                           middle = QPoint(xy[0].toInt(), xy[1].toInt());
+                                       done = true;
+                                   });
+                return QTest::qWaitFor([&] { return done; }, 10000) && middle;
+            },
+            10000);
+        return found ? middle : std::nullopt;
+    }
+
+    // Clicks the element with this id as the user does: with the mouse, on the view.
+    bool UserClick(const QString& id) {
+        const std::optional<QPoint> middle = Middle(id);
+        if (!middle || !view.focusProxy()) return false;
+        QTest::mouseClick(view.focusProxy(), Qt::LeftButton, {}, *middle);
+        return true;
+    }
+
+    // Presses Enter on the element with this id as the user does, once it has the focus.
+    bool UserEnter(const QString& id) {
+        if (!Middle(id) || !view.focusProxy()) return false;
+        page.runJavaScript("document.getElementById('" + id + "').focus()",
+                           QWebEngineScript::ApplicationWorld);
+        if (!QTest::qWaitFor([&] { return Focused() == id; }, 10000)) return false;
+        QTest::keyClick(view.focusProxy(), Qt::Key_Return);
+        return true;
+    }
+
+    QString Focused() {
+        QString id;
+        bool done = false;
+        page.runJavaScript("document.activeElement ? document.activeElement.id : ''",
+                           QWebEngineScript::ApplicationWorld, [&](const QVariant& result) {
+                               id = result.toString();
+                               done = true;
+                           });
+        return QTest::qWaitFor([&] { return done; }, 10000) ? id : QString();
+    }
+
+    bool Asked(const QUrl& url) const {
+        return std::find(page.asked.begin(), page.asked.end(), url) != page.asked.end();
+    }
+
     QString Html() {
         QString html;
         bool done = false;
@@ -129,14 +225,17 @@ class ConfinedPageTest : public testing::Test {
     const QUrl update{"brevolt-test://site/brevolt/update.html"};
     const QUrl news{"brevolt-test://site/brevolt/news/today.html"};
     test::TestSite site;
-    OpenPage page{nullptr};
+    QWebEngineView view;
+    // The view's child, as in the program.
+    OpenPage& page = *new OpenPage(&view);
     UrlCatcher browser;
+    std::vector<std::pair<QUrl, QWebEngineDownloadRequest::DownloadState>> downloads;
 };
 
 TEST_F(ConfinedPageTest, LinksOutOfTheFolderOpenInTheUsersBrowser) {
     ASSERT_TRUE(Navigate(update));
 
-    Click("elsewhere");
+    ASSERT_TRUE(UserClick("elsewhere"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !browser.urls.empty(); }, 10000));
     EXPECT_EQ(browser.urls, std::vector<QUrl>{QUrl("https://elsewhere.example/")});
     EXPECT_EQ(page.url(), update);
@@ -170,6 +269,175 @@ TEST_F(ConfinedPageTest, NothingButALinkLeavesTheFolder) {
             page.acceptNavigationRequest(QUrl(link), Page::NavigationTypeLinkClicked, true));
     }
     EXPECT_TRUE(browser.urls.empty());
+}
+
+// Every way a page can ask to leave the folder, with the user's input or without it: the user's
+// browser opens only for the user's own click or key, once for each, and never for a frame or a
+// download; no request reaches anything outside the folder.
+TEST_F(ConfinedPageTest, OnlyTheUsersClickOrKeyOpensTheUsersBrowserAndOnlyOnce) {
+    ASSERT_TRUE(site.Listen());
+    enum class Input { None, Click, Enter };
+    struct Case {
+        const char* name;
+        const char* page;
+        Input input;
+        // What the page is asked to go to, or to download, before the outcome is known.
+        std::vector<const char*> asked;
+        const char* download;
+        std::vector<const char*> opened;
+    };
+    site.pages["/brevolt/frame-link.html"] = "<a id=target href=/elsewhere/>out</a>";
+    site.pages["/brevolt/frame-script.html"] =
+        "<a id=link href=/elsewhere/>out</a><script>link.click()</script>";
+    site.pages["/brevolt/next.html"] =
+        "<a id=link href=/elsewhere/>out</a><script>link.click()</script>";
+    site.pages["/brevolt/file.bin"] = "a file";
+    const std::vector<Case> cases = {
+        {"a user's click on a link out of the folder",
+         "<a id=target href=/elsewhere/>out</a>",
+         Input::Click,
+         {"/elsewhere/"},
+         nullptr,
+         {"/elsewhere/"}},
+        {"Enter on a link out of the folder",
+         "<a id=target href=/elsewhere/>out</a>",
+         Input::Enter,
+         {"/elsewhere/"},
+         nullptr,
+         {"/elsewhere/"}},
+        {"a script's click on a link out of the folder",
+         "<a id=link href=/elsewhere/>out</a><script>link.click()</script>",
+         Input::None,
+         {"/elsewhere/"},
+         nullptr,
+         {}},
+        {"a script's click in a frame",
+         "<iframe src=frame-script.html></iframe>",
+         Input::None,
+         {"/elsewhere/"},
+         nullptr,
+         {}},
+        {"a user's click in a frame",
+         "<iframe src=frame-link.html></iframe>",
+         Input::Click,
+         {"/elsewhere/"},
+         nullptr,
+         {}},
+        {"a user's click on a link whose script also opens a window",
+         "<a id=target href=/elsewhere/ onclick=\"window.open('/elsewhere/window/')\">out</a>",
+         Input::Click,
+         {"/elsewhere/window/", "/elsewhere/"},
+         nullptr,
+         {"/elsewhere/window/"}},
+        {"a user's click into the folder, then the next page's script out of it",
+         "<a id=target href=next.html>next</a>",
+         Input::Click,
+         {"/elsewhere/"},
+         nullptr,
+         {}},
+        {"a script's click on a download link",
+         "<a id=link href=file.bin download>file</a><script>link.click()</script>",
+         Input::None,
+         {},
+         "/brevolt/file.bin",
+         {}},
+        {"a user's click on a download link",
+         "<a id=target href=file.bin>file</a>",
+         Input::Click,
+         {},
+         "/brevolt/file.bin",
+         {}},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QStringLiteral("/brevolt/case-%1.html").arg(++number);
+        site.pages[path] = c.page;
+        site.requested.clear();
+        page.asked.clear();
+        browser.urls.clear();
+        downloads.clear();
+        // A page whose script leaves it at once may end its load unfinished.
+        QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
+        page.Navigate(site.Http(path));
+        ASSERT_TRUE(loaded.wait(30000));
+
+        if (c.input == Input::Click) {
+            ASSERT_TRUE(UserClick("target"));
+        } else if (c.input == Input::Enter) {
+            ASSERT_TRUE(UserEnter("target"));
+        }
+        for (const char* asked : c.asked) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Asked(site.Http(asked)); }, 10000)) << asked;
+        }
+
+        if (c.download) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return std::any_of(downloads.begin(), downloads.end(), [&](const auto& seen) {
+                        return seen.first == site.Http(c.download);
+                    });
+                },
+                10000));
+        }
+
+        std::vector<QUrl> opened;
+        for (const char* address : c.opened) opened.push_back(site.Http(address));
+        EXPECT_EQ(browser.urls, opened);
+        for (const auto& [url, state] : downloads) {
+            EXPECT_EQ(state, QWebEngineDownloadRequest::DownloadCancelled)
+                << url.toString().toStdString();
+        }
+        for (const QByteArray& requested : site.requested) {
+            EXPECT_TRUE(requested.startsWith("/brevolt/")) << requested.toStdString();
+        }
+    }
+}
+
+// Every kind of request a page's script can make, out of the folder: none reaches the server.
+TEST_F(ConfinedPageTest, NoRequestOfThePageLeavesTheFolder) {
+    ASSERT_TRUE(site.Listen());
+    struct Case {
+        const char* name;
+        const char* request;
+    };
+    const std::vector<Case> cases = {
+        {"fetch", "fetch('/private/fetch')"},
+        {"fetch with an escaped slash", "fetch('..%2Fprivate/escaped')"},
+        {"fetch with an escaped backslash", "fetch('..%5Cprivate/escaped')"},
+        {"XHR",
+         "new Promise(done => { const x = new XMLHttpRequest(); x.onloadend = done;"
+         " x.open('GET', '/private/xhr'); x.send(); })"},
+        {"a picture",
+         "new Promise(done => { const i = new Image(); i.onload = i.onerror = done;"
+         " i.src = '/private/picture.png'; })"},
+        {"a script",
+         "new Promise(done => { const s = document.createElement('script');"
+         " s.onload = s.onerror = done; s.src = '/private/script.js'; document.head.append(s); })"},
+        {"a style sheet",
+         "new Promise(done => { const l = document.createElement('link'); l.rel = 'stylesheet';"
+         " l.onload = l.onerror = done; l.href = '/private/style.css'; document.head.append(l); "
+         "})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        site.pages["/brevolt/case.html"] =
+            QByteArray("<script>Promise.resolve(") + c.request +
+            ").catch(() => {}).finally(() => fetch('done.html'))</script>";
+        site.requested.clear();
+        ASSERT_TRUE(Navigate(site.Http("/brevolt/case.html")));
+
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return std::find(site.requested.begin(), site.requested.end(),
+                                 "/brevolt/done.html") != site.requested.end();
+            },
+            10000));
+        for (const QByteArray& path : site.requested) {
+            EXPECT_TRUE(path.startsWith("/brevolt/") && !path.contains("private"))
+                << path.toStdString();
+        }
+    }
 }
 
 TEST_F(ConfinedPageTest, ReadsNoFileTakesNoDropAndOpensNoWindowNorPdf) {

@@ -3,17 +3,22 @@
 #include <QStringList>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <chrono>
+#include <optional>
 
 namespace brevolt {
 
-// A web page that shows only the folder of the address it is sent to and the pages below it: a
-// link clicked elsewhere opens in the user's browser, and every other way out of the folder is
-// refused. It reads no local file and saves none, takes no drop, opens no window, shows no PDF,
-// grants no permission and keeps nothing after it is gone. When the page cannot be reached it says
-// so in one line with the link, instead of showing the browser's error page.
+// A web page that shows only the folder of the address it is sent to and the pages below it, and
+// requests nothing from elsewhere: a link out of the folder that the user clicks opens in the
+// user's browser, and every other way out is refused. It reads no local file and saves none,
+// downloads nothing, takes no drop, opens no window, shows no PDF, grants no permission and keeps
+// nothing after it is gone. When the page cannot be reached it says so in one line with the link,
+// instead of showing the browser's error page.
 class ConfinedPage : public QWebEnginePage {
   public:
-    explicit ConfinedPage(QObject* parent);
+    // The view shows the page and is its parent; only the user's input on it lets a link out. A
+    // page without a view opens nothing outside.
+    explicit ConfinedPage(QWidget* view);
 
     // Confines the page to the folder of the address and loads the address.
     void Navigate(const QUrl& address);
@@ -22,14 +27,17 @@ class ConfinedPage : public QWebEnginePage {
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles,
                             const QStringList& acceptedMimeTypes) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void Follow(const QUrl& url);
+    bool TakeUserActivation();
+    void Follow(const QUrl& url, bool byUser);
     void ShowUnreachable();
 
     QUrl address_;
     QUrl folder_;
     bool showingMessage_ = false;
+    std::optional<std::chrono::steady_clock::time_point> userActivation_;
 };
 
 }  // namespace brevolt
