@@ -4,6 +4,7 @@
 #include "calc/interleave/Advanced.h"
 #include "calc/interleave/Interleave.h"
 #include "calc/sheet/Sheets.h"
+#include "sheet/SheetWriting.h"
 #include "ui/WindowRegistry.h"
 
 namespace brevolt {

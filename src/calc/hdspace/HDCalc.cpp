@@ -4,6 +4,7 @@
 #include "calc/sheet/Sheets.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
+#include "sheet/SheetWriting.h"
 
 namespace brevolt {
 

@@ -3,6 +3,7 @@
 #include "calc/quick/SizeFields.h"
 #include "calc/sheet/Sheets.h"
 #include "numtext/NumberText.h"
+#include "sheet/SheetWriting.h"
 
 namespace brevolt {
 

@@ -1,5 +1,5 @@
-#include "calc/sheet/SheetWriting.h"
 #include "calc/sheet/Sheets.h"
+#include "sheet/SheetWriting.h"
 
 namespace brevolt {
 

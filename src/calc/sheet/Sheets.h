@@ -13,7 +13,7 @@
 #include "calc/quick/SizeFields.h"
 #include "calc/video/VideoBitrate.h"
 #include "numtext/Separators.h"
-#include "ui/WorkingSheet.h"
+#include "sheet/WorkingSheet.h"
 
 namespace brevolt {
 
@@ -43,11 +43,5 @@ WorkingSheet LengthSheet(const LengthChain& chain, const Separators& separators)
 std::string LengthShownText(const std::string& hours, const std::string& minutes,
                             const std::string& seconds, const std::string& length,
                             const std::string& frames);
-
-// A result that was not computed, and why.
-WorkingSheet UncomputedSheet(std::string title, std::string reason);
-
-// The same sheet for a result that its window leaves empty, and why.
-WorkingSheet WithoutResult(WorkingSheet sheet, std::string reason);
 
 }  // namespace brevolt

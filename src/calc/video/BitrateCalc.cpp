@@ -9,6 +9,7 @@
 #include "calc/sheet/Sheets.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
+#include "sheet/SheetWriting.h"
 #include "ui/WindowRegistry.h"
 
 namespace brevolt {
