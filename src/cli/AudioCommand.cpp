@@ -1,6 +1,6 @@
 #include "calc/ResultText.h"
 #include "calc/audio/AudioBitrate.h"
-#include "calc/sheet/Sheets.h"
+#include "calc/audio/AudioBitrateSheet.h"
 #include "cli/Command.h"
 #include "cli/Shared.h"
 

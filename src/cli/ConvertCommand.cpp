@@ -4,8 +4,9 @@
 
 #include "calc/VideoSystems.h"
 #include "calc/quick/LengthFields.h"
+#include "calc/quick/LengthSheet.h"
 #include "calc/quick/SizeFields.h"
-#include "calc/sheet/Sheets.h"
+#include "calc/quick/SizeSheet.h"
 #include "cli/Command.h"
 #include "cli/Shared.h"
 #include "numtext/NumberText.h"

@@ -1,6 +1,6 @@
 #include "calc/ResultText.h"
 #include "calc/hdspace/HDSpace.h"
-#include "calc/sheet/Sheets.h"
+#include "calc/hdspace/HDSpaceSheet.h"
 #include "cli/Command.h"
 #include "cli/Shared.h"
 

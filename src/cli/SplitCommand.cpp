@@ -1,7 +1,7 @@
 #include "calc/DurationTexts.h"
 #include "calc/VideoSystems.h"
 #include "calc/avisplit/SplitPoints.h"
-#include "calc/sheet/Sheets.h"
+#include "calc/avisplit/SplitSheet.h"
 #include "cli/Command.h"
 #include "cli/Shared.h"
 #include "numtext/NumberText.h"

@@ -1,6 +1,6 @@
 #include "calc/ResultText.h"
-#include "calc/sheet/Sheets.h"
 #include "calc/video/VideoBitrate.h"
+#include "calc/video/VideoBitrateSheet.h"
 #include "cli/Command.h"
 #include "cli/Shared.h"
 

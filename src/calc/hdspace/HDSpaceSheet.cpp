@@ -1,5 +1,6 @@
+#include "calc/hdspace/HDSpaceSheet.h"
+
 #include "calc/ResultText.h"
-#include "calc/sheet/Sheets.h"
 #include "sheet/SheetWriting.h"
 
 namespace brevolt {

@@ -1,4 +1,5 @@
-#include "calc/sheet/Sheets.h"
+#include "calc/avisplit/SplitSheet.h"
+
 #include "sheet/SheetWriting.h"
 
 namespace brevolt {

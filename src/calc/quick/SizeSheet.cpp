@@ -1,4 +1,5 @@
-#include "calc/sheet/Sheets.h"
+#include "calc/quick/SizeSheet.h"
+
 #include "sheet/SheetWriting.h"
 
 namespace brevolt {

@@ -1,5 +1,6 @@
+#include "calc/audio/AudioBitrateSheet.h"
+
 #include "calc/ResultText.h"
-#include "calc/sheet/Sheets.h"
 #include "sheet/SheetWriting.h"
 
 namespace brevolt {
