@@ -4,11 +4,13 @@
 
 #include "calc/VideoSystems.h"
 #include "calc/quick/LengthFields.h"
+#include "calc/quick/LengthSheet.h"
 #include "calc/quick/SizeFields.h"
-#include "calc/sheet/Sheets.h"
+#include "calc/quick/SizeSheet.h"
 #include "cli/Command.h"
 #include "cli/Shared.h"
 #include "numtext/NumberText.h"
+#include "settings/Settings.h"
 
 namespace brevolt::cli {
 namespace {
@@ -21,7 +23,7 @@ const std::vector<std::string> LengthForms = {"time", "minutes", "frames"};
 void ConvertSize(const Options& o, const Separators& separators, Outcome& out,
                  std::vector<std::string>& values) {
     const auto unit = static_cast<SizeUnit>(ReadWord(o, "unit", SizeUnits, 2));
-    const double size = o.Number("size", DefaultOf(&Settings::QuickSizeMB));
+    const double size = o.Number("size", DefaultSettings().QuickSizeMB);
     if (size > SizeLimit(unit)) throw Refused(o.Rule("size"), *o.Text("size"));
     out.inputs.push_back({"size", size});
     out.inputs.push_back({"unit", SizeUnits[static_cast<std::size_t>(unit)]});
@@ -87,7 +89,7 @@ void ConvertLengthFields(const Options& o, const Separators& separators, Outcome
         ops = FromFrames;
         out.inputs.push_back({"frames", f});
     } else {
-        const double m = o.Number("minutes", DefaultOf(&Settings::MovieLength));
+        const double m = o.Number("minutes", DefaultSettings().MovieLength);
         fields.length = {m, NumberText(m, separators)};
         out.inputs.push_back({"minutes", m});
     }
@@ -118,12 +120,12 @@ Command ConvertCommand() {
         "minutes and frames",
         {
             {"size", "N", "a size of 0 or more, up to 1E+20 bytes",
-             DefaultText(DefaultOf(&Settings::QuickSizeMB))},
+             DefaultText(DefaultSettings().QuickSizeMB)},
             {"unit", "UNIT", "GB, MB, KB or B, the unit of --size", "MB"},
             {"minutes",
              "MIN",
              "a length in minutes from 0 to 10000",
-             DefaultText(DefaultOf(&Settings::MovieLength)),
+             DefaultText(DefaultSettings().MovieLength),
              {.max = 10000}},
             {"time", "H:M:S",
              "a length as hours:minutes:seconds, whole hours to 999 and minutes to 99, seconds to "

@@ -5,7 +5,7 @@
 #include "calc/Calculator.h"
 #include "calc/quick/LengthFields.h"
 #include "calc/quick/SizeFields.h"
-#include "ui/WorkingSheet.h"
+#include "sheet/WorkingSheet.h"
 
 namespace brevolt {
 
