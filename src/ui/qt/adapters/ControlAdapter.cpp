@@ -108,7 +108,11 @@ std::unique_ptr<ControlAdapter> MakeAdapter(Control& control, const AdapterConte
         case ControlKind::WebBrowser:
             return MakeBrowserAdapter(control, context);
     }
-    return MakeLabelAdapter(control, context);
+    // A kind outside the list is a mistake in the program: it stops here, naming the control. An
+    // exception would not do: the dispatch of the handler that opened the window would survive it
+    // and leave a half-built window open.
+    qFatal("No adapter for the control %s of kind %d", control.Name.c_str(),
+           static_cast<int>(control.Kind));
 }
 
 }  // namespace brevolt
