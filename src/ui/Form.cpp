@@ -1,7 +1,5 @@
 #include "ui/Form.h"
 
-#include <algorithm>
-
 namespace brevolt {
 
 namespace {
@@ -34,21 +32,6 @@ std::string HandlerName(const Control& control, Event event) {
     return name;
 }
 
-Control::Control(Form& form, ControlKind kind, std::string name, Place place, std::string text,
-                 Control* container)
-    : Kind(kind),
-      Name(std::move(name)),
-      Bounds(place),
-      Container(container),
-      Text(std::move(text)) {
-    form.controls_.push_back(this);
-}
-
-void ComboBox::AddItem(std::string item, std::size_t position) {
-    Items.insert(Items.begin() + static_cast<std::ptrdiff_t>(std::min(position, Items.size())),
-                 std::move(item));
-}
-
 Form::Form(WindowRegistry& registry, std::string caption, int width, int height)
     : Caption(std::move(caption)), Width(width), Height(height), windows(registry) {}
 
@@ -64,35 +47,6 @@ void Form::Raise(Control& control, Event event) {
 void Form::SelectOption(Control& option) {
     for (OptionArray* options : optionArrays_)
         if (options->Contains(option)) options->Select(option.Index);
-}
-
-OptionArray::OptionArray(Form& form, std::string name, const std::vector<Place>& places,
-                         const std::vector<std::string>& captions, Control* container)
-    : form_(form) {
-    form.optionArrays_.push_back(this);
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        buttons_.push_back(std::make_unique<OptionButton>(
-            form, name, places[i], i < captions.size() ? captions[i] : std::string(), container));
-        buttons_.back()->Index = static_cast<int>(i);
-    }
-}
-
-bool OptionArray::Contains(const Control& control) const {
-    return std::any_of(buttons_.begin(), buttons_.end(),
-                       [&](const auto& button) { return button.get() == &control; });
-}
-
-int OptionArray::Selected() const {
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
-        if (buttons_[i]->Value != 0) return static_cast<int>(i);
-    return -1;
-}
-
-void OptionArray::Select(int index) {
-    for (auto& button : buttons_) button->Value = 0;
-    OptionButton& chosen = (*this)[index];
-    chosen.Value = 1;
-    form_.Raise(chosen, Event::Click);
 }
 
 }  // namespace brevolt

@@ -19,6 +19,7 @@
 #include "app/Windows.h"
 #include "numtext/TextToNumber.h"
 #include "settings/SettingsFile.h"
+#include "ui/Problem.h"
 #include "ui/WindowRegistry.h"
 
 namespace brevolt::test {
@@ -353,7 +354,9 @@ std::optional<std::string> EventPlayer::Check() {
             if (ShowsInfinityOrNaN(WithoutPastes(control->Text)))
                 return control->Name + " shows \"" + Printable(control->Text) + "\"";
         }
-        for (const Control* field : GuardedFields(*form)) {
+        const auto guarded = GuardedFields(*form);
+        if (!guarded) return "the player does not know the window " + WindowName(typeid(*form));
+        for (const Control* field : *guarded) {
             if (pasted_.contains(field)) continue;
             if (!field->Text.empty() && !IsNumberText(field->Text, program.separators))
                 return field->Name + " holds \"" + Printable(field->Text) + "\"";

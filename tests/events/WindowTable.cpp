@@ -2,28 +2,48 @@
 
 #include <algorithm>
 
-namespace brevolt::test {
+#include "app/AboutWin.h"
+#include "app/DefaultW.h"
+#include "app/MainProg.h"
+#include "app/WebUpdate.h"
+#include "calc/audio/AudioCalc.h"
+#include "calc/avisplit/AVISplit.h"
+#include "calc/hdspace/HDCalc.h"
+#include "calc/interleave/Advanced.h"
+#include "calc/quick/QuickC.h"
+#include "calc/video/BitrateCalc.h"
 
+namespace brevolt::test {
+namespace {
+
+// Every window the player can open, guarded fields or not.
 const std::vector<WindowFacts>& KnownWindows() {
     static const std::vector<WindowFacts> windows = {
-        {"Brevolt : Video Bitrate Calc",
+        {typeid(BitrateCalc),
          {"MLength", "Audio", "CDs", "Capacity", "Extra", "Time1", "Time2", "Time3", "Result"}},
-        {"Brevolt : Audio Bitrate Calc", {"MLength", "Source", "Target", "Result"}},
-        {"Brevolt : AVI Splitting Calc", {"AVIsize", "Frames", "Size1", "Size2", "KeyFs"}},
-        {"Brevolt : HD Space Calc", {"MLength", "Video1", "Video2", "MP2"}},
-        {"Brevolt : Quick Convert",
-         {"GB", "MB", "KB", "B", "Time1", "Time2", "Time3", "Min", "Frames"}},
+        {typeid(AudioCalc), {"MLength", "Source", "Target", "Result"}},
+        {typeid(AVISplit), {"AVIsize", "Frames", "Size1", "Size2", "KeyFs"}},
+        {typeid(HDCalc), {"MLength", "Video1", "Video2", "MP2"}},
+        {typeid(QuickC), {"GB", "MB", "KB", "B", "Time1", "Time2", "Time3", "Min", "Frames"}},
+        {typeid(Advanced), {}},
+        {typeid(MainProg), {}},
+        {typeid(DefaultW), {}},
+        {typeid(AboutWin), {}},
+        {typeid(WebUpdate), {}},
     };
     return windows;
 }
 
-std::vector<const Control*> GuardedFields(const Form& form) {
-    std::vector<const Control*> fields;
+}  // namespace
+
+std::optional<std::vector<const Control*>> GuardedFields(const Form& form) {
     const auto& known = KnownWindows();
+    // A form's dynamic type is the window type the registry made it as.
     const auto facts = std::find_if(known.begin(), known.end(), [&](const WindowFacts& window) {
-        return window.caption == form.Caption;
+        return window.type == std::type_index(typeid(form));
     });
-    if (facts == known.end()) return fields;
+    if (facts == known.end()) return std::nullopt;
+    std::vector<const Control*> fields;
     for (const Control* control : form.Controls())
         if (std::find(facts->guardedFields.begin(), facts->guardedFields.end(), control->Name) !=
             facts->guardedFields.end())

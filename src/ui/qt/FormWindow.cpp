@@ -5,14 +5,13 @@
 
 #include "ui/Form.h"
 #include "ui/qt/Painted.h"
-#include "ui/qt/QtWindowHost.h"
 
 namespace brevolt {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-    if (closingByHost) return event->accept();
+    if (closing) return event->accept();
     event->ignore();
-    host_.CloseRequested(form_);
+    closeRequested_();
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {

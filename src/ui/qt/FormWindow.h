@@ -1,26 +1,29 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 namespace brevolt {
 
 class Form;
-class QtWindowHost;
 
-// The top-level widget of a form: paints its outline and hands a click on its close box to the
-// host instead of closing by itself.
+// The top-level widget of a form: paints its outline and, instead of closing by itself, tells
+// whoever made it of a click on its close box.
 class FormWindow : public QWidget {
   public:
-    FormWindow(QtWindowHost& host, Form& form) : host_(host), form_(form) {}
-    bool closingByHost = false;
+    FormWindow(Form& form, std::function<void()> closeRequested)
+        : form_(form), closeRequested_(std::move(closeRequested)) {}
+    // Set by its maker before it closes the window itself: that close is no request.
+    bool closing = false;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QtWindowHost& host_;
     Form& form_;
+    std::function<void()> closeRequested_;
 };
 
 }  // namespace brevolt

@@ -83,7 +83,7 @@ void QtWindowHost::Open(Form& form) {
     Window& window = *owned;
     windows_[&form] = std::move(owned);
 
-    window.widget = new FormWindow(*this, form);
+    window.widget = new FormWindow(form, [this, &form] { CloseRequested(form); });
     QWidget* widget = window.widget;
     window.caption = form.Caption;
     widget->setWindowTitle(QString::fromStdString(form.Caption));
@@ -222,7 +222,7 @@ void QtWindowHost::Close(Form& form) {
     Window& window = *found->second;
     for (auto route = routes_.begin(); route != routes_.end();)
         route = route->second.form == &form ? routes_.erase(route) : std::next(route);
-    window.widget->closingByHost = true;
+    window.widget->closing = true;
     window.widget->close();
     window.widget->deleteLater();
     windows_.erase(found);

@@ -38,9 +38,6 @@ class QtWindowHost final : public QObject, public WindowHost {
     QWidget* WindowOf(const Form& form) const;
     QWidget* WidgetOf(const Control& control) const;
 
-    // The user closed a window with its close box.
-    void CloseRequested(Form& form);
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,6 +48,8 @@ class QtWindowHost final : public QObject, public WindowHost {
         ControlAdapter* adapter;  // none for the window itself
     };
 
+    // The user closed a window with its close box.
+    void CloseRequested(Form& form);
     void Deliver(Form& form, Control& control, Event event);
     void KeepAboveOpener(const Form& dialog, QWidget& widget);
     void Watch(QObject* object, Form& form, ControlAdapter* adapter);

@@ -23,6 +23,16 @@ std::unique_ptr<ControlAdapter> MakeShapeAdapter(Control& control, const Adapter
 std::unique_ptr<ControlAdapter> MakeBrowserAdapter(Control& control, const AdapterContext& context);
 
 // A control's alignment as Qt's horizontal alignment.
-Qt::Alignment HorizontalAlignment(Align align);
+inline Qt::Alignment HorizontalAlignment(Align align) {
+    switch (align) {
+        case Align::Center:
+            return Qt::AlignHCenter;
+        case Align::Right:
+            return Qt::AlignRight;
+        case Align::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
 
 }  // namespace brevolt

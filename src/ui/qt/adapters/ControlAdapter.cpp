@@ -40,7 +40,7 @@ void Colour(QWidget& widget, const Look& look) {
 ControlAdapter::ControlAdapter(Control& control, QWidget* widget, const AdapterContext& context)
     : control_(control),
       host_(context.host),
-      widget_(widget),
+      qwidget_(widget),
       font_(FontFor(control, context.twips)) {
     widget->setObjectName(QString::fromStdString(control.Name));
     widget->setFont(font_);
@@ -55,9 +55,9 @@ ControlAdapter::ControlAdapter(Control& control, QWidget* widget, const AdapterC
 
 ControlAdapter::~ControlAdapter() = default;
 
-QObject* ControlAdapter::KeysAndFocus() const { return widget_; }
+QObject* ControlAdapter::KeysAndFocus() const { return qwidget_; }
 
-QObject* ControlAdapter::Mouse() const { return widget_; }
+QObject* ControlAdapter::Mouse() const { return qwidget_; }
 
 void ControlAdapter::Push() {
     // Most pushes follow a key that changed a few controls; the widgets of the others are not
@@ -66,12 +66,12 @@ void ControlAdapter::Push() {
     pushed_ = true;
     if (first || shownEnabled_ != control_.Enabled) {
         shownEnabled_ = control_.Enabled;
-        widget_->setEnabled(control_.Enabled);
+        qwidget_->setEnabled(control_.Enabled);
     }
     // A shown child of a window not yet shown appears with its window.
     if (first || shownVisible_ != control_.Visible) {
         shownVisible_ = control_.Visible;
-        widget_->setVisible(control_.Visible);
+        qwidget_->setVisible(control_.Visible);
     }
     PushState();
     if (first || shownText_ != control_.Text) {
@@ -108,7 +108,11 @@ std::unique_ptr<ControlAdapter> MakeAdapter(Control& control, const AdapterConte
         case ControlKind::WebBrowser:
             return MakeBrowserAdapter(control, context);
     }
-    return MakeLabelAdapter(control, context);
+    // A kind outside the list is a mistake in the program: it stops here, naming the control. An
+    // exception would not do: the dispatch of the handler that opened the window would survive it
+    // and leave a half-built window open.
+    qFatal("No adapter for the control %s of kind %d", control.Name.c_str(),
+           static_cast<int>(control.Kind));
 }
 
 }  // namespace brevolt

@@ -48,7 +48,7 @@ class ControlAdapter {
     virtual ~ControlAdapter();
 
     Control& Model() const { return control_; }
-    QWidget* Widget() const { return widget_; }
+    QWidget* Widget() const { return qwidget_; }
     const QFont& Font() const { return font_; }
 
     // Where KeyPress, KeyUp, GotFocus and LostFocus come from.
@@ -90,7 +90,7 @@ class ControlAdapter {
     QObject receiver_;
 
   private:
-    QWidget* widget_;
+    QWidget* const qwidget_;  // the control's widget; AdapterOf also holds it as its own type
     // A result's working, shown and copied from its widget.
     std::unique_ptr<WorkingTip> workingTip_;
     QFont font_;

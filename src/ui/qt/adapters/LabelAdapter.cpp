@@ -47,16 +47,4 @@ std::unique_ptr<ControlAdapter> MakeLabelAdapter(Control& control, const Adapter
     return std::make_unique<LabelAdapter>(control, context);
 }
 
-Qt::Alignment HorizontalAlignment(Align align) {
-    switch (align) {
-        case Align::Center:
-            return Qt::AlignHCenter;
-        case Align::Right:
-            return Qt::AlignRight;
-        case Align::Left:
-            break;
-    }
-    return Qt::AlignLeft;
-}
-
 }  // namespace brevolt
