@@ -14,7 +14,7 @@ namespace brevolt::cli {
 double DefaultOf(double Settings::*field);
 double DefaultOf(std::int16_t Settings::*field);
 
-// The default as the help shows it.
+// A number (a default, a limit) as the help shows it.
 std::string DefaultText(double value);
 
 // The interleave option: "off", "ms:N", "pal:N", "ntsc-film:N" or "ntsc:N".
