@@ -1,15 +1,17 @@
 #include "calc/ResultText.h"
 #include "calc/audio/AudioBitrate.h"
-#include "calc/sheet/Sheets.h"
+#include "calc/audio/AudioBitrateSheet.h"
 #include "cli/Command.h"
 #include "cli/Shared.h"
+#include "settings/Settings.h"
 
 namespace brevolt::cli {
 
 Command AudioCommand() {
-    const double length = DefaultOf(&Settings::MovieLength);
-    const double videoSize = DefaultOf(&Settings::VideoOnlySize);
-    const double target = DefaultOf(&Settings::TargetSize);
+    const Settings defaults = DefaultSettings();
+    const double length = defaults.MovieLength;
+    const double videoSize = defaults.VideoOnlySize;
+    const double target = defaults.TargetSize;
     return {
         "audio",
         "the audio bitrate in kbps that fills the target size beside the video-only file",

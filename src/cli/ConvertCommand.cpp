@@ -5,11 +5,13 @@
 #include "calc/TimeBoxes.h"
 #include "calc/VideoSystems.h"
 #include "calc/quick/LengthFields.h"
+#include "calc/quick/LengthSheet.h"
 #include "calc/quick/SizeFields.h"
-#include "calc/sheet/Sheets.h"
+#include "calc/quick/SizeSheet.h"
 #include "cli/Command.h"
 #include "cli/Shared.h"
 #include "numtext/NumberText.h"
+#include "settings/Settings.h"
 
 namespace brevolt::cli {
 namespace {
@@ -24,7 +26,7 @@ constexpr std::array TimeLimits = {HoursLimit, MinutesLimit, SecondsLimit};
 void ConvertSize(const Options& o, const Separators& separators, Outcome& out,
                  std::vector<std::string>& values) {
     const auto unit = static_cast<SizeUnit>(ReadWord(o, "unit", SizeUnits, 2));
-    const double size = o.Number("size", DefaultOf(&Settings::QuickSizeMB));
+    const double size = o.Number("size", DefaultSettings().QuickSizeMB);
     if (size > SizeLimit(unit)) throw Refused(o.Rule("size"), *o.Text("size"));
     out.inputs.push_back({"size", size});
     out.inputs.push_back({"unit", SizeUnits[static_cast<std::size_t>(unit)]});
@@ -88,7 +90,7 @@ void ConvertLengthFields(const Options& o, const Separators& separators, Outcome
         ops = FromFrames;
         out.inputs.push_back({"frames", f});
     } else {
-        const double m = o.Number("minutes", DefaultOf(&Settings::MovieLength));
+        const double m = o.Number("minutes", DefaultSettings().MovieLength);
         fields.length = {m, NumberText(m, separators)};
         out.inputs.push_back({"minutes", m});
     }
@@ -119,12 +121,12 @@ Command ConvertCommand() {
         "minutes and frames",
         {
             {"size", "N", "a size of 0 or more, up to 1E+20 bytes",
-             DefaultText(DefaultOf(&Settings::QuickSizeMB))},
+             DefaultText(DefaultSettings().QuickSizeMB)},
             {"unit", "UNIT", "GB, MB, KB or B, the unit of --size", "MB"},
             {"minutes",
              "MIN",
              "a length in minutes from 0 to 10000",
-             DefaultText(DefaultOf(&Settings::MovieLength)),
+             DefaultText(DefaultSettings().MovieLength),
              {.max = 10000}},
             {"time", "H:M:S",
              "a length as hours:minutes:seconds, whole hours to " + DefaultText(HoursLimit) +

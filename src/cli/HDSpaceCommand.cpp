@@ -1,8 +1,9 @@
 #include "calc/ResultText.h"
 #include "calc/hdspace/HDSpace.h"
-#include "calc/sheet/Sheets.h"
+#include "calc/hdspace/HDSpaceSheet.h"
 #include "cli/Command.h"
 #include "cli/Shared.h"
+#include "settings/Settings.h"
 
 namespace brevolt::cli {
 namespace {
@@ -11,9 +12,9 @@ namespace {
 AudioRateSteps ReadAudio(const Options& o, Outcome& out) {
     const std::optional<std::string> text = o.Text("audio");
     if (!text) {
-        const auto mode = static_cast<int>(DefaultOf(&Settings::HDAudioMode));
+        const int mode = DefaultSettings().HDAudioMode;
         out.inputs.push_back({"audio", mode == 1 ? "wav48" : mode == 2 ? "other" : "wav44"});
-        return AudioRateWorking(static_cast<AudioSource>(mode), DefaultOf(&Settings::HDOtherAudio));
+        return AudioRateWorking(static_cast<AudioSource>(mode), DefaultSettings().HDOtherAudio);
     }
     out.inputs.push_back({"audio", *text});
     if (*text == "wav44") return AudioRateWorking(AudioSource::Wav44, 0);
@@ -26,9 +27,10 @@ AudioRateSteps ReadAudio(const Options& o, Outcome& out) {
 }  // namespace
 
 Command HDSpaceCommand() {
-    const double length = DefaultOf(&Settings::MovieLength);
-    const double bitrate = DefaultOf(&Settings::HDVideoBitrate);
-    const double size = DefaultOf(&Settings::VideoOnlySize);
+    const Settings defaults = DefaultSettings();
+    const double length = defaults.MovieLength;
+    const double bitrate = defaults.HDVideoBitrate;
+    const double size = defaults.VideoOnlySize;
     return {
         "hdspace",
         "the hard-disk space in MB of the video and audio files of a conversion",
@@ -54,8 +56,8 @@ Command HDSpaceCommand() {
             HDSpaceWorking w;
             double video = 0;
             // The video by its bitrate, as the window opens, unless its size is given.
-            const bool bySize = o.Text("video-size") || (!o.Text("video-bitrate") &&
-                                                         DefaultOf(&Settings::HDVideoMode) != 0);
+            const bool bySize = o.Text("video-size") ||
+                                (!o.Text("video-bitrate") && DefaultSettings().HDVideoMode != 0);
             if (bySize) {
                 video = o.Number("video-size", size);
                 out.inputs.push_back({"videoSize", video});

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "ui/WorkingSheet.h"
+#include "sheet/WorkingSheet.h"
 
 namespace brevolt::cli {
 

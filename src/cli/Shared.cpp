@@ -1,31 +1,18 @@
 #include "cli/Shared.h"
 
 #include <cmath>
-#include <variant>
 
 #include "calc/VideoSystems.h"
 #include "calc/interleave/Interleave.h"
 #include "numtext/NumberText.h"
+#include "settings/Settings.h"
 
 namespace brevolt::cli {
 namespace {
 
-template <class Field>
-double DefaultOfField(Field Settings::*field) {
-    for (const SettingsLine& line : SettingsLines) {
-        const auto* target = std::get_if<Field Settings::*>(&line.target);
-        if (target && *target == field) return line.defaultValue;
-    }
-    return 0;
-}
-
 const std::vector<std::string> SystemWords = {"pal", "ntsc-film", "ntsc"};
 
 }  // namespace
-
-double DefaultOf(double Settings::*field) { return DefaultOfField(field); }
-
-double DefaultOf(std::int16_t Settings::*field) { return DefaultOfField(field); }
 
 std::string DefaultText(double value) { return NumberText(value, Separators{}); }
 
@@ -60,14 +47,14 @@ double ReadInterleave(const Options& options, Outcome& outcome) {
 }
 
 OptionRule SystemOption() {
-    return {"system", "SYSTEM", "pal (25 fps), ntsc-film (23.976 fps) or ntsc (29.97 fps)",
-            SystemWords[static_cast<std::size_t>(
-                VideoSystemOption(static_cast<std::int16_t>(DefaultOf(&Settings::VideoSystem))))]};
+    return {
+        "system", "SYSTEM", "pal (25 fps), ntsc-film (23.976 fps) or ntsc (29.97 fps)",
+        SystemWords[static_cast<std::size_t>(VideoSystemOption(DefaultSettings().VideoSystem))]};
 }
 
 int ReadSystem(const Options& options, Outcome& outcome) {
-    const std::size_t fallback = static_cast<std::size_t>(
-        VideoSystemOption(static_cast<std::int16_t>(DefaultOf(&Settings::VideoSystem))));
+    const std::size_t fallback =
+        static_cast<std::size_t>(VideoSystemOption(DefaultSettings().VideoSystem));
     const std::size_t system = ReadWord(options, "system", SystemWords, fallback);
     outcome.inputs.push_back({"system", SystemWords[system]});
     outcome.inputs.push_back({"frameRate", FrameRateOf(static_cast<int>(system))});

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
 
 #include "cli/Options.h"
 #include "cli/Outcome.h"
-#include "settings/Settings.h"
 
-// What several commands share: the windows' defaults, the interleave setting and the video system.
+// What several commands share: the text of a default, the interleave setting and the video
+// system. An option left out takes its field's value in DefaultSettings, which a window shows
+// when it first opens.
 namespace brevolt::cli {
-
-// The value a field takes in a new settings file, which a window shows when it first opens.
-double DefaultOf(double Settings::*field);
-double DefaultOf(std::int16_t Settings::*field);
 
 // A number (a default, a limit) as the help shows it.
 std::string DefaultText(double value);

@@ -1,19 +1,21 @@
 #include "calc/DurationTexts.h"
 #include "calc/VideoSystems.h"
 #include "calc/avisplit/SplitPoints.h"
-#include "calc/sheet/Sheets.h"
+#include "calc/avisplit/SplitSheet.h"
 #include "cli/Command.h"
 #include "cli/Shared.h"
 #include "numtext/NumberText.h"
+#include "settings/Settings.h"
 
 namespace brevolt::cli {
 
 Command SplitCommand() {
-    const double aviSize = DefaultOf(&Settings::SplitAVISize);
-    const double size1 = DefaultOf(&Settings::SplitSize1);
-    const double size2 = DefaultOf(&Settings::SplitSize2);
-    const double interval = DefaultOf(&Settings::KeyframeInterval);
-    const double length = DefaultOf(&Settings::MovieLength);
+    const Settings defaults = DefaultSettings();
+    const double aviSize = defaults.SplitAVISize;
+    const double size1 = defaults.SplitSize1;
+    const double size2 = defaults.SplitSize2;
+    const double interval = defaults.KeyframeInterval;
+    const double length = defaults.MovieLength;
     return {
         "split",
         "the frame ranges to delete, in one copy of the AVI per segment, to split it on keyframes",

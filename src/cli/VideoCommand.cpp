@@ -1,17 +1,19 @@
 #include "calc/ResultText.h"
-#include "calc/sheet/Sheets.h"
 #include "calc/video/VideoBitrate.h"
+#include "calc/video/VideoBitrateSheet.h"
 #include "cli/Command.h"
 #include "cli/Shared.h"
+#include "settings/Settings.h"
 
 namespace brevolt::cli {
 
 Command VideoCommand() {
-    const double length = DefaultOf(&Settings::MovieLength);
-    const double discs = DefaultOf(&Settings::CDCount);
-    const double capacity = DefaultOf(&Settings::CDCapacity);
-    const double audio = DefaultOf(&Settings::AudioBitrate);
-    const double extra = DefaultOf(&Settings::ExtraSpace);
+    const Settings defaults = DefaultSettings();
+    const double length = defaults.MovieLength;
+    const double discs = defaults.CDCount;
+    const double capacity = defaults.CDCapacity;
+    const double audio = defaults.AudioBitrate;
+    const double extra = defaults.ExtraSpace;
     return {
         "video",
         "the video bitrate in kbps that fits on the discs beside the audio, the extra material "

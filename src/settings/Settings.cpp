@@ -11,7 +11,7 @@ const std::array<SettingsLine, SettingsLineCount> SettingsLines{{
     {&Settings::InterlFramesNtsc, 1},
     {&Settings::MovieLength, 100},
     {&Settings::VideoSystem, 0},
-    {SaveOnExitBox{}, 1},
+    {SaveOnExitBox{}, SaveOnExitDefault},
     {&Settings::AudioBitrate, 128},
     {&Settings::CDCount, 1},
     {&Settings::CDCapacity, 650},
@@ -29,5 +29,16 @@ const std::array<SettingsLine, SettingsLineCount> SettingsLines{{
     {&Settings::KeyframeInterval, 10},
     {&Settings::QuickSizeMB, 1024},
 }};
+
+Settings DefaultSettings(const Settings& kept) {
+    Settings settings = kept;
+    for (const SettingsLine& line : SettingsLines) {
+        if (const auto* real = std::get_if<double Settings::*>(&line.target))
+            settings.*(*real) = line.defaultValue;
+        else if (const auto* int16 = std::get_if<std::int16_t Settings::*>(&line.target))
+            settings.*(*int16) = static_cast<std::int16_t>(line.defaultValue);
+    }
+    return settings;
+}
 
 }  // namespace brevolt

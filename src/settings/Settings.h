@@ -46,6 +46,9 @@ struct Settings {
 // Line 9 of the settings file: the main window's SaveOnExit check box, which is not a field.
 struct SaveOnExitBox {};
 
+// The check box as a new settings file holds it: checked.
+inline constexpr std::int16_t SaveOnExitDefault = 1;
+
 // One line of the settings file: where its value lives and the value it takes by default.
 struct SettingsLine {
     std::variant<double Settings::*, std::int16_t Settings::*, SaveOnExitBox> target;
@@ -56,5 +59,9 @@ inline constexpr std::size_t SettingsLineCount = 25;
 
 // The lines of the settings file, in file order.
 extern const std::array<SettingsLine, SettingsLineCount> SettingsLines;
+
+// The record as a new settings file holds it: every persisted field at its line's default, and
+// the fields that are not persisted as `kept` holds them.
+Settings DefaultSettings(const Settings& kept = {});
 
 }  // namespace brevolt

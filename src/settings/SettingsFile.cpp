@@ -82,7 +82,8 @@ std::string SettingsText(const Settings& settings, std::int16_t saveOnExit) {
 
 // Resets every persisted field and the check box to its default.
 void AdoptDefaults(Settings& settings, std::int16_t& saveOnExit) {
-    for (const SettingsLine& line : SettingsLines) Assign(line, std::nullopt, settings, saveOnExit);
+    settings = DefaultSettings(settings);
+    saveOnExit = SaveOnExitDefault;
 }
 
 // Reads the values the splitter kept into the record and the check box, and gives those it has

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/WorkingSheet.h"
+#include "sheet/WorkingSheet.h"
 
 namespace brevolt {
 

@@ -64,7 +64,7 @@ TEST(AVISplit, LoadShowsTheDefaultsOnTwoSegments) {
     EXPECT_EQ(w.Table(4), (Texts{"75000", "150000", "0", "74999"}));
     EXPECT_EQ(calc.KeyFr.Text, "600");
     EXPECT_EQ(w.Duration(), (Texts{"1", "40", "00.00"}));
-    EXPECT_EQ(w.settings, test::DefaultSettings());
+    EXPECT_EQ(w.settings, DefaultSettings());
 }
 
 TEST(AVISplit, LoadCountsTheFramesOfTheLengthAtTheStoredSystem) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <variant>
-
 #include "FakeHost.h"
 #include "User.h"
 #include "calc/Calculators.h"
@@ -13,26 +11,6 @@
 #include "ui/WindowRegistry.h"
 
 namespace brevolt::test {
-
-// The record as the settings file's defaults leave it.
-inline Settings DefaultSettings() {
-    Settings settings;
-    std::int16_t saveOnExit = 0;
-    for (const SettingsLine& line : SettingsLines) {
-        std::visit(
-            [&](auto target) {
-                using Target = decltype(target);
-                if constexpr (std::is_same_v<Target, double Settings::*>)
-                    settings.*target = line.defaultValue;
-                else if constexpr (std::is_same_v<Target, std::int16_t Settings::*>)
-                    settings.*target = static_cast<std::int16_t>(line.defaultValue);
-                else
-                    saveOnExit = static_cast<std::int16_t>(line.defaultValue);
-            },
-            line.target);
-    }
-    return settings;
-}
 
 // The calculator windows on the default settings, without a toolkit.
 struct CalcSession {

@@ -60,7 +60,7 @@ class CalcWidgets : public testing::Test {
     }
 
     QtWindowHost host;
-    Settings settings = test::DefaultSettings();
+    Settings settings = DefaultSettings();
     Separators separators;
     WindowRegistry windows{host};
 };

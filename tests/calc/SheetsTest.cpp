@@ -6,8 +6,13 @@
 
 #include "Locales.h"
 #include "calc/ResultText.h"
+#include "calc/audio/AudioBitrateSheet.h"
+#include "calc/avisplit/SplitSheet.h"
+#include "calc/hdspace/HDSpaceSheet.h"
 #include "calc/interleave/Interleave.h"
-#include "calc/sheet/Sheets.h"
+#include "calc/quick/LengthSheet.h"
+#include "calc/quick/SizeSheet.h"
+#include "calc/video/VideoBitrateSheet.h"
 #include "numtext/NumberText.h"
 
 namespace brevolt {

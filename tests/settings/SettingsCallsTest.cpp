@@ -48,8 +48,12 @@ class SettingsCalls : public ::testing::Test {
 
     std::vector<std::string> Trace(const std::string& operation, const std::string& calls) {
         const fs::path log = directory_ / "calls";
-        const std::string command = "strace -o '" + log.string() + "' -e trace=" + calls + " '" +
-                                    SETTINGS_ONCE "' " + operation + " '" + File().string() + "'";
+        // LeakSanitizer cannot run under a tracer; the sanitizer builds check the saves' leaks in
+        // the other settings tests.
+        const std::string command =
+            "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -o '" +
+            log.string() + "' -e trace=" + calls + " '" + SETTINGS_ONCE "' " + operation + " '" +
+            File().string() + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return TracedCalls(log);
     }

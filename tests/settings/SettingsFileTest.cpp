@@ -47,6 +47,11 @@ TEST_F(SettingsFileTest, FirstRunInAnEmptyDirectoryWritesAndAdoptsTheDefaults) {
     EXPECT_EQ(Entries("."), OnlyTheFile);
 }
 
+TEST(DefaultSettingsTest, GivesTheDefaultsAndKeepsWhatIsNotPersisted) {
+    EXPECT_EQ(DefaultSettings(), Defaults());
+    EXPECT_EQ(DefaultSettings(OwnRecord()), Defaults(OwnRecord()));
+}
+
 struct FileCase {
     const char* name;
     std::string content;

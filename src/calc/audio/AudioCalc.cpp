@@ -1,9 +1,10 @@
 #include "calc/audio/AudioCalc.h"
 
 #include "calc/ResultText.h"
+#include "calc/audio/AudioBitrateSheet.h"
 #include "calc/interleave/Advanced.h"
 #include "calc/interleave/Interleave.h"
-#include "calc/sheet/Sheets.h"
+#include "sheet/SheetWriting.h"
 #include "ui/WindowRegistry.h"
 
 namespace brevolt {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "calc/Calculator.h"
-#include "calc/sheet/Sheets.h"
+#include "calc/avisplit/SplitSheet.h"
 
 namespace brevolt {
 

@@ -1,9 +1,10 @@
 #include "calc/hdspace/HDCalc.h"
 
 #include "calc/ResultText.h"
-#include "calc/sheet/Sheets.h"
+#include "calc/hdspace/HDSpaceSheet.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
+#include "sheet/SheetWriting.h"
 
 namespace brevolt {
 

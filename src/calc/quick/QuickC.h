@@ -6,7 +6,7 @@
 #include "calc/TimeBoxes.h"
 #include "calc/quick/LengthFields.h"
 #include "calc/quick/SizeFields.h"
-#include "ui/WorkingSheet.h"
+#include "sheet/WorkingSheet.h"
 
 namespace brevolt {
 

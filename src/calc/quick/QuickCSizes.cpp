@@ -1,8 +1,9 @@
 // The size fields of the quick converter: GB, MB, KB and bytes recomputed from whichever is edited.
 #include "calc/quick/QuickC.h"
 #include "calc/quick/SizeFields.h"
-#include "calc/sheet/Sheets.h"
+#include "calc/quick/SizeSheet.h"
 #include "numtext/NumberText.h"
+#include "sheet/SheetWriting.h"
 
 namespace brevolt {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "calc/quick/LengthFields.h"
+#include "calc/quick/LengthSheet.h"
 #include "calc/quick/QuickC.h"
-#include "calc/sheet/Sheets.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
 #include "numtext/TextToNumber.h"

@@ -6,9 +6,10 @@
 #include "calc/ResultText.h"
 #include "calc/interleave/Advanced.h"
 #include "calc/interleave/Interleave.h"
-#include "calc/sheet/Sheets.h"
+#include "calc/video/VideoBitrateSheet.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
+#include "sheet/SheetWriting.h"
 #include "ui/WindowRegistry.h"
 
 namespace brevolt {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ui/WorkingSheet.h"
+#include "sheet/WorkingSheet.h"
 
 namespace brevolt {
 

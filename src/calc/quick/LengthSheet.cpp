@@ -1,5 +1,6 @@
-#include "calc/sheet/SheetWriting.h"
-#include "calc/sheet/Sheets.h"
+#include "calc/quick/LengthSheet.h"
+
+#include "sheet/SheetWriting.h"
 
 namespace brevolt {
 

@@ -1,4 +1,4 @@
-#include "ui/WorkingSheet.h"
+#include "sheet/WorkingSheet.h"
 
 #include <algorithm>
 

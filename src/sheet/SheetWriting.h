@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "numtext/Separators.h"
-#include "ui/WorkingSheet.h"
+#include "sheet/WorkingSheet.h"
 
 namespace brevolt {
 
@@ -36,5 +36,11 @@ inline constexpr const char* SizeUnitsNote =
 // A result not above 0 rounded to nothing as the box shows it, or a positive one below one half.
 std::string TooSmallReason(const SheetWriting& w, const std::string& what, double result,
                            const std::string& unit);
+
+// A result that was not computed, and why.
+WorkingSheet UncomputedSheet(std::string title, std::string reason);
+
+// The same sheet for a result that its window leaves empty, and why.
+WorkingSheet WithoutResult(WorkingSheet sheet, std::string reason);
 
 }  // namespace brevolt

@@ -1,6 +1,7 @@
+#include "calc/video/VideoBitrateSheet.h"
+
 #include "calc/ResultText.h"
-#include "calc/sheet/SheetWriting.h"
-#include "calc/sheet/Sheets.h"
+#include "sheet/SheetWriting.h"
 
 namespace brevolt {
 namespace {

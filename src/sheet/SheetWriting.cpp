@@ -1,6 +1,5 @@
-#include "calc/sheet/SheetWriting.h"
+#include "sheet/SheetWriting.h"
 
-#include "calc/sheet/Sheets.h"
 #include "numtext/GroupedNumber.h"
 
 namespace brevolt {

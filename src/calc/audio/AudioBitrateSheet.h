@@ -1,0 +1,13 @@
+#pragma once
+
+#include "calc/audio/AudioBitrate.h"
+#include "numtext/Separators.h"
+#include "sheet/WorkingSheet.h"
+
+namespace brevolt {
+
+// The audio bitrate's working, built from the steps it was computed through, with the result as
+// the window shows it.
+WorkingSheet AudioBitrateSheet(const AudioBitrateSteps& steps, const Separators& separators);
+
+}  // namespace brevolt
