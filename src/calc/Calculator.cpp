@@ -20,6 +20,18 @@ void Calculator::AbsNumberText(Control& field) const {
     brevolt::AbsNumberText(field.Text, separators);
 }
 
+void Calculator::LimitNumberText(Control& field, double limit) const {
+    brevolt::LimitNumberText(field.Text, limit, separators);
+}
+
+void Calculator::LimitNumberTextAbove(Control& field, double limit) const {
+    brevolt::LimitNumberTextAbove(field.Text, limit, separators);
+}
+
+void Calculator::WholeNumberText(Control& field) const {
+    brevolt::WholeNumberText(field.Text, separators);
+}
+
 double Calculator::LeadingNumber(const Control& field) const {
     return brevolt::LeadingNumber(field.Text, separators);
 }

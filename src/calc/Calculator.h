@@ -19,6 +19,9 @@ class Calculator : public Form {
   protected:
     void CleanNumberText(Control& field) const;
     void AbsNumberText(Control& field) const;
+    void LimitNumberText(Control& field, double limit) const;
+    void LimitNumberTextAbove(Control& field, double limit) const;
+    void WholeNumberText(Control& field) const;
     double LeadingNumber(const Control& field) const;
     bool IsNumberText(const Control& field) const;
     std::string NumberText(double value) const;

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "calc/TimeBoxes.h"
 #include "calc/VideoSystems.h"
 #include "calc/quick/LengthFields.h"
 #include "calc/quick/LengthSheet.h"
@@ -17,6 +18,8 @@ namespace {
 
 const std::vector<std::string> SizeUnits = {"B", "KB", "MB", "GB"};
 const std::vector<std::string> LengthForms = {"time", "minutes", "frames"};
+// The window's hours, minutes and seconds boxes hold no more.
+constexpr std::array TimeLimits = {HoursLimit, MinutesLimit, SecondsLimit};
 
 // The size fields as the window shows them after a value is typed into one: the typed one as it
 // is, the others computed and tidied; in the order GB, MB, KB, B.
@@ -58,9 +61,7 @@ LengthFields ReadTime(const Options& o, const Separators& separators) {
         const std::optional<double> part = colon == std::string::npos
                                                ? std::nullopt
                                                : ParseNumber(text.substr(from, colon - from));
-        // The limits of the window's hours, minutes and seconds boxes.
-        const double limit = i == 0 ? 999 : i == 1 ? 99 : 99.999;
-        if (!part || *part < 0 || *part > limit || (i < 2 && std::floor(*part) != *part))
+        if (!part || *part < 0 || *part > TimeLimits[i] || (i < 2 && std::floor(*part) != *part))
             throw Refused(o.Rule("time"), text);
         parts[i] = *part;
         from = colon + 1;
@@ -128,8 +129,9 @@ Command ConvertCommand() {
              DefaultText(DefaultSettings().MovieLength),
              {.max = 10000}},
             {"time", "H:M:S",
-             "a length as hours:minutes:seconds, whole hours to 999 and minutes to 99, seconds to "
-             "99.999"},
+             "a length as hours:minutes:seconds, whole hours to " + DefaultText(HoursLimit) +
+                 " and minutes to " + DefaultText(MinutesLimit) + ", seconds to " +
+                 DefaultText(SecondsLimit)},
             {"frames",
              "N",
              "a length in frames, a whole number from 0 to 3000000",

@@ -11,7 +11,7 @@
 // when it first opens.
 namespace brevolt::cli {
 
-// The default as the help shows it.
+// A number (a default, a limit) as the help shows it.
 std::string DefaultText(double value);
 
 // The interleave option: "off", "ms:N", "pal:N", "ntsc-film:N" or "ntsc:N".

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "CalcSession.h"
 
@@ -174,27 +173,6 @@ TEST(VideoTime, APastedHugeTimeLeavesTheLengthFinite) {
     }
 }
 
-TEST_F(Video, TimeBoxesKeepTheirLimitsWhileTyping) {
-    struct Case {
-        TextBox BitrateCalc::*box;
-        const char* typed;
-        const char* kept;
-    };
-    const std::vector<Case> cases = {
-        {&BitrateCalc::Time1, "1234", "123"},
-        {&BitrateCalc::Time2, "150", "15"},
-        {&BitrateCalc::Time3, "123", "12.3"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        TextBox& box = calc.*c.box;
-        user.Click(box);
-        user.Clear();
-        user.Type(c.typed);
-        EXPECT_EQ(box.Text, c.kept);
-    }
-}
-
 TEST_F(Video, SecondsTypedFollowTheLengthAtOnce) {
     user.Click(calc.Time3);
     user.Clear();
@@ -222,35 +200,6 @@ TEST_F(Video, MinutesAboveSixtyCarryWhenTheFocusLeaves) {
     EXPECT_EQ(calc.Time3.Text, "0");
     user.Click(calc.Extra);
     ExpectTime("2", "15", "0");
-}
-
-TEST_F(Video, SecondsCarryOnFocusLossButSixtyStays) {
-    struct Case {
-        const char* minutes;
-        const char* seconds;
-        const char* hoursAfter;
-        const char* minutesAfter;
-        const char* secondsAfter;
-    };
-    const std::vector<Case> cases = {
-        {"60", "0", "1", "60", "00.00"},  {"40", "60", "1", "40", "60.00"},
-        {"40", "61", "1", "41", "01.00"}, {"40", "75.5", "1", "41", "16.00"},
-        {"59", "61", "1", "60", "01.00"}, {"60", "61", "2", "1", "01.00"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.minutes) + ":" + c.seconds);
-        user.Click(calc.Time2);
-        user.Clear();
-        user.Type(c.minutes);
-        user.Click(calc.Time3);
-        user.Clear();
-        user.Type(c.seconds);
-        user.Click(calc.Extra);
-        ExpectTime(c.hoursAfter, c.minutesAfter, c.secondsAfter);
-        user.Click(calc.Time1);
-        user.Clear();
-        user.Type("1");
-    }
 }
 
 TEST_F(Video, AllTimeBoxesZeroBecomeOneMinute) {

@@ -248,6 +248,24 @@ TEST(CalcCommand, GivesTheLengthsTheWindowShows) {
     }
 }
 
+TEST(CalcCommand, ReadsATimeWithinTheLimitsOfTheTimeBoxes) {
+    struct Row {
+        const char* name;
+        const char* time;
+        int status;
+    };
+    const std::vector<Row> rows = {
+        {"every box at its limit", "999:99:99.999", cli::Shown},
+        {"hours above 999", "1000:0:0", cli::Refusal},
+        {"minutes above 99", "0:100:0", cli::Refusal},
+        {"seconds above 99.999", "0:0:99.9991", cli::Refusal},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(Calc({"convert", "--time", r.time, "--value"}).status, r.status);
+    }
+}
+
 TEST(CalcCommand, RefusesBadInputOnOneLineWithStatus2AndNothingOnStandardOutput) {
     struct Case {
         std::vector<std::string> args;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,40 @@ TEST(AbsNumberText, MakesANegativeNumberPositive) {
         SCOPED_TRACE(c.before);
         std::string text = c.before;
         AbsNumberText(text, Reference);
+        EXPECT_EQ(text, c.after);
+    }
+}
+
+TEST(FieldGuards, LimitAndFloorATextOrLeaveItEmpty) {
+    const auto limit = [](double l) {
+        return [l](std::string& text) { LimitNumberText(text, l, Reference); };
+    };
+    const auto limitAbove = [](double l) {
+        return [l](std::string& text) { LimitNumberTextAbove(text, l, Reference); };
+    };
+    const auto whole = [](std::string& text) { WholeNumberText(text, Reference); };
+    struct Case {
+        const char* name;
+        std::function<void(std::string&)> guard;
+        const char* before;
+        const char* after;
+    };
+    const std::vector<Case> cases = {
+        {"a limit moves the point of a number above it", limit(99.999), "123", "12.3"},
+        {"a limit rewrites a number within it", limit(99), "5.", "5"},
+        {"a limit reads the leading number", limit(99), "150x", "15"},
+        {"a limit leaves an empty text", limit(99), "", ""},
+        {"a limit above moves the point of a number above it", limitAbove(99.999), "123", "12.3"},
+        {"a limit above keeps a number within it as typed", limitAbove(99.999), "5.", "5."},
+        {"whole drops the fraction", whole, "5.9", "5"},
+        {"whole goes down below zero", whole, "-5.5", "-6"},
+        {"whole reads the leading number", whole, "7.5x", "7"},
+        {"whole leaves an empty text", whole, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = c.before;
+        c.guard(text);
         EXPECT_EQ(text, c.after);
     }
 }

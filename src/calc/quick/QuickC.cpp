@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "calc/VideoSystems.h"
-#include "numtext/NumberText.h"
-#include "numtext/Rounding.h"
 
 namespace brevolt {
 
@@ -85,38 +83,10 @@ void QuickC::Form_Load() {
 
 void QuickC::Field_LostFocus() { NormalizeQuickFields(nullptr); }
 
-void QuickC::CarryMinutes() {
-    if (ValueOf(Time2) > 60) {
-        // Pasted minutes beyond 32 bits carry the most that fits.
-        const std::int32_t n = NearestInt32(ValueOf(Time2));
-        Time1.Text = NumberText(ValueOf(Time1) + n / 60);
-        Time2.Text = IntegerText(n % 60);
-    }
-}
-
 void QuickC::NormalizeQuickFields(const Control* entered) {
-    for (TextBox* box : {&Time1, &Time2})
-        if (!box->Text.empty()) box->Text = NumberText(FloorInt(LeadingNumber(*box)));
-    if (!Time3.Text.empty()) Time3.Text = NumberText(LeadingNumber(Time3));
-
+    timeBoxes_.Normalize(entered ? &entered->Text : nullptr);
     if (B.Text.empty() || KB.Text.empty() || MB.Text.empty() || GB.Text.empty())
         for (TextBox* box : {&B, &KB, &MB, &GB}) box->Text = "0";
-
-    if (entered != &Time1 && Time1.Text.empty()) Time1.Text = "0";
-    if (entered != &Time2) {
-        if (Time2.Text.empty()) Time2.Text = "0";
-        CarryMinutes();
-    }
-    if (entered != &Time3) {
-        if (Time3.Text.empty()) Time3.Text = "0";
-        if (ValueOf(Time3) > 60) {
-            // Rounded to whole seconds: the fraction of a second is dropped.
-            const std::int32_t n = NearestInt32(ValueOf(Time3));
-            Time2.Text = NumberText(ValueOf(Time2) + n / 60);
-            Time3.Text = IntegerText(n % 60);
-            CarryMinutes();
-        }
-    }
     if (entered != &Min && Min.Text.empty()) Min.Text = "0";
     if (entered != &Frames && Frames.Text.empty()) Frames.Text = "0";
 }

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "calc/Calculator.h"
+#include "calc/TimeBoxes.h"
 #include "calc/quick/LengthFields.h"
 #include "calc/quick/SizeFields.h"
 #include "sheet/WorkingSheet.h"
@@ -97,15 +98,9 @@ class QuickC : public Calculator {
     void Frames_LostFocus();
     void System_Click(int index);
 
-    // The steps of the fields, each of which leaves an empty field alone. Limit rewrites every
-    // text into the general text of its number; LimitAbove only a text above the limit.
-    void Limit(Control& field, double limit);
-    void LimitAbove(Control& field, double limit);
-    void Whole(Control& field);
-    void PositiveWhole(Control& field);
+    // The steps of the fields, each of which leaves an empty field alone.
     void CleanToWhole(Control& field);
     void FiveDecimals(Control& field);
-    void CarryMinutes();
 
     WorkingSheet SizeWorking() const;
     WorkingSheet LengthWorking() const;
@@ -114,6 +109,7 @@ class QuickC : public Calculator {
     // after a size field was emptied.
     std::optional<SizeChain> sizeWorking_;
     LengthChain lengthWorking_;
+    TimeBoxes timeBoxes_{Time1.Text, Time2.Text, Time3.Text, separators};
 };
 
 }  // namespace brevolt

@@ -51,7 +51,7 @@ void QuickC::RecalcFromGB() { RecalcSizes(GB); }
 
 void QuickC::RecalcSizes(TextBox& source) {
     CleanNumberText(source);
-    LimitAbove(source, SizeLimit(UnitOf(source)));
+    LimitNumberTextAbove(source, SizeLimit(UnitOf(source)));
     if (!source.Text.empty()) {
         sizeWorking_ = SizeFieldsFrom(ValueOf(source), UnitOf(source), separators);
         for (const SizeStep& step : sizeWorking_->steps) FieldOf(step.to).Text = step.text;

@@ -5,7 +5,6 @@
 #include "calc/quick/LengthFields.h"
 #include "calc/quick/LengthSheet.h"
 #include "calc/quick/QuickC.h"
-#include "numtext/DivideDownToLimit.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
 #include "numtext/TextToNumber.h"
@@ -13,9 +12,6 @@
 namespace brevolt {
 namespace {
 
-constexpr double HoursLimit = 999;
-constexpr double MinutesLimit = 99;
-constexpr double SecondsLimit = 99.999;
 constexpr double LengthLimit = 10000;
 constexpr double FramesLimit = 3000000;
 
@@ -46,25 +42,6 @@ WorkingSheet QuickC::LengthWorking() const {
     return sheet;
 }
 
-void QuickC::Limit(Control& field, double limit) {
-    if (field.Text.empty()) return;
-    double x = LeadingNumber(field);
-    DivideDownToLimit(x, limit, separators);
-    field.Text = NumberText(x);
-}
-
-void QuickC::LimitAbove(Control& field, double limit) {
-    if (!field.Text.empty() && LeadingNumber(field) > limit) Limit(field, limit);
-}
-
-void QuickC::Whole(Control& field) {
-    if (!field.Text.empty()) field.Text = NumberText(FloorInt(ValueOf(field)));
-}
-
-void QuickC::PositiveWhole(Control& field) {
-    if (!field.Text.empty()) field.Text = NumberText(std::fabs(FloorInt(ValueOf(field))));
-}
-
 void QuickC::CleanToWhole(Control& field) {
     if (!field.Text.empty() && !IsNumberText(field))
         field.Text = NumberText(FloorInt(std::fabs(LeadingNumber(field))));
@@ -83,17 +60,10 @@ void QuickC::FiveDecimals(Control& field) {
     if (six.value_or(0) - TextToNumber(five, separators).value_or(0) != 0) field.Text = five;
 }
 
-void QuickC::Time1_KeyPress() {
-    CleanNumberText(Time1);
-    Limit(Time1, HoursLimit);
-    Whole(Time1);
-}
+void QuickC::Time1_KeyPress() { timeBoxes_.GuardHours(TimeBoxes::Minus::Kept); }
 
 void QuickC::Time1_KeyUp() {
-    CleanNumberText(Time1);
-    AbsNumberText(Time1);
-    Limit(Time1, HoursLimit);
-    Whole(Time1);
+    timeBoxes_.GuardHours(TimeBoxes::Minus::Dropped);
     if (Time1.Text.empty()) return;
     RecomputeLength(FromTime);
 }
@@ -103,12 +73,7 @@ void QuickC::Time1_MouseDown() {
     Time1_KeyUp();
 }
 
-void QuickC::Time2_KeyPress() {
-    CleanNumberText(Time2);
-    PositiveWhole(Time2);
-    Limit(Time2, MinutesLimit);
-    Whole(Time2);
-}
+void QuickC::Time2_KeyPress() { timeBoxes_.GuardMinutes(); }
 
 void QuickC::Time2_KeyUp() {
     Time2_KeyPress();
@@ -121,11 +86,7 @@ void QuickC::Time2_MouseDown() {
     Time2_KeyUp();
 }
 
-void QuickC::Time3_KeyPress() {
-    // Unlike hours and minutes, the seconds keep a minus: negative seconds shorten the length.
-    CleanNumberText(Time3);
-    LimitAbove(Time3, SecondsLimit);
-}
+void QuickC::Time3_KeyPress() { timeBoxes_.GuardSeconds(); }
 
 void QuickC::Time3_KeyUp() {
     Time3_KeyPress();
@@ -138,23 +99,23 @@ void QuickC::Time3_MouseDown() {
     Time3_KeyUp();
 }
 
-void QuickC::Time3_MouseUp() { LimitAbove(Time3, SecondsLimit); }
+void QuickC::Time3_MouseUp() { timeBoxes_.LimitSeconds(); }
 
 void QuickC::Time3_LostFocus() {
     NormalizeQuickFields(nullptr);
-    Time3.Text = FormatPattern(ValueOf(Time3), "00.00");
+    timeBoxes_.ShowSeconds();
 }
 
 void QuickC::Min_KeyPress() {
     CleanNumberText(Min);
-    LimitAbove(Min, LengthLimit);
+    LimitNumberTextAbove(Min, LengthLimit);
     FiveDecimals(Min);
 }
 
 void QuickC::Min_KeyUp() {
     CleanNumberText(Min);
     AbsNumberText(Min);
-    LimitAbove(Min, LengthLimit);
+    LimitNumberTextAbove(Min, LengthLimit);
     FiveDecimals(Min);
     if (Min.Text.empty()) return;
     RecomputeLength(FromMinutes);
@@ -165,7 +126,7 @@ void QuickC::Min_MouseDown() {
     Min_KeyUp();
 }
 
-void QuickC::Min_MouseUp() { LimitAbove(Min, LengthLimit); }
+void QuickC::Min_MouseUp() { LimitNumberTextAbove(Min, LengthLimit); }
 
 void QuickC::Min_LostFocus() {
     NormalizeQuickFields(nullptr);
@@ -173,14 +134,14 @@ void QuickC::Min_LostFocus() {
 }
 
 void QuickC::Frames_Limit() {
-    Limit(Frames, FramesLimit);
-    Whole(Frames);
+    LimitNumberText(Frames, FramesLimit);
+    WholeNumberText(Frames);
 }
 
 void QuickC::Frames_KeyUp() {
     CleanToWhole(Frames);
-    Limit(Frames, FramesLimit);
-    Whole(Frames);
+    LimitNumberText(Frames, FramesLimit);
+    WholeNumberText(Frames);
     if (Frames.Text.empty()) return;
     RecomputeLength(FromFrames);
 }
@@ -188,7 +149,7 @@ void QuickC::Frames_KeyUp() {
 void QuickC::Frames_MouseDown() {
     NormalizeQuickFields(&Frames);
     CleanToWhole(Frames);
-    Whole(Frames);
+    WholeNumberText(Frames);
     // Then as KeyUp, whose clean finds a number already.
     Frames_KeyUp();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/Calculator.h"
+#include "calc/TimeBoxes.h"
 #include "calc/interleave/InterleaveOwner.h"
 #include "calc/video/VideoBitrate.h"
 
@@ -127,14 +128,8 @@ class BitrateCalc : public Calculator, public InterleaveOwner {
     std::string lengthWhy_;  // why LengthBitrate gave none, until the next showing
     // CDCount from the CDs box; a count beyond its 16-bit range is stored as the nearest in range.
     void StoreCDCount();
-    // The limit and flooring steps of the hours and minutes boxes.
-    void LimitWholeBox(Control& box, double limit);
-    // The limit step of the seconds box.
-    void LimitSeconds();
-    void TidyTimeBoxes(bool keepTypedSeconds);
-    // Adds `amount` to a time box's value and shows the whole as its text.
-    void CarryInto(Control& box, double amount);
     double TimeBoxValue(const Control& box) const;
+    TimeBoxes timeBoxes_{Time1.Text, Time2.Text, Time3.Text, separators};
 };
 
 }  // namespace brevolt

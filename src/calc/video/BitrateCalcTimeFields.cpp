@@ -1,42 +1,18 @@
 // The hours, minutes and seconds boxes of the video bitrate window, and the way from them back to
 // the movie length.
-#include <algorithm>
-#include <cmath>
-
 #include "calc/video/BitrateCalc.h"
-#include "numtext/DivideDownToLimit.h"
 #include "numtext/Finite.h"
-#include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
 
 namespace brevolt {
-namespace {
-
-constexpr double HoursLimit = 999;
-constexpr double MinutesLimit = 99;
-constexpr double SecondsLimit = 99.999;
-
-// Whole seconds or minutes to carry; a pasted value beyond 32 bits carries the most that fits.
-std::int32_t WholeUnits(double value) {
-    return *RoundHalfEven(std::clamp(value, -2147483648.0, 2147483647.0), IntWidth::Bits32);
-}
-
-}  // namespace
 
 double BitrateCalc::TimeBoxValue(const Control& box) const {
     // An empty time box counts as nothing.
     return Value(box, 0);
 }
 
-void BitrateCalc::TidyTimeBoxes(bool keepTypedSeconds) {
-    for (TextBox* box : {&Time1, &Time2})
-        if (!box->Text.empty()) box->Text = NumberText(FloorInt(LeadingNumber(*box)));
-    if (!Time3.Text.empty() && !(keepTypedSeconds && IsNumberText(Time3)))
-        Time3.Text = NumberText(LeadingNumber(Time3));
-}
-
 void BitrateCalc::JoinTimeToLength(bool keepTypedSeconds) {
-    TidyTimeBoxes(keepTypedSeconds);
+    timeBoxes_.Tidy(keepTypedSeconds);
     double m = Finite(TimeBoxValue(Time1) * 60 + TimeBoxValue(Time2) + TimeBoxValue(Time3) / 60);
     settings.MovieLength = m;
     if (m == 0) {
@@ -49,63 +25,15 @@ void BitrateCalc::JoinTimeToLength(bool keepTypedSeconds) {
     ShowVideoBitrate(FieldBitrate());
 }
 
-void BitrateCalc::CarryInto(Control& box, double amount) {
-    box.Text = NumberText(TimeBoxValue(box) + amount);
-}
-
 void BitrateCalc::NormalizeTimeFields(const Control* exempt) {
-    TidyTimeBoxes(false);
-    if (exempt != &Time1 && Time1.Text.empty()) Time1.Text = "0";
-    const auto carryMinutes = [this] {
-        if (TimeBoxValue(Time2) > 60) {
-            const std::int32_t n = WholeUnits(TimeBoxValue(Time2));
-            CarryInto(Time1, n / 60);
-            Time2.Text = IntegerText(n % 60);
-        }
-    };
-    if (exempt != &Time2) {
-        if (Time2.Text.empty()) Time2.Text = "0";
-        carryMinutes();
-    }
-    if (exempt != &Time3) {
-        if (Time3.Text.empty()) Time3.Text = "0";
-        if (TimeBoxValue(Time3) > 60) {
-            // Rounded to whole seconds: the fraction of a second is dropped.
-            const std::int32_t n = WholeUnits(TimeBoxValue(Time3));
-            CarryInto(Time2, n / 60);
-            Time3.Text = IntegerText(n % 60);
-            carryMinutes();
-        }
-    }
+    timeBoxes_.Normalize(exempt ? &exempt->Text : nullptr);
 }
 
-void BitrateCalc::LimitWholeBox(Control& box, double limit) {
-    if (!box.Text.empty()) {
-        double v = LeadingNumber(box);
-        DivideDownToLimit(v, limit, separators);
-        box.Text = NumberText(v);
-    }
-    if (!box.Text.empty()) box.Text = NumberText(FloorInt(Value(box, 0)));
-}
-
-void BitrateCalc::LimitSeconds() {
-    if (!Time3.Text.empty() && LeadingNumber(Time3) > SecondsLimit) {
-        double v = LeadingNumber(Time3);
-        DivideDownToLimit(v, SecondsLimit, separators);
-        Time3.Text = NumberText(v);
-    }
-}
-
-void BitrateCalc::Time1_KeyPress() {
-    CleanNumberText(Time1);
-    LimitWholeBox(Time1, HoursLimit);
-}
+void BitrateCalc::Time1_KeyPress() { timeBoxes_.GuardHours(TimeBoxes::Minus::Kept); }
 
 void BitrateCalc::Time1_KeyUp() {
     FillTheOthers(nullptr, false);
-    CleanNumberText(Time1);
-    AbsNumberText(Time1);
-    LimitWholeBox(Time1, HoursLimit);
+    timeBoxes_.GuardHours(TimeBoxes::Minus::Dropped);
     if (!Time1.Text.empty()) JoinTimeToLength();
 }
 
@@ -114,11 +42,7 @@ void BitrateCalc::Time1_MouseDown() {
     Time1_KeyUp();
 }
 
-void BitrateCalc::Time2_KeyPress() {
-    CleanNumberText(Time2);
-    if (!Time2.Text.empty()) Time2.Text = NumberText(std::fabs(FloorInt(Value(Time2, 0))));
-    LimitWholeBox(Time2, MinutesLimit);
-}
+void BitrateCalc::Time2_KeyPress() { timeBoxes_.GuardMinutes(); }
 
 void BitrateCalc::Time2_KeyUp() {
     FillTheOthers(nullptr, false);
@@ -131,11 +55,7 @@ void BitrateCalc::Time2_MouseDown() {
     Time2_KeyUp();
 }
 
-void BitrateCalc::Time3_KeyPress() {
-    // Unlike hours and minutes, the seconds keep a minus: negative seconds shorten the length.
-    CleanNumberText(Time3);
-    LimitSeconds();
-}
+void BitrateCalc::Time3_KeyPress() { timeBoxes_.GuardSeconds(); }
 
 void BitrateCalc::Time3_KeyUp() {
     FillTheOthers(nullptr, false);
@@ -150,7 +70,7 @@ void BitrateCalc::Time3_MouseDown() {
     if (!Time3.Text.empty()) JoinTimeToLength();
 }
 
-void BitrateCalc::Time3_MouseUp() { LimitSeconds(); }
+void BitrateCalc::Time3_MouseUp() { timeBoxes_.LimitSeconds(); }
 
 void BitrateCalc::TimeBox_LostFocus() {
     NormalizeTimeFields(nullptr);
@@ -160,7 +80,7 @@ void BitrateCalc::TimeBox_LostFocus() {
 void BitrateCalc::Time3_LostFocus() {
     NormalizeTimeFields(nullptr);
     JoinTimeToLength();
-    Time3.Text = FormatPattern(TimeBoxValue(Time3), "00.00");
+    timeBoxes_.ShowSeconds();
 }
 
 }  // namespace brevolt
