@@ -34,15 +34,14 @@ std::string TooSmallReason(const SheetWriting& w, const std::string& what, doubl
            ", is less than one half and rounds to nothing.";
 }
 
-SheetPart SheetWriting::Part(std::string name, double mb) const {
-    return {std::move(name), mb, N(mb, 1)};
+SheetPart SheetWriting::Part(PartKind kind, std::string name, double mb) const {
+    return {kind, std::move(name), mb, N(mb, 1)};
 }
 
-std::vector<SheetPart> SheetWriting::Parts(
-    const std::vector<std::pair<std::string, double>>& partsMB) const {
+std::vector<SheetPart> SheetWriting::Parts(const std::vector<PartMB>& partsMB) const {
     std::vector<SheetPart> parts;
-    for (const auto& [name, mb] : partsMB)
-        if (mb > 0) parts.push_back(Part(name, mb));
+    for (const auto& [kind, name, mb] : partsMB)
+        if (mb > 0) parts.push_back(Part(kind, name, mb));
     return parts;
 }
 

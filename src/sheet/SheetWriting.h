@@ -23,8 +23,13 @@ class SheetWriting {
     std::string Needs(const std::vector<std::pair<std::string, double>>& partsMB) const;
     // A part of a space in MB, and the parts that take some of it: a part of nothing, or less,
     // has no place in a bar.
-    SheetPart Part(std::string name, double mb) const;
-    std::vector<SheetPart> Parts(const std::vector<std::pair<std::string, double>>& partsMB) const;
+    struct PartMB {
+        PartKind kind;
+        std::string name;
+        double mb;
+    };
+    SheetPart Part(PartKind kind, std::string name, double mb) const;
+    std::vector<SheetPart> Parts(const std::vector<PartMB>& partsMB) const;
 
     const Separators& separators;
 };

@@ -13,9 +13,20 @@ struct SheetLine {
     double number = 0;       // the value unrounded
 };
 
+// What a part of a space is, whatever words name it: the bar colours a part by its kind.
+enum class PartKind {
+    Whole,  // the space the parts share: the discs, the target, the AVI
+    Video,
+    Audio,
+    Extra,       // the extra material
+    Interleave,  // the interleave overhead
+    Segment,     // one segment of a split
+};
+
 // One part of the space that a result divides, for the bar drawn beside the working.
 struct SheetPart {
-    std::string name{};   // "video", "audio", "extra material", "interleave overhead"
+    PartKind kind = PartKind::Whole;
+    std::string name{};   // as people read it: "video", "audio", "extra material", "segment 1"
     double amount = 0;    // in the sheet's unit of space, not negative
     std::string value{};  // the amount as people read it
 };

@@ -22,7 +22,7 @@ struct VideoCase {
     double result;
 };
 
-TEST(CalcVideoBitrate, SharesTheCDsOutOverTheLength) {
+TEST(VideoBitrateWorking, SharesTheCDsOutOverTheLength) {
     const std::vector<VideoCase> cases = {
         {"one CD of 650 MB", 1, 650, 0, 100, 0, 128, 759.46666666666667},
         {"with the 400 ms interleave", 1, 650, 0, 100, 0.05859375, 128, 758.99791666666667},
@@ -33,8 +33,9 @@ TEST(CalcVideoBitrate, SharesTheCDsOutOverTheLength) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_NEAR(CalcVideoBitrate(c.cds, c.capacity, c.extra, c.length, c.overhead, c.audio),
-                    c.result, 1e-9);
+        EXPECT_NEAR(
+            VideoBitrateWorking(c.cds, c.capacity, c.extra, c.length, c.overhead, c.audio).result,
+            c.result, 1e-9);
     }
 }
 
@@ -93,13 +94,13 @@ TEST(InterleavingWord, IsOnOnlyForAnOverhead) {
     EXPECT_EQ(InterleavingWord(-1), "OFF");
 }
 
-TEST(CalcAudioBitrate, FillsTheTargetBesideTheVideo) {
-    EXPECT_NEAR(CalcAudioBitrate(650, 550, 100, 0), 136.53333333333333, 1e-9);
-    EXPECT_DOUBLE_EQ(CalcAudioBitrate(650, 500, 64, 0), 320);
-    EXPECT_NEAR(CalcAudioBitrate(650, 640, 43, 0), 31.751937984496124, 1e-9);
-    EXPECT_NEAR(CalcAudioBitrate(650, 550, 100, 0.05859375), 136.0645833333333, 1e-9);
-    EXPECT_LT(CalcAudioBitrate(500, 550, 100, 0), 0);
-    EXPECT_EQ(CalcAudioBitrate(650, 550, 0, 0), 0);
+TEST(AudioBitrateWorking, FillsTheTargetBesideTheVideo) {
+    EXPECT_NEAR(AudioBitrateWorking(650, 550, 100, 0).result, 136.53333333333333, 1e-9);
+    EXPECT_DOUBLE_EQ(AudioBitrateWorking(650, 500, 64, 0).result, 320);
+    EXPECT_NEAR(AudioBitrateWorking(650, 640, 43, 0).result, 31.751937984496124, 1e-9);
+    EXPECT_NEAR(AudioBitrateWorking(650, 550, 100, 0.05859375).result, 136.0645833333333, 1e-9);
+    EXPECT_LT(AudioBitrateWorking(500, 550, 100, 0).result, 0);
+    EXPECT_EQ(AudioBitrateWorking(650, 550, 0, 0).result, 0);
 }
 
 TEST(SuggestedBitrateWords, NamesTheLowerBoundOfTheBand) {
@@ -160,7 +161,7 @@ struct FramesCase {
     double frames;
 };
 
-TEST(WholeFrames, CutsTheDecimalProductDown) {
+TEST(WholeFramesWorking, CutsTheDecimalProductDown) {
     const std::vector<FramesCase> cases = {
         {100, 25, 150000},      {100, 23.976, 143856}, {100, 29.97, 179820},
         {90.5, 29.97, 162737},  {0.29, 25, 435},       {0.03, 25, 45},
@@ -168,14 +169,14 @@ TEST(WholeFrames, CutsTheDecimalProductDown) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.minutes) + " at " + std::to_string(c.rate));
-        EXPECT_EQ(WholeFrames(c.minutes, c.rate), c.frames);
+        EXPECT_EQ(WholeFramesWorking(c.minutes, c.rate).frames, c.frames);
     }
 }
 
-TEST(JoinMinutes, CountsHoursMinutesAndSeconds) {
-    EXPECT_EQ(JoinMinutes(1, 30, 15), 90.25);
-    EXPECT_EQ(JoinMinutes(1, 40, -30), 99.5);
-    EXPECT_DOUBLE_EQ(FramesToMinutes(100000, 25), 66 + 40.0 / 60);
+TEST(JoinMinutesWorking, CountsHoursMinutesAndSeconds) {
+    EXPECT_EQ(JoinMinutesWorking(1, 30, 15).total, 90.25);
+    EXPECT_EQ(JoinMinutesWorking(1, 40, -30).total, 99.5);
+    EXPECT_DOUBLE_EQ(FramesLengthWorking(100000, 25).minutes, 66 + 40.0 / 60);
 }
 
 }  // namespace

@@ -34,26 +34,26 @@ TEST(HDSpace, VideoByBitrateAndTotal) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const double video = VideoSizeByBitrate(c.minutes, c.kbps);
+        const double video = VideoSizeWorking(c.minutes, c.kbps).sizeMB;
         EXPECT_DOUBLE_EQ(video, c.video);
-        EXPECT_NEAR(TotalSpaceMB(c.minutes, c.audioRateKB, video), c.total, 1e-9);
+        EXPECT_NEAR(TotalSpaceWorking(c.minutes, c.audioRateKB, video).totalMB, c.total, 1e-9);
     }
 }
 
 TEST(HDSpace, TheAudioIsAddedToAGivenVideoSize) {
-    EXPECT_DOUBLE_EQ(TotalSpaceMB(100, Wav48AudioRateKB, 550), 1098.6328125 + 550);
-    EXPECT_DOUBLE_EQ(TotalSpaceMB(100, OtherAudioRateKB(224), 550), 164.0625 + 550);
-    EXPECT_EQ(TotalSpaceMB(0, Wav44AudioRateKB, 550), 550);
+    EXPECT_DOUBLE_EQ(TotalSpaceWorking(100, Wav48AudioRateKB, 550).totalMB, 1098.6328125 + 550);
+    EXPECT_DOUBLE_EQ(TotalSpaceWorking(100, OtherAudioRateKB(224), 550).totalMB, 164.0625 + 550);
+    EXPECT_EQ(TotalSpaceWorking(0, Wav44AudioRateKB, 550).totalMB, 550);
 }
 
 TEST(HDSpace, ResultsBeyondTheRangeOfARealStayFinite) {
-    EXPECT_EQ(VideoSizeByBitrate(1e300, 1e300), Largest);
-    EXPECT_EQ(VideoSizeByBitrate(-1e300, 1e300), -Largest);
+    EXPECT_EQ(VideoSizeWorking(1e300, 1e300).sizeMB, Largest);
+    EXPECT_EQ(VideoSizeWorking(-1e300, 1e300).sizeMB, -Largest);
     // A bitrate too large to multiply still gives no video over no time.
-    EXPECT_EQ(VideoSizeByBitrate(0, Largest), 0);
-    EXPECT_EQ(TotalSpaceMB(Largest, Wav48AudioRateKB, Largest), Largest);
-    EXPECT_EQ(TotalSpaceMB(Largest, 0, 550), 550);
-    EXPECT_EQ(TotalSpaceMB(-Largest, Wav48AudioRateKB, Largest), 0);
+    EXPECT_EQ(VideoSizeWorking(0, Largest).sizeMB, 0);
+    EXPECT_EQ(TotalSpaceWorking(Largest, Wav48AudioRateKB, Largest).totalMB, Largest);
+    EXPECT_EQ(TotalSpaceWorking(Largest, 0, 550).totalMB, 550);
+    EXPECT_EQ(TotalSpaceWorking(-Largest, Wav48AudioRateKB, Largest).totalMB, 0);
 }
 
 }  // namespace

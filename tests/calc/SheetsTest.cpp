@@ -113,10 +113,8 @@ TEST(VideoBitrateSheet, ItsStepsRecomputeToItsResult) {
         EXPECT_DOUBLE_EQ(Number(sheet, 4), Number(sheet, 3) * 8 / seconds);
         EXPECT_DOUBLE_EQ(Number(sheet, 5), Number(sheet, 4) - in.audio);
         // The sheet ends in the very result the window shows.
-        const double result =
-            CalcVideoBitrate(in.cds, in.capacity, in.extra, in.length, in.overhead, in.audio);
-        EXPECT_EQ(Number(sheet, 5), result);
-        EXPECT_EQ(sheet.shownAs, WholeResultText(result, Reference));
+        EXPECT_EQ(Number(sheet, 5), steps.result);
+        EXPECT_EQ(sheet.shownAs, WholeResultText(steps.result, Reference));
         // The parts of the bar fill the discs.
         double parts = 0;
         for (const SheetPart& part : sheet.parts) parts += part.amount;
@@ -131,14 +129,14 @@ TEST(AudioBitrateSheet, ItsStepsRecomputeToItsResult) {
     const std::vector<Case> cases = {
         {650, 550, 100, 0}, {650, 500, 64, 0}, {700, 612.5, 93.5, CalcInterlOverhead(2, 1)}};
     for (const Case& c : cases) {
-        const WorkingSheet sheet = AudioBitrateSheet(
-            AudioBitrateWorking(c.target, c.videoOnly, c.length, c.overhead), Reference);
+        const AudioBitrateSteps steps =
+            AudioBitrateWorking(c.target, c.videoOnly, c.length, c.overhead);
+        const WorkingSheet sheet = AudioBitrateSheet(steps, Reference);
         ASSERT_EQ(sheet.lines.size(), 5u);
         EXPECT_DOUBLE_EQ(Number(sheet, 3), Number(sheet, 0) - Number(sheet, 1) - Number(sheet, 2));
         EXPECT_DOUBLE_EQ(Number(sheet, 4), Number(sheet, 3) * 8 / (c.length * 60));
-        const double result = CalcAudioBitrate(c.target, c.videoOnly, c.length, c.overhead);
-        EXPECT_EQ(Number(sheet, 4), result);
-        EXPECT_EQ(sheet.shownAs, WholeResultText(result, Reference));
+        EXPECT_EQ(Number(sheet, 4), steps.result);
+        EXPECT_EQ(sheet.shownAs, WholeResultText(steps.result, Reference));
     }
     const WorkingSheet defaults =
         AudioBitrateSheet(AudioBitrateWorking(650, 550, 100, 0), Reference);
@@ -176,9 +174,8 @@ TEST(HDSpaceSheet, ItsStepsRecomputeToItsResult) {
         }
         EXPECT_DOUBLE_EQ(Number(sheet, 2), Number(sheet, 1) * c.minutes * 60 / 1024);
         EXPECT_DOUBLE_EQ(Number(sheet, 3), Number(sheet, 0) + Number(sheet, 2));
-        const double total = TotalSpaceMB(c.minutes, w.audio.rateKB, video);
-        EXPECT_EQ(Number(sheet, 3), total);
-        EXPECT_EQ(sheet.shownAs, WholeResultText(total, Reference));
+        EXPECT_EQ(Number(sheet, 3), w.total.totalMB);
+        EXPECT_EQ(sheet.shownAs, WholeResultText(w.total.totalMB, Reference));
     }
 }
 
@@ -223,7 +220,7 @@ TEST(SplitSheet, ItsStepsRecomputeToTheCuts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const double interval = 10;
-        const double spacing = KeyframeSpacing(c.rate, interval);
+        const double spacing = KeyframeSpacingWorking(c.rate, interval).spacing;
         const SplitShown split = Split(
             {c.three, c.aviSize, c.aviSize, c.frames, c.size1, c.size1, c.size2, c.size2, spacing},
             c.rate, interval);
@@ -243,7 +240,7 @@ TEST(SplitSheet, ItsStepsRecomputeToTheCuts) {
 }
 
 TEST(SplitSheet, SaysWhyTheTableIsEmpty) {
-    const double spacing = KeyframeSpacing(25, 10);
+    const double spacing = KeyframeSpacingWorking(25, 10).spacing;
     EXPECT_EQ(
         SplitSheet(Split({false, 650, 650, 150000, 700, 700, 0, 0, spacing}, 25, 10), 25, Reference)
             .reason,
@@ -292,7 +289,7 @@ TEST(LengthSheet, ItsStepsRecomputeToTheFields) {
     const LengthChain fromFrames = ConvertLength(FromFrames, fields, 25, Reference);
     const WorkingSheet frames = LengthSheet(fromFrames, Reference);
     EXPECT_EQ(Number(frames, 0), 150013 / 25.0);
-    EXPECT_EQ(Number(frames, 1), JoinMinutes(1, 40, 0.52));
+    EXPECT_EQ(Number(frames, 1), JoinMinutesWorking(1, 40, 0.52).total);
     EXPECT_EQ(frames.shownAs, "1:40:00.52, 100.009 min, 150013 frames");
 
     const WorkingSheet minutes =

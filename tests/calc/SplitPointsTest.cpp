@@ -12,7 +12,7 @@ namespace {
 
 constexpr double Largest = std::numeric_limits<double>::max();
 
-TEST(KeyframeSpacing, CountsWholeFramesPerSecondOfTheRoundedRate) {
+TEST(KeyframeSpacingWorking, CountsWholeFramesPerSecondOfTheRoundedRate) {
     struct Case {
         const char* name;
         double rate, interval, spacing;
@@ -28,11 +28,11 @@ TEST(KeyframeSpacing, CountsWholeFramesPerSecondOfTheRoundedRate) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(KeyframeSpacing(c.rate, c.interval), c.spacing);
+        EXPECT_EQ(KeyframeSpacingWorking(c.rate, c.interval).spacing, c.spacing);
     }
 }
 
-TEST(KeyframeCut, TakesTheSizeDownToAWholeFrameThenToAKeyframe) {
+TEST(KeyframeCutWorking, TakesTheSizeDownToAWholeFrameThenToAKeyframe) {
     struct Case {
         const char* name;
         double frames, size, aviSize, spacing, cut;
@@ -49,15 +49,15 @@ TEST(KeyframeCut, TakesTheSizeDownToAWholeFrameThenToAKeyframe) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(KeyframeCut(c.frames, c.size, c.aviSize, c.spacing), c.cut);
+        EXPECT_EQ(KeyframeCutWorking(c.frames, c.size, c.aviSize, c.spacing).cut, c.cut);
     }
 }
 
-TEST(KeyframeCut, StaysFiniteBeyondTheRangeOfAReal) {
-    const double cut = KeyframeCut(1e200, 1e200, 1, 250);
+TEST(KeyframeCutWorking, StaysFiniteBeyondTheRangeOfAReal) {
+    const double cut = KeyframeCutWorking(1e200, 1e200, 1, 250).cut;
     EXPECT_TRUE(std::isfinite(cut));
     EXPECT_GT(cut, 1e300);
-    EXPECT_EQ(KeyframeCut(1e200, 1e200, 1e-200, 0), 0);
+    EXPECT_EQ(KeyframeCutWorking(1e200, 1e200, 1e-200, 0).cut, 0);
 }
 
 TEST(KeyframeCount, IsTheWholeNumberOfSpacings) {

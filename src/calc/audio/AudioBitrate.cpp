@@ -20,10 +20,6 @@ AudioBitrateSteps AudioBitrateWorking(double target, double videoOnly, double le
     return s;
 }
 
-double CalcAudioBitrate(double target, double videoOnly, double length, double overhead) {
-    return AudioBitrateWorking(target, videoOnly, length, overhead).result;
-}
-
 std::string SuggestedBitrateWords(double result) {
     if (!(result > 0)) return "";
     // Each band starts at its bitrate and ends where the next one starts.

@@ -25,9 +25,6 @@ struct AudioBitrateSteps {
 AudioBitrateSteps AudioBitrateWorking(double target, double videoOnly, double length,
                                       double overhead);
 
-// The audio bitrate in kbps, as AudioBitrateWorking reaches it.
-double CalcAudioBitrate(double target, double videoOnly, double length, double overhead);
-
 // The standard bitrate to use for a computed one, with a quality word; empty when not above 0.
 std::string SuggestedBitrateWords(double result);
 

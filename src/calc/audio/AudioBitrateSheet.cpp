@@ -35,11 +35,11 @@ WorkingSheet AudioBitrateSheet(const AudioBitrateSteps& s, const Separators& sep
             w.Line("Left for the audio", s.leftKB, "KB"),
             w.Line("× 8 ÷ " + seconds, s.result, "kbps"),
         };
-        sheet.parts = w.Parts({{"video", s.videoKB / 1024},
-                               {"audio", s.leftKB / 1024},
-                               {"interleave overhead", s.overheadKB / 1024}});
+        sheet.parts = w.Parts({{PartKind::Video, "video", s.videoKB / 1024},
+                               {PartKind::Audio, "audio", s.leftKB / 1024},
+                               {PartKind::Interleave, "interleave overhead", s.overheadKB / 1024}});
         sheet.partsUnit = "MB";
-        sheet.whole = w.Part("the target", s.targetKB / 1024);
+        sheet.whole = w.Part(PartKind::Whole, "the target", s.targetKB / 1024);
     }
     sheet.shownAs = WholeResultText(s.result, separators);
     if (sheet.shownAs.empty()) sheet.reason = AudioReason(w, s);

@@ -27,20 +27,12 @@ KeyframeSpacingSteps KeyframeSpacingWorking(double frameRate, double interval) {
     return s;
 }
 
-double KeyframeSpacing(double frameRate, double interval) {
-    return KeyframeSpacingWorking(frameRate, interval).spacing;
-}
-
 KeyframeCutSteps KeyframeCutWorking(double frames, double size, double aviSize, double spacing) {
     KeyframeCutSteps s{.frames = frames, .size = size, .aviSize = aviSize, .spacing = spacing};
     s.reached = FloorInt(frames * size / aviSize);
     s.keyframes = FloorInt(s.reached / spacing);
     s.cut = Finite(spacing * s.keyframes);
     return s;
-}
-
-double KeyframeCut(double frames, double size, double aviSize, double spacing) {
-    return KeyframeCutWorking(frames, size, aviSize, spacing).cut;
 }
 
 std::optional<std::int32_t> KeyframeCount(std::int32_t frames, std::int32_t spacing) {

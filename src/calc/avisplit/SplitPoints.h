@@ -22,7 +22,6 @@ struct KeyframeSpacingSteps {
 // the frame rate rounded to whole frames per second (25, 24 or 30), times the interval, taken
 // down to a whole frame.
 KeyframeSpacingSteps KeyframeSpacingWorking(double frameRate, double interval);
-double KeyframeSpacing(double frameRate, double interval);
 
 // A cut step by step.
 struct KeyframeCutSteps {
@@ -39,7 +38,6 @@ struct KeyframeCutSteps {
 // proportion to the frame number: taken down to a whole frame, then down to a multiple of the
 // keyframe spacing. The size is multiplied in before the division; `aviSize` must not be 0.
 KeyframeCutSteps KeyframeCutWorking(double frames, double size, double aviSize, double spacing);
-double KeyframeCut(double frames, double size, double aviSize, double spacing);
 
 // Whole keyframe spacings in the frame count; none when the spacing is 0 or the quotient leaves
 // the 32-bit range.

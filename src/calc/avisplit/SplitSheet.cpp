@@ -76,15 +76,13 @@ WorkingSheet SplitSheet(const SplitShown& split, double frameRate, const Separat
                    *split.keyframes, "", 0));
 
     const double lastSize = t.leftShown ? t.left : 0;
-    sheet.parts = w.Parts(
-        t.inputs.three
-            ? std::vector<std::pair<std::string, double>>{{"segment 1", t.inputs.size1Leading},
-                                                          {"segment 2", t.inputs.size2Leading},
-                                                          {"segment 3", lastSize}}
-            : std::vector<std::pair<std::string, double>>{{"segment 1", t.inputs.size1},
-                                                          {"segment 2", lastSize}});
+    sheet.parts = t.inputs.three ? w.Parts({{PartKind::Segment, "segment 1", t.inputs.size1Leading},
+                                            {PartKind::Segment, "segment 2", t.inputs.size2Leading},
+                                            {PartKind::Segment, "segment 3", lastSize}})
+                                 : w.Parts({{PartKind::Segment, "segment 1", t.inputs.size1},
+                                            {PartKind::Segment, "segment 2", lastSize}});
     sheet.partsUnit = "MB";
-    sheet.whole = w.Part("the AVI", t.inputs.aviSize);
+    sheet.whole = w.Part(PartKind::Whole, "the AVI", t.inputs.aviSize);
     if (t.refusal == SplitRefusal::None)
         sheet.shownAs = TableText(split);
     else

@@ -27,10 +27,6 @@ VideoSizeSteps VideoSizeWorking(double minutes, double kbps) {
     return s;
 }
 
-double VideoSizeByBitrate(double minutes, double kbps) {
-    return VideoSizeWorking(minutes, kbps).sizeMB;
-}
-
 TotalSpaceSteps TotalSpaceWorking(double minutes, double audioRateKB, double videoSizeMB) {
     TotalSpaceSteps s{.minutes = minutes, .audioRateKB = audioRateKB, .videoSizeMB = videoSizeMB};
     s.seconds = minutes * 60;
@@ -38,10 +34,6 @@ TotalSpaceSteps TotalSpaceWorking(double minutes, double audioRateKB, double vid
     s.audioMB = Finite(s.audioKB / 1024);
     s.totalMB = Finite(s.audioMB + videoSizeMB);
     return s;
-}
-
-double TotalSpaceMB(double minutes, double audioRateKB, double videoSizeMB) {
-    return TotalSpaceWorking(minutes, audioRateKB, videoSizeMB).totalMB;
 }
 
 }  // namespace brevolt

@@ -31,9 +31,6 @@ struct VideoSizeSteps {
 };
 VideoSizeSteps VideoSizeWorking(double minutes, double kbps);
 
-// The size in MB of a video of the given length in minutes and bitrate in kbps.
-double VideoSizeByBitrate(double minutes, double kbps);
-
 // The space of the audio and the video beside it, step by step.
 struct TotalSpaceSteps {
     double minutes = 0;
@@ -45,9 +42,6 @@ struct TotalSpaceSteps {
     double totalMB = 0;
 };
 TotalSpaceSteps TotalSpaceWorking(double minutes, double audioRateKB, double videoSizeMB);
-
-// The space in MB of the audio at its rate over the length, and the video beside it.
-double TotalSpaceMB(double minutes, double audioRateKB, double videoSizeMB);
 
 // How a total was reached: the audio rate, the video by its bitrate (none when given by its size)
 // and the sum.

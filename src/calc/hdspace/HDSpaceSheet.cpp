@@ -38,7 +38,8 @@ WorkingSheet HDSpaceSheet(const HDSpaceWorking& working, const Separators& separ
         w.Line("Audio: " + w.N(t.audioRateKB) + " KB/s × " + w.N(t.seconds) + " s ÷ 1,024",
                t.audioMB, "MB"));
     sheet.lines.push_back(w.Line("Video and audio", t.totalMB, "MB"));
-    sheet.parts = w.Parts({{"video", t.videoSizeMB}, {"audio", t.audioMB}});
+    sheet.parts =
+        w.Parts({{PartKind::Video, "video", t.videoSizeMB}, {PartKind::Audio, "audio", t.audioMB}});
     sheet.partsUnit = "MB";
     sheet.shownAs = WholeResultText(t.totalMB, separators);
     if (sheet.shownAs.empty())

@@ -14,10 +14,6 @@ WholeFramesSteps WholeFramesWorking(double minutes, double frameRate) {
     return s;
 }
 
-double WholeFrames(double minutes, double frameRate) {
-    return WholeFramesWorking(minutes, frameRate).frames;
-}
-
 FramesLengthSteps FramesLengthWorking(double frames, double frameRate) {
     FramesLengthSteps s{.frames = frames, .frameRate = frameRate};
     s.seconds = frames / frameRate;
@@ -25,19 +21,11 @@ FramesLengthSteps FramesLengthWorking(double frames, double frameRate) {
     return s;
 }
 
-double FramesToMinutes(double frames, double frameRate) {
-    return FramesLengthWorking(frames, frameRate).minutes;
-}
-
 JoinMinutesSteps JoinMinutesWorking(double hours, double minutes, double seconds) {
     return {.hours = hours,
             .minutes = minutes,
             .seconds = seconds,
             .total = (hours * 60 + minutes) + seconds / 60};
-}
-
-double JoinMinutes(double hours, double minutes, double seconds) {
-    return JoinMinutesWorking(hours, minutes, seconds).total;
 }
 
 }  // namespace brevolt

@@ -12,9 +12,6 @@ struct WholeFramesSteps {
 };
 WholeFramesSteps WholeFramesWorking(double minutes, double frameRate);
 
-// The whole frames of a length in minutes at a frame rate, cut down.
-double WholeFrames(double minutes, double frameRate);
-
 // A frame count as a length, step by step.
 struct FramesLengthSteps {
     double frames = 0;
@@ -24,9 +21,6 @@ struct FramesLengthSteps {
 };
 FramesLengthSteps FramesLengthWorking(double frames, double frameRate);
 
-// A frame count at a frame rate as a length in minutes.
-double FramesToMinutes(double frames, double frameRate);
-
 // Hours, minutes and seconds joined, step by step.
 struct JoinMinutesSteps {
     double hours = 0;
@@ -35,8 +29,5 @@ struct JoinMinutesSteps {
     double total = 0;  // minutes
 };
 JoinMinutesSteps JoinMinutesWorking(double hours, double minutes, double seconds);
-
-// Hours, minutes and seconds as one length in minutes.
-double JoinMinutes(double hours, double minutes, double seconds);
 
 }  // namespace brevolt

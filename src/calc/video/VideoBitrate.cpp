@@ -22,11 +22,6 @@ VideoBitrateSteps VideoBitrateWorking(double cds, double capacity, double extra,
     return s;
 }
 
-double CalcVideoBitrate(double cds, double capacity, double extra, double length, double overhead,
-                        double audio) {
-    return VideoBitrateWorking(cds, capacity, extra, length, overhead, audio).result;
-}
-
 std::string VideoQualityWords(double result) {
     if (!(result > 0)) return "";
     if (result < 500) return "Very Poor";

@@ -28,10 +28,6 @@ struct VideoBitrateSteps {
 VideoBitrateSteps VideoBitrateWorking(double cds, double capacity, double extra, double length,
                                       double overhead, double audio);
 
-// The video bitrate in kbps, as VideoBitrateWorking reaches it.
-double CalcVideoBitrate(double cds, double capacity, double extra, double length, double overhead,
-                        double audio);
-
 // The quality words for a video bitrate, empty when it is not above 0.
 std::string VideoQualityWords(double result);
 

@@ -40,12 +40,12 @@ WorkingSheet VideoBitrateSheet(const VideoBitrateSteps& s, const Separators& sep
             w.Line("× 8 ÷ " + seconds, s.totalKbps, "kbps"),
             w.Line("− audio " + w.N(s.audio) + " kbps", s.result, "kbps"),
         };
-        sheet.parts = w.Parts({{"video", videoKB / 1024},
-                               {"audio", audioKB / 1024},
-                               {"extra material", s.extraKB / 1024},
-                               {"interleave overhead", s.overheadKB / 1024}});
+        sheet.parts = w.Parts({{PartKind::Video, "video", videoKB / 1024},
+                               {PartKind::Audio, "audio", audioKB / 1024},
+                               {PartKind::Extra, "extra material", s.extraKB / 1024},
+                               {PartKind::Interleave, "interleave overhead", s.overheadKB / 1024}});
         sheet.partsUnit = "MB";
-        sheet.whole = w.Part("the discs", s.discsKB / 1024);
+        sheet.whole = w.Part(PartKind::Whole, "the discs", s.discsKB / 1024);
     }
     sheet.shownAs = WholeResultText(s.result, separators);
     if (sheet.shownAs.empty()) sheet.reason = VideoReason(w, s, audioKB);

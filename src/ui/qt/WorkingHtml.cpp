@@ -9,15 +9,24 @@ namespace {
 
 QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
-// One colour a part, the same in every window; parts of other names (the segments of a split)
-// take them in turn.
+// One colour a kind of part, the same in every window and every language; the segments of a
+// split take the colours in turn.
 const std::array<const char*, 4> PartColours = {"#3a6fc4", "#e0902b", "#3f9a51", "#c2413a"};
-const std::array<const char*, 4> ColouredParts = {"video", "audio", "extra material",
-                                                  "interleave overhead"};
 
 const char* ColourOf(const SheetPart& part, std::size_t index) {
-    for (std::size_t i = 0; i < ColouredParts.size(); ++i)
-        if (part.name == ColouredParts[i]) return PartColours[i];
+    switch (part.kind) {
+        case PartKind::Video:
+            return PartColours[0];
+        case PartKind::Audio:
+            return PartColours[1];
+        case PartKind::Extra:
+            return PartColours[2];
+        case PartKind::Interleave:
+            return PartColours[3];
+        case PartKind::Whole:
+        case PartKind::Segment:
+            break;
+    }
     return PartColours[index % PartColours.size()];
 }
 constexpr int BarWidth = 240;  // pixels
