@@ -10,13 +10,6 @@
 #include "numtext/Rounding.h"
 
 namespace brevolt {
-namespace {
-
-constexpr double FramesLimit = 99999999;
-constexpr double IntervalLimit = 100;
-
-}  // namespace
-
 AVISplit::AVISplit(WindowRegistry& registry, Settings& record, const Separators& regional)
     : Calculator(registry, record, regional, "Brevolt : AVI Splitting Calc", 5184, 3636) {
     for (Label* caption :
@@ -207,7 +200,7 @@ void AVISplit::Size2_Edited() { SizeBox_Edited(Size2, settings.SplitSize2); }
 void AVISplit::LimitFrames() {
     if (!Frames.Text.empty()) {
         double frames = LeadingNumber(Frames);
-        DivideDownToLimit(frames, FramesLimit, separators);
+        DivideDownToLimit(frames, SplitFramesLimit, separators);
         Frames.Text = NumberText(frames);
     }
     if (!Frames.Text.empty()) Frames.Text = NumberText(FloorInt(ValueOf(Frames)));
@@ -252,7 +245,7 @@ void AVISplit::System_Click(int index) {
 
 void AVISplit::LimitKeyframeInterval() {
     for (int division = 0; division < 2; ++division)
-        if (!KeyFs.Text.empty() && ValueOf(KeyFs) > IntervalLimit)
+        if (!KeyFs.Text.empty() && ValueOf(KeyFs) > KeyframeIntervalLimit)
             KeyFs.Text = NumberText(ValueOf(KeyFs) / 10);
     if (!KeyFs.Text.empty()) KeyFs.Text = NumberText(FloorInt(ValueOf(KeyFs)));
     // An interval beyond the 16-bit range is stored as the nearest value in range.

@@ -16,8 +16,6 @@ namespace {
 constexpr double HoursLimit = 999;
 constexpr double MinutesLimit = 99;
 constexpr double SecondsLimit = 99.999;
-constexpr double LengthLimit = 10000;
-constexpr double FramesLimit = 3000000;
 
 }  // namespace
 
@@ -147,14 +145,14 @@ void QuickC::Time3_LostFocus() {
 
 void QuickC::Min_KeyPress() {
     CleanNumberText(Min);
-    LimitAbove(Min, LengthLimit);
+    LimitAbove(Min, LengthMinutesLimit);
     FiveDecimals(Min);
 }
 
 void QuickC::Min_KeyUp() {
     CleanNumberText(Min);
     AbsNumberText(Min);
-    LimitAbove(Min, LengthLimit);
+    LimitAbove(Min, LengthMinutesLimit);
     FiveDecimals(Min);
     if (Min.Text.empty()) return;
     RecomputeLength(FromMinutes);
@@ -165,7 +163,7 @@ void QuickC::Min_MouseDown() {
     Min_KeyUp();
 }
 
-void QuickC::Min_MouseUp() { LimitAbove(Min, LengthLimit); }
+void QuickC::Min_MouseUp() { LimitAbove(Min, LengthMinutesLimit); }
 
 void QuickC::Min_LostFocus() {
     NormalizeQuickFields(nullptr);
@@ -173,13 +171,13 @@ void QuickC::Min_LostFocus() {
 }
 
 void QuickC::Frames_Limit() {
-    Limit(Frames, FramesLimit);
+    Limit(Frames, LengthFramesLimit);
     Whole(Frames);
 }
 
 void QuickC::Frames_KeyUp() {
     CleanToWhole(Frames);
-    Limit(Frames, FramesLimit);
+    Limit(Frames, LengthFramesLimit);
     Whole(Frames);
     if (Frames.Text.empty()) return;
     RecomputeLength(FromFrames);
