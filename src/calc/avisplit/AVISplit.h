@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calc/Calculator.h"
+#include "calc/VideoSystems.h"
 #include "calc/avisplit/SplitSheet.h"
 
 namespace brevolt {
@@ -72,7 +73,7 @@ class AVISplit : public Calculator {
     OptionArray System{*this,
                        "System",
                        {{960, 240, 1380, 240}, {960, 480, 1380, 240}, {960, 720, 1380, 240}},
-                       {"PAL", "NTSC 23.976", "NTSC 29.97"},
+                       VideoSystemCaptions(),
                        &CodecSettingsFrame};
     Label KeyFsCaption{
         *this, "KeyFsCaption", {120, 960, 1260, 240}, "Keyframe every:", &CodecSettingsFrame};

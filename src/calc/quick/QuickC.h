@@ -3,6 +3,7 @@
 #include <span>
 
 #include "calc/Calculator.h"
+#include "calc/VideoSystems.h"
 #include "calc/quick/LengthFields.h"
 #include "calc/quick/SizeFields.h"
 #include "sheet/WorkingSheet.h"
@@ -64,7 +65,7 @@ class QuickC : public Calculator {
     OptionArray System{*this,
                        "System",
                        {{2760, 720, 612, 252}, {3480, 600, 1212, 252}, {3480, 840, 1212, 252}},
-                       {"PAL", "NTSC 23.976", "NTSC 29.97"},
+                       VideoSystemCaptions(),
                        &TimeFrame};
 
   private:
