@@ -88,7 +88,7 @@ AVISplit::AVISplit(WindowRegistry& registry, Settings& record, const Separators&
 }
 
 void AVISplit::Form_Load() {
-    if (settings.MovieLength == 0) settings.MovieLength = 1;
+    FillZeroMovieLength();
     const int system = VideoSystemOption(settings.VideoSystem);
     FrameRate = FrameRateOf(system);
     System.Select(system);
