@@ -26,7 +26,7 @@ void QuickC::RecomputeLength(std::span<const LengthOp> ops) {
                               .seconds = field(Time3),
                               .length = field(Min),
                               .frames = field(Frames)};
-    lengthWorking_ = ConvertLength(ops, fields, FrameRate, separators);
+    lengthWorking_ = ConvertLength(ops, fields, frameRate_, separators);
     const LengthFields& f = lengthWorking_.fields;
     Time1.Text = f.hours.text;
     Time2.Text = f.minutes.text;
