@@ -56,6 +56,10 @@ double Calculator::ValueOf(const Control& field) const {
     return Value(field, LeadingNumber(field));
 }
 
+void Calculator::FillZeroMovieLength() {
+    if (settings.MovieLength == 0) settings.MovieLength = 1;
+}
+
 void Calculator::LookOfInterleaving(Label& caption, Label& indicator) {
     caption.look.bordered = true;
     caption.look.align = Align::Center;

@@ -33,6 +33,8 @@ class Calculator : public Form {
     // a box emptied before another one recomputes) reads as its leading number, 0 when empty,
     // so that no handler stops on it.
     double ValueOf(const Control& field) const;
+    // For Load: a stored movie length of 0 becomes 1 minute, which a window can compute over.
+    void FillZeroMovieLength();
     // The Interleaving caption in its box, and its indicator white bold on black below it.
     static void LookOfInterleaving(Label& caption, Label& indicator);
 

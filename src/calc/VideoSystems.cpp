@@ -2,20 +2,23 @@
 
 namespace brevolt {
 
+bool NamesVideoSystem(std::int16_t videoSystem) {
+    return videoSystem >= 0 && static_cast<std::size_t>(videoSystem) < VideoSystems.size();
+}
+
 int VideoSystemOption(std::int16_t videoSystem) {
     // Only a hand-edited settings file holds another value; PAL is the program's default.
-    return videoSystem >= 0 && videoSystem <= 2 ? videoSystem : 0;
+    return NamesVideoSystem(videoSystem) ? videoSystem : 0;
 }
 
 double FrameRateOf(int option) {
-    switch (option) {
-        case 1:
-            return 23.976;
-        case 2:
-            return 29.97;
-        default:
-            return 25;
-    }
+    return VideoSystems.at(static_cast<std::size_t>(option)).frameRate;
+}
+
+std::vector<std::string> VideoSystemCaptions() {
+    std::vector<std::string> captions;
+    for (const VideoSystemRow& system : VideoSystems) captions.emplace_back(system.caption);
+    return captions;
 }
 
 }  // namespace brevolt

@@ -120,23 +120,24 @@ Command ConvertCommand() {
         "a size between GB, MB, KB and bytes, and a length between hours:minutes:seconds, "
         "minutes and frames",
         {
-            {"size", "N", "a size of 0 or more, up to 1E+20 bytes",
+            {"size", "N",
+             "a size of 0 or more, up to " + DefaultText(SizeLimit(SizeUnit::B)) + " bytes",
              DefaultText(DefaultSettings().QuickSizeMB)},
             {"unit", "UNIT", "GB, MB, KB or B, the unit of --size", "MB"},
             {"minutes",
              "MIN",
-             "a length in minutes from 0 to 10000",
+             "a length in minutes from 0 to " + DefaultText(LengthMinutesLimit),
              DefaultText(DefaultSettings().MovieLength),
-             {.max = 10000}},
+             {.max = LengthMinutesLimit}},
             {"time", "H:M:S",
              "a length as hours:minutes:seconds, whole hours to " + DefaultText(HoursLimit) +
                  " and minutes to " + DefaultText(MinutesLimit) + ", seconds to " +
                  DefaultText(SecondsLimit)},
             {"frames",
              "N",
-             "a length in frames, a whole number from 0 to 3000000",
+             "a length in frames, a whole number from 0 to " + DefaultText(LengthFramesLimit),
              "",
-             {.max = 3000000, .whole = true}},
+             {.max = LengthFramesLimit, .whole = true}},
             SystemOption(),
             {"to", "FORM",
              "the one field --value prints: GB, MB, KB or B of the size given; time, minutes or "

@@ -1,5 +1,6 @@
 #include "cli/Shared.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/VideoSystems.h"
@@ -10,16 +11,34 @@
 namespace brevolt::cli {
 namespace {
 
-const std::vector<std::string> SystemWords = {"pal", "ntsc-film", "ntsc"};
+std::vector<std::string> SystemWords() {
+    std::vector<std::string> words;
+    for (const VideoSystemRow& system : VideoSystems) words.emplace_back(system.word);
+    return words;
+}
+
+// "a, b or c".
+std::string Listed(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ") + items[i];
+    return text;
+}
+
+std::string RangeText(InterleaveRange range) {
+    return DefaultText(range.min) + " to " + DefaultText(range.max);
+}
 
 }  // namespace
 
 std::string DefaultText(double value) { return NumberText(value, Separators{}); }
 
 OptionRule InterleaveOption() {
+    std::vector<std::string> frames;
+    for (const std::string& word : SystemWords()) frames.push_back(word + ":N");
     return {"interleave", "MODE:N",
-            "off, ms:N for every N milliseconds (40 to 400000), or pal:N, ntsc-film:N or ntsc:N "
-            "for every N frames (1 to 10000)",
+            "off, ms:N for every N milliseconds (" + RangeText(InterleaveTimeRange) + "), or " +
+                Listed(frames) + " for every N frames (" + RangeText(InterleaveFramesRange) + ")",
             "off"};
 }
 
@@ -28,39 +47,45 @@ double ReadInterleave(const Options& options, Outcome& outcome) {
     outcome.inputs.push_back({"interleave", text});
     double overhead = 0;
     if (text != "off") {
-        // The modes in the order of the Advanced dialog's options, after "Don't Calculate".
-        const std::vector<std::string> modes = {"ms", "pal", "ntsc-film", "ntsc"};
         const std::size_t colon = text.find(':');
-        std::size_t mode = 0;
-        while (mode < modes.size() && text.substr(0, colon) != modes[mode]) ++mode;
+        const std::string word = text.substr(0, colon);
+        const std::vector<std::string> systems = SystemWords();
+        const auto system = std::ranges::find(systems, word);
+        std::optional<InterleaveMode> mode;
+        if (word == "ms")
+            mode = InterleaveMode::Time;
+        else if (system != systems.end())
+            mode = FramesModeOf(static_cast<int>(system - systems.begin()));
         const std::optional<double> n =
             colon == std::string::npos ? std::nullopt : ParseNumber(text.substr(colon + 1));
-        // The ranges to which the dialog's OK brings its boxes.
-        const double low = mode == 0 ? 40 : 1;
-        const double high = mode == 0 ? 400000 : 10000;
-        if (mode == modes.size() || !n || *n < low || *n > high || std::floor(*n) != *n)
+        const InterleaveRange range =
+            mode == InterleaveMode::Time ? InterleaveTimeRange : InterleaveFramesRange;
+        if (!mode || !n || *n < range.min || *n > range.max || std::floor(*n) != *n)
             throw Refused(options.Rule("interleave"), text);
-        overhead = CalcInterlOverhead(static_cast<int>(mode) + 1, *n);
+        overhead = CalcInterlOverhead(*mode, *n);
     }
     outcome.inputs.push_back({"interleaveOverhead", overhead});
     return overhead;
 }
 
 OptionRule SystemOption() {
-    return {
-        "system", "SYSTEM", "pal (25 fps), ntsc-film (23.976 fps) or ntsc (29.97 fps)",
-        SystemWords[static_cast<std::size_t>(VideoSystemOption(DefaultSettings().VideoSystem))]};
+    std::vector<std::string> systems;
+    for (const VideoSystemRow& system : VideoSystems)
+        systems.push_back(std::string(system.word) + " (" + DefaultText(system.frameRate) +
+                          " fps)");
+    return {"system", "SYSTEM", Listed(systems),
+            VideoSystems[static_cast<std::size_t>(VideoSystemOption(DefaultSettings().VideoSystem))]
+                .word};
 }
 
 int ReadSystem(const Options& options, Outcome& outcome) {
     const std::size_t fallback =
         static_cast<std::size_t>(VideoSystemOption(DefaultSettings().VideoSystem));
-    const std::size_t system = ReadWord(options, "system", SystemWords, fallback);
-    outcome.inputs.push_back({"system", SystemWords[system]});
-    outcome.inputs.push_back({"frameRate", FrameRateOf(static_cast<int>(system))});
+    const std::size_t system = ReadWord(options, "system", SystemWords(), fallback);
+    outcome.inputs.push_back({"system", std::string(VideoSystems[system].word)});
+    outcome.inputs.push_back({"frameRate", VideoSystems[system].frameRate});
     return static_cast<int>(system);
 }
-
 std::size_t ReadWord(const Options& options, const std::string& name,
                      const std::vector<std::string>& words, std::size_t fallback) {
     const std::optional<std::string> text = options.Text(name);

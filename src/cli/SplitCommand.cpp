@@ -27,9 +27,10 @@ Command SplitCommand() {
              {.aboveMin = true}},
             {"frames",
              "N",
-             "the frame count of the AVI, a whole number from 1 to 99999999",
+             "the frame count of the AVI, a whole number from 1 to " +
+                 DefaultText(SplitFramesLimit),
              "the frames of " + DefaultText(length) + " minutes",
-             {.min = 1, .max = 99999999, .whole = true}},
+             {.min = 1, .max = SplitFramesLimit, .whole = true}},
             {"segments", "N", "2 or 3", "2", {.min = 2, .max = 3, .whole = true}},
             {"first",
              "MB",
@@ -43,9 +44,10 @@ Command SplitCommand() {
              {.aboveMin = true}},
             {"keyframe-interval",
              "S",
-             "the seconds from one keyframe to the next, a whole number from 1 to 100",
+             "the seconds from one keyframe to the next, a whole number from 1 to " +
+                 DefaultText(KeyframeIntervalLimit),
              DefaultText(interval),
-             {.min = 1, .max = 100, .whole = true}},
+             {.min = 1, .max = KeyframeIntervalLimit, .whole = true}},
             SystemOption(),
         },
         [=](const Options& o, const Separators& separators) {

@@ -67,23 +67,31 @@ TEST(VideoQualityWords, NamesTheBandWithLowerBoundsIncluded) {
 }
 
 struct OverheadCase {
-    int mode;
+    InterleaveMode mode;
     double box;
     double rate;
 };
 
 TEST(CalcInterlOverhead, APeriodTooShortToDivideByGivesTheLargestOverhead) {
-    EXPECT_EQ(CalcInterlOverhead(1, 1e-320), std::numeric_limits<double>::max());
-    EXPECT_EQ(CalcInterlOverhead(2, 1e-320), std::numeric_limits<double>::max());
+    EXPECT_EQ(CalcInterlOverhead(InterleaveMode::Time, 1e-320), std::numeric_limits<double>::max());
+    EXPECT_EQ(CalcInterlOverhead(InterleaveMode::PalFrames, 1e-320),
+              std::numeric_limits<double>::max());
 }
 
 TEST(CalcInterlOverhead, ChargesEachInterleavePoint) {
+    using enum InterleaveMode;
     const std::vector<OverheadCase> cases = {
-        {0, 400, 0},         {1, 400, 0.05859375}, {1, 1000, 0.0234375},  {2, 1, 0.5859375},
-        {2, 10, 0.05859375}, {3, 1, 0.5619375},    {4, 1, 0.70242187500}, {4, 2, 0.351210937500},
+        {Off, 400, 0},
+        {Time, 400, 0.05859375},
+        {Time, 1000, 0.0234375},
+        {PalFrames, 1, 0.5859375},
+        {PalFrames, 10, 0.05859375},
+        {FilmFrames, 1, 0.5619375},
+        {NtscFrames, 1, 0.70242187500},
+        {NtscFrames, 2, 0.351210937500},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.box));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " " + std::to_string(c.box));
         EXPECT_NEAR(CalcInterlOverhead(c.mode, c.box), c.rate, 1e-12);
     }
 }

@@ -94,9 +94,9 @@ struct Inputs {
 const std::vector<Inputs> VideoInputs = {
     {1, 650, 0, 100, 0, 128},
     {2, 700, 0, 100, 0, 128},
-    {1, 650, 0, 100, CalcInterlOverhead(1, 400), 128},
-    {1.5, 654.5, 12.25, 93.75, CalcInterlOverhead(4, 1), 192},
-    {3, 700, 100, 45, CalcInterlOverhead(3, 2), 448},
+    {1, 650, 0, 100, CalcInterlOverhead(InterleaveMode::Time, 400), 128},
+    {1.5, 654.5, 12.25, 93.75, CalcInterlOverhead(InterleaveMode::NtscFrames, 1), 192},
+    {3, 700, 100, 45, CalcInterlOverhead(InterleaveMode::FilmFrames, 2), 448},
 };
 
 TEST(VideoBitrateSheet, ItsStepsRecomputeToItsResult) {
@@ -127,7 +127,9 @@ TEST(AudioBitrateSheet, ItsStepsRecomputeToItsResult) {
         double target, videoOnly, length, overhead;
     };
     const std::vector<Case> cases = {
-        {650, 550, 100, 0}, {650, 500, 64, 0}, {700, 612.5, 93.5, CalcInterlOverhead(2, 1)}};
+        {650, 550, 100, 0},
+        {650, 500, 64, 0},
+        {700, 612.5, 93.5, CalcInterlOverhead(InterleaveMode::PalFrames, 1)}};
     for (const Case& c : cases) {
         const AudioBitrateSteps steps =
             AudioBitrateWorking(c.target, c.videoOnly, c.length, c.overhead);

@@ -48,7 +48,7 @@ AudioCalc::AudioCalc(WindowRegistry& registry, Settings& record, const Separator
 }
 
 void AudioCalc::Form_Load() {
-    if (settings.MovieLength == 0) settings.MovieLength = 1;
+    FillZeroMovieLength();
     Interl.Text = InterleavingWord(settings.InterlOverhead);
     Target.Text = NumberText(settings.TargetSize);
     Source.Text = NumberText(settings.VideoOnlySize);

@@ -10,13 +10,6 @@
 #include "numtext/Rounding.h"
 
 namespace brevolt {
-namespace {
-
-constexpr double FramesLimit = 99999999;
-constexpr double IntervalLimit = 100;
-
-}  // namespace
-
 AVISplit::AVISplit(WindowRegistry& registry, Settings& record, const Separators& regional)
     : Calculator(registry, record, regional, "Brevolt : AVI Splitting Calc", 5184, 3636) {
     for (Label* caption :
@@ -95,38 +88,33 @@ AVISplit::AVISplit(WindowRegistry& registry, Settings& record, const Separators&
 }
 
 void AVISplit::Form_Load() {
-    if (settings.MovieLength == 0) settings.MovieLength = 1;
+    FillZeroMovieLength();
     const int system = VideoSystemOption(settings.VideoSystem);
-    FrameRate = FrameRateOf(system);
+    frameRate_ = FrameRateOf(system);
     System.Select(system);
     AVIsize.Text = NumberText(settings.SplitAVISize);
     Size1.Text = NumberText(settings.SplitSize1);
     Size2.Text = NumberText(settings.SplitSize2);
-    Frames.Text = NumberText(settings.MovieLength * 60 * FrameRate);
+    Frames.Text = NumberText(settings.MovieLength * 60 * frameRate_);
     KeyFs.Text = IntegerText(settings.KeyframeInterval);
     // A stored number of segments that rounds to neither option opens on two segments.
     Segs.Select(RoundHalfEven(settings.SplitSegments, IntWidth::Bits32) == 1 ? 1 : 0);
     if (settings.SplitSegments != 0) {
         Size3.Text = NumberText(settings.SplitAVISize - settings.SplitSize1 - settings.SplitSize2);
-        ShowThirdSegment();
+        LayOutSegments(true);
     } else {
         Size2.Text = NumberText(settings.SplitAVISize - settings.SplitSize1);
-        HideThirdSegment();
+        LayOutSegments(false);
     }
-    SplitThreeSegments();
+    ShowSplitTable(true);
     for (TextBox* derived : {&Size2, &Size3})
         if (!derived->Text.empty() && ValueOf(*derived) < 0) derived->Text.clear();
 }
 
-void AVISplit::RecalcSplit() {
-    if (Segs[0].Value != 0)
-        SplitTwoSegments();
-    else
-        SplitThreeSegments();
-}
+void AVISplit::RecalcSplit() { ShowSplitTable(Segs[0].Value == 0); }
 
 void AVISplit::ShowSplitDuration() {
-    shown_.duration = DurationTextsOf(ValueOf(Frames) / FrameRate, separators);
+    shown_.duration = DurationTextsOf(ValueOf(Frames) / frameRate_, separators);
     Time1.Text = shown_.duration.hours;
     Time2.Text = shown_.duration.minutes;
     Time3.Text = shown_.duration.seconds;
@@ -135,15 +123,11 @@ void AVISplit::ShowSplitDuration() {
 void AVISplit::ShowKeyframeCount() {
     ShowSplitDuration();
     if (ValueOf(KeyFs) == 0) KeyFs.Text = "1";
-    shown_.spacing = KeyframeSpacingWorking(FrameRate, ValueOf(KeyFs));
+    shown_.spacing = KeyframeSpacingWorking(frameRate_, ValueOf(KeyFs));
     // A frame count beyond the 32-bit range has no count to show.
     shown_.keyframes = KeyframeCountOf(ValueOf(Frames), shown_.spacing.spacing);
     KeyFr.Text = shown_.keyframes ? IntegerText(*shown_.keyframes) : "";
 }
-
-void AVISplit::SplitTwoSegments() { ShowSplitTable(false); }
-
-void AVISplit::SplitThreeSegments() { ShowSplitTable(true); }
 
 void AVISplit::ShowSplitTable(bool three) {
     ShowKeyframeCount();
@@ -160,7 +144,7 @@ WorkingSheet AVISplit::SplitWorkingSheet() const {
     // Load splits in three whatever the option; the boxes of the third segment stay hidden then.
     SplitShown shown = shown_;
     shown.thirdShown = Segs[1].Value != 0;
-    return SplitSheet(shown, FrameRate, separators);
+    return SplitSheet(shown, frameRate_, separators);
 }
 
 void AVISplit::FillSplitBoxes(const Control* edited) {
@@ -177,10 +161,6 @@ void AVISplit::FillSplitBoxes(const Control* edited) {
     }
     if (edited != &KeyFs && KeyFs.Text.empty()) KeyFs.Text = "1";
 }
-
-void AVISplit::HideThirdSegment() { LayOutSegments(false); }
-
-void AVISplit::ShowThirdSegment() { LayOutSegments(true); }
 
 void AVISplit::LayOutSegments(bool three) {
     const std::array<Control*, 7> third{&SegNo3Lab, &SegNo3Lab2, &Size3,  &SetF[4],
@@ -207,13 +187,13 @@ void AVISplit::Size2_Edited() { SizeBox_Edited(Size2, settings.SplitSize2); }
 void AVISplit::LimitFrames() {
     if (!Frames.Text.empty()) {
         double frames = LeadingNumber(Frames);
-        DivideDownToLimit(frames, FramesLimit, separators);
+        DivideDownToLimit(frames, SplitFramesLimit, separators);
         Frames.Text = NumberText(frames);
     }
     if (!Frames.Text.empty()) Frames.Text = NumberText(FloorInt(ValueOf(Frames)));
 }
 
-void AVISplit::StoreMovieLength() { settings.MovieLength = ValueOf(Frames) / FrameRate / 60; }
+void AVISplit::StoreMovieLength() { settings.MovieLength = ValueOf(Frames) / frameRate_ / 60; }
 
 void AVISplit::Frames_Edited() {
     FillSplitBoxes(&Frames);
@@ -232,27 +212,22 @@ void AVISplit::Frames_StoreLength() {
 
 void AVISplit::Segs_Click(int index) {
     FillSplitBoxes(nullptr);
-    if (index == 0) {
-        settings.SplitSegments = 0;
-        HideThirdSegment();
-        SplitTwoSegments();
-    } else {
-        settings.SplitSegments = 1;
-        ShowThirdSegment();
-        SplitThreeSegments();
-    }
+    const bool three = index != 0;
+    settings.SplitSegments = three ? 1 : 0;
+    LayOutSegments(three);
+    ShowSplitTable(three);
 }
 
 void AVISplit::System_Click(int index) {
     FillSplitBoxes(nullptr);
-    FrameRate = FrameRateOf(index);
+    frameRate_ = FrameRateOf(index);
     settings.VideoSystem = static_cast<std::int16_t>(index);
     RecalcSplit();
 }
 
 void AVISplit::LimitKeyframeInterval() {
     for (int division = 0; division < 2; ++division)
-        if (!KeyFs.Text.empty() && ValueOf(KeyFs) > IntervalLimit)
+        if (!KeyFs.Text.empty() && ValueOf(KeyFs) > KeyframeIntervalLimit)
             KeyFs.Text = NumberText(ValueOf(KeyFs) / 10);
     if (!KeyFs.Text.empty()) KeyFs.Text = NumberText(FloorInt(ValueOf(KeyFs)));
     // An interval beyond the 16-bit range is stored as the nearest value in range.

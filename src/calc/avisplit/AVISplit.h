@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calc/Calculator.h"
+#include "calc/VideoSystems.h"
 #include "calc/avisplit/SplitSheet.h"
 
 namespace brevolt {
@@ -15,25 +16,6 @@ class AVISplit : public Calculator {
     AVISplit(WindowRegistry& registry, Settings& record, const Separators& regional);
 
     void Form_Load() override;
-
-    // The split for the selected number of segments (three when none is selected yet).
-    void RecalcSplit();
-    // The size left for segment 2 and the deletion table of rows #1 and #2.
-    void SplitTwoSegments();
-    // The size left for segment 3 and the whole deletion table.
-    void SplitThreeSegments();
-    // The duration, then the keyframe spacing and the number of keyframes; an interval of 0
-    // becomes 1 in its box.
-    void ShowKeyframeCount();
-    void ShowSplitDuration();
-    // Fills the empty boxes other than `edited` (none for the option clicks) and keeps the segment
-    // sizes within the AVI size, so that the computation finds numbers there.
-    void FillSplitBoxes(const Control* edited);
-    void HideThirdSegment();
-    void ShowThirdSegment();
-
-    // Frames per second of the selected video system.
-    double FrameRate = 25;
 
     Shape WindowBorder{*this, "WindowBorder", {30, 30, 5124, 3576}, {0, 128, 0}, 3};
 
@@ -72,7 +54,7 @@ class AVISplit : public Calculator {
     OptionArray System{*this,
                        "System",
                        {{960, 240, 1380, 240}, {960, 480, 1380, 240}, {960, 720, 1380, 240}},
-                       {"PAL", "NTSC 23.976", "NTSC 29.97"},
+                       VideoSystemCaptions(),
                        &CodecSettingsFrame};
     Label KeyFsCaption{
         *this, "KeyFsCaption", {120, 960, 1260, 240}, "Keyframe every:", &CodecSettingsFrame};
@@ -137,6 +119,15 @@ class AVISplit : public Calculator {
     void KeyFs_Edited();
     void SetF_Released();
 
+    // The split for the selected number of segments (three when none is selected yet).
+    void RecalcSplit();
+    // The duration, then the keyframe spacing and the number of keyframes; an interval of 0
+    // becomes 1 in its box.
+    void ShowKeyframeCount();
+    void ShowSplitDuration();
+    // Fills the empty boxes other than `edited` (none for the option clicks) and keeps the segment
+    // sizes within the AVI size, so that the computation finds numbers there.
+    void FillSplitBoxes(const Control* edited);
     // The steps of the three size boxes: fill the others, guard this one, store it, compute.
     void SizeBox_Edited(TextBox& box, double& stored);
     // The frame count under its limit and cut to whole frames, when the box is not empty.
@@ -145,11 +136,14 @@ class AVISplit : public Calculator {
     // when the box is not empty.
     void LimitKeyframeInterval();
     void StoreMovieLength();
-    // The size left for the last segment and the deletion table, for two or three segments.
+    // The size left for the last segment (2 of two, 3 of three) and the deletion table: rows #1
+    // and #2 for two segments, all three rows for three.
     void ShowSplitTable(bool three);
     // How the split shown was reached.
     WorkingSheet SplitWorkingSheet() const;
     SplitShown shown_;
+    // Frames per second of the selected video system.
+    double frameRate_ = 25;
     // Row #3, the derived Size3 and the second range of row #2 shown for three segments, and
     // Size2 typed into only then.
     void LayOutSegments(bool three);

@@ -10,6 +10,11 @@
 
 namespace brevolt {
 
+// The largest frame count and keyframe interval (seconds) of a split: the window brings a larger
+// one down within it, brevolt-calc refuses it.
+inline constexpr double SplitFramesLimit = 99999999;
+inline constexpr double KeyframeIntervalLimit = 100;
+
 // The keyframe spacing step by step.
 struct KeyframeSpacingSteps {
     double frameRate = 0;

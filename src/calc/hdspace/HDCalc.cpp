@@ -47,7 +47,7 @@ HDCalc::HDCalc(WindowRegistry& registry, Settings& record, const Separators& reg
 }
 
 void HDCalc::Form_Load() {
-    if (settings.MovieLength == 0) settings.MovieLength = 1;
+    FillZeroMovieLength();
     if (settings.HDVideoMode == 0)
         Video2.Enabled = false;
     else

@@ -13,18 +13,6 @@ class HDCalc : public Calculator {
 
     void Form_Load() override;
 
-    // The audio rate of the selected audio option.
-    void CalcAudioRate();
-    // The video size from the movie length and the bitrate in Video1.
-    void CalcVideoByBitrate();
-    // The video size as Video2 gives it.
-    void CalcVideoBySize();
-    // The audio over the movie length and the video.
-    void CalcTotal();
-    void ShowTotal();
-    // As ShowTotal, but only while the movie length is above 0.
-    void ShowTotalIfLength();
-
     Shape WindowBorder{*this, "WindowBorder", {30, 30, 4884, 2124}, {128, 128, 0}, 3};
 
     Frame MLengthF{*this, "MLengthF", {120, 240, 1692, 612}, "Movie Length"};
@@ -61,10 +49,21 @@ class HDCalc : public Calculator {
     double VideoSizeMB = 0;
     double TotalSizeMB = 0;
 
+  private:
+    // The audio rate of the selected audio option.
+    void CalcAudioRate();
+    // The video size from the movie length and the bitrate in Video1.
+    void CalcVideoByBitrate();
+    // The video size as Video2 gives it.
+    void CalcVideoBySize();
+    // The audio over the movie length and the video.
+    void CalcTotal();
+    void ShowTotal();
+    // As ShowTotal, but only while the movie length is above 0.
+    void ShowTotalIfLength();
+
     // How the total shown was reached, or why it is not shown.
     WorkingSheet ResultWorking() const;
-
-  private:
     void Audio_Click(int index);
     void Video_Click(int index);
     void MLength_GotFocus();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/VideoSystems.h"
 #include "calc/interleave/Interleave.h"
 #include "numtext/Rounding.h"
 #include "ui/WindowRegistry.h"
@@ -14,44 +15,50 @@ Advanced::Advanced(WindowRegistry& registry, Settings& record, const Separators&
     look.dialog = true;
     FramesUnit.look.align = Align::Right;
     Itime.AccessibleName = "Interleave time (ms)";
-    Iframe1.AccessibleName = "PAL 25 fps frames";
-    Iframe2.AccessibleName = "NTSC 23.976 fps frames";
-    Iframe3.AccessibleName = "NTSC 29.97 fps frames";
+    for (std::size_t i = 0; i < VideoSystems.size(); ++i)
+        BoxOf(FramesModeOf(static_cast<int>(i)))->AccessibleName =
+            std::string(VideoSystems[i].framesCaption) + " frames";
     On(InterlOpt, Event::Click, &Advanced::InterlOpt_Click);
     On(OkButton, Event::Click, &Advanced::OkButton_Click);
 }
 
+std::vector<std::string> Advanced::OptionCaptions() {
+    std::vector<std::string> captions = {"Don't Calculate Interleaving", "Time (ms)"};
+    for (const VideoSystemRow& system : VideoSystems) captions.emplace_back(system.framesCaption);
+    return captions;
+}
+
 void Advanced::Form_Load() {
-    const int stored = settings.InterlMode;
-    if (settings.InterlMode > 1)
-        settings.InterlMode = static_cast<std::int16_t>(settings.VideoSystem + 2);
     Itime.Text = NumberText(settings.InterlTime);
     Iframe1.Text = NumberText(settings.InterlFramesPal);
     Iframe2.Text = NumberText(settings.InterlFramesFilm);
     Iframe3.Text = NumberText(settings.InterlFramesNtsc);
-    // A stored mode that names no option (or a video system that names no frame rate) opens on
-    // "Don't Calculate Interleaving".
-    const bool named = stored >= 0 && stored <= 4 &&
-                       (stored <= 1 || (settings.VideoSystem >= 0 && settings.VideoSystem <= 2));
-    InterlOpt.Select(named ? settings.InterlMode : 0);
+    InterlOpt.Select(
+        static_cast<int>(SavedInterleaveMode(settings.InterlMode, settings.VideoSystem)));
 }
 
-TextBox* Advanced::BoxOf(int mode) {
+InterleaveMode Advanced::SelectedMode() const {
+    const int selected = InterlOpt.Selected();
+    return selected < 0 ? InterleaveMode::Off : static_cast<InterleaveMode>(selected);
+}
+
+TextBox* Advanced::BoxOf(InterleaveMode mode) {
     switch (mode) {
-        case 1:
+        case InterleaveMode::Time:
             return &Itime;
-        case 2:
+        case InterleaveMode::PalFrames:
             return &Iframe1;
-        case 3:
+        case InterleaveMode::FilmFrames:
             return &Iframe2;
-        case 4:
+        case InterleaveMode::NtscFrames:
             return &Iframe3;
-        default:
-            return nullptr;
+        case InterleaveMode::Off:
+            break;
     }
+    return nullptr;
 }
 
-void Advanced::SetOverheadFromBox(int mode) {
+void Advanced::SetOverheadFromBox(InterleaveMode mode) {
     const TextBox* box = BoxOf(mode);
     if (!box) {
         settings.InterlOverhead = 0;
@@ -63,36 +70,39 @@ void Advanced::SetOverheadFromBox(int mode) {
 
 void Advanced::InterlOpt_Click(int) {
     for (TextBox* box : {&Itime, &Iframe1, &Iframe2, &Iframe3}) box->Enabled = false;
-    const int mode = InterlOpt.Selected();
-    if (mode < 0) return;
+    if (InterlOpt.Selected() < 0) return;
+    const InterleaveMode mode = SelectedMode();
     settings.InterlMode = static_cast<std::int16_t>(mode);
-    if (mode >= 2) settings.VideoSystem = static_cast<std::int16_t>(mode - 2);
+    if (const std::optional<int> system = VideoSystemOf(mode))
+        settings.VideoSystem = static_cast<std::int16_t>(*system);
     if (TextBox* box = BoxOf(mode)) box->Enabled = true;
     SetOverheadFromBox(mode);
 }
 
 void Advanced::ValidateTimeBox() {
     if (!IsNumberText(Itime)) Itime.Text = NumberText(LeadingNumber(Itime));
-    if (Value(Itime, 0) < 40) Itime.Text = "40";
-    if (Value(Itime, 0) > 400000) Itime.Text = "400000";
+    const auto [least, most] = InterleaveTimeRange;
+    if (Value(Itime, 0) < least) Itime.Text = NumberText(least);
+    if (Value(Itime, 0) > most) Itime.Text = NumberText(most);
     Itime.Text = NumberText(std::fabs(FloorInt(Value(Itime, 0))));
 }
 
 void Advanced::ValidateFrameBox(TextBox& box) {
     if (!IsNumberText(box)) box.Text = NumberText(LeadingNumber(box));
     box.Text = NumberText(std::fabs(FloorInt(Value(box, 0))));
-    if (Value(box, 0) < 1) box.Text = "1";
-    if (Value(box, 0) > 10000) box.Text = "10000";
+    const auto [least, most] = InterleaveFramesRange;
+    if (Value(box, 0) < least) box.Text = NumberText(least);
+    if (Value(box, 0) > most) box.Text = NumberText(most);
 }
 
 void Advanced::OkButton_Click() {
     ValidateTimeBox();
     for (TextBox* box : {&Iframe1, &Iframe2, &Iframe3}) ValidateFrameBox(*box);
-    settings.InterlTime = Value(Itime, 40);
-    settings.InterlFramesPal = Value(Iframe1, 1);
-    settings.InterlFramesFilm = Value(Iframe2, 1);
-    settings.InterlFramesNtsc = Value(Iframe3, 1);
-    SetOverheadFromBox(InterlOpt.Selected());
+    settings.InterlTime = Value(Itime, InterleaveTimeRange.min);
+    settings.InterlFramesPal = Value(Iframe1, InterleaveFramesRange.min);
+    settings.InterlFramesFilm = Value(Iframe2, InterleaveFramesRange.min);
+    settings.InterlFramesNtsc = Value(Iframe3, InterleaveFramesRange.min);
+    SetOverheadFromBox(SelectedMode());
     // A window closed while the dialog was open is not brought back; its next Load shows the new
     // setting.
     if (InterleaveOwner* owner = findOwner_ ? findOwner_() : nullptr) owner->InterleaveChanged();

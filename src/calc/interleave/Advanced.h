@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "calc/Calculator.h"
+#include "calc/interleave/Interleave.h"
 #include "calc/interleave/InterleaveOwner.h"
 #include "ui/WindowRegistry.h"
 
@@ -40,8 +43,7 @@ class Advanced : public Calculator {
                            {120, 1440, 1620, 252},
                            {120, 1800, 1620, 252},
                            {120, 2160, 1620, 252}},
-                          {"Don't Calculate Interleaving", "Time (ms)", "PAL 25 fps",
-                           "NTSC 23.976 fps", "NTSC 29.97 fps"},
+                          OptionCaptions(),
                           &InterleavingFrame};
     TextBox Itime{*this, "Itime", {1800, 840, 732, 288}, "400", &InterleavingFrame};
     Label FramesUnit{*this, "FramesUnit", {1596, 1200, 852, 252}, "(frames)", &InterleavingFrame};
@@ -54,11 +56,16 @@ class Advanced : public Calculator {
     void InterlOpt_Click(int index);
     void OkButton_Click();
 
-    // The box of an interleave option: Itime for 1, the frame boxes for 2 to 4, none for 0.
-    TextBox* BoxOf(int mode);
-    // InterlOverhead for the selected option from its box; a box that gives no period (empty,
-    // not a number, or 0) leaves the overhead as it was until OK validates the box.
-    void SetOverheadFromBox(int mode);
+    // The captions of InterlOpt, one an InterleaveMode.
+    static std::vector<std::string> OptionCaptions();
+    // The selected option's mode, Off while none is selected.
+    InterleaveMode SelectedMode() const;
+    // The box of an interleave mode: Itime for Time, a frame box for each frames mode, none for
+    // Off.
+    TextBox* BoxOf(InterleaveMode mode);
+    // InterlOverhead for the mode from its box; a box that gives no period (empty, not a number,
+    // or 0) leaves the overhead as it was until OK validates the box.
+    void SetOverheadFromBox(InterleaveMode mode);
     // What OK does to the box: a whole number, clamped to the box's range.
     void ValidateTimeBox();
     void ValidateFrameBox(TextBox& box);

@@ -12,6 +12,11 @@
 
 namespace brevolt {
 
+// The largest length the minutes field and the frames field take: the windows bring a longer one
+// down within it, brevolt-calc refuses it.
+inline constexpr double LengthMinutesLimit = 10000;
+inline constexpr double LengthFramesLimit = 3000000;
+
 // The text of a length in minutes in the minutes field: whole minutes without a point, three
 // decimals at most.
 std::string MinutesText(double minutes, const Separators& separators);

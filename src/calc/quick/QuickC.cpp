@@ -74,7 +74,7 @@ QuickC::QuickC(WindowRegistry& registry, Settings& record, const Separators& reg
 
 void QuickC::Form_Load() {
     const int system = VideoSystemOption(settings.VideoSystem);
-    FrameRate = FrameRateOf(system);
+    frameRate_ = FrameRateOf(system);
     FillSizeFields();
     Min.Text = NumberText(settings.MovieLength);
     RecomputeLength(OnOpening);
@@ -92,7 +92,7 @@ void QuickC::NormalizeQuickFields(const Control* entered) {
 }
 
 void QuickC::System_Click(int index) {
-    FrameRate = FrameRateOf(index);
+    frameRate_ = FrameRateOf(index);
     settings.VideoSystem = static_cast<std::int16_t>(index);
     // Min is refilled when it loses the focus; should the click come first, Frames waits.
     if (!Min.Text.empty()) RecomputeLength(AtNewRate);

@@ -4,6 +4,7 @@
 
 #include "calc/Calculator.h"
 #include "calc/TimeBoxes.h"
+#include "calc/VideoSystems.h"
 #include "calc/quick/LengthFields.h"
 #include "calc/quick/SizeFields.h"
 #include "sheet/WorkingSheet.h"
@@ -17,27 +18,6 @@ class QuickC : public Calculator {
     QuickC(WindowRegistry& registry, Settings& record, const Separators& regional);
 
     void Form_Load() override;
-
-    // The size fields from QuickSizeMB, as they are, without limits or tidying.
-    void FillSizeFields();
-    // Each recomputes the size fields from the one it names and stores the MB in QuickSizeMB.
-    void RecalcFromB();
-    void RecalcFromKB();
-    void RecalcFromMB();
-    void RecalcFromGB();
-    // Large values without their exponent and with one decimal at most, whole values without a
-    // decimal point, in every size field but the source, whose text stays as typed.
-    void TidySizeFields(const Control& source);
-
-    // Runs the conversions over the time fields, shows what they wrote and stores the length.
-    void RecomputeLength(std::span<const LengthOp> ops);
-    // Tidies the time fields, carries minutes and seconds above 60 and fills the empty fields
-    // with 0; `entered` (the time field the mouse went down in, or none) is neither filled nor
-    // carried from.
-    void NormalizeQuickFields(const Control* entered);
-
-    // The rate of the selected video system, in frames per second.
-    double FrameRate = 0;
 
     Shape WindowBorder{*this, "WindowBorder", {36, 36, 4980, 2496}, {64, 64, 64}, 3};
 
@@ -65,10 +45,31 @@ class QuickC : public Calculator {
     OptionArray System{*this,
                        "System",
                        {{2760, 720, 612, 252}, {3480, 600, 1212, 252}, {3480, 840, 1212, 252}},
-                       {"PAL", "NTSC 23.976", "NTSC 29.97"},
+                       VideoSystemCaptions(),
                        &TimeFrame};
 
   private:
+    // The size fields from QuickSizeMB, as they are, without limits or tidying.
+    void FillSizeFields();
+    // Each recomputes the size fields from the one it names and stores the MB in QuickSizeMB.
+    void RecalcFromB();
+    void RecalcFromKB();
+    void RecalcFromMB();
+    void RecalcFromGB();
+    // Large values without their exponent and with one decimal at most, whole values without a
+    // decimal point, in every size field but the source, whose text stays as typed.
+    void TidySizeFields(const Control& source);
+
+    // Runs the conversions over the time fields, shows what they wrote and stores the length.
+    void RecomputeLength(std::span<const LengthOp> ops);
+    // Tidies the time fields, carries minutes and seconds above 60 and fills the empty fields
+    // with 0; `entered` (the time field the mouse went down in, or none) is neither filled nor
+    // carried from.
+    void NormalizeQuickFields(const Control* entered);
+
+    // The rate of the selected video system, in frames per second.
+    double frameRate_ = 0;
+
     void RecalcSizes(TextBox& source);
     SizeUnit UnitOf(const Control& field) const;
     TextBox& FieldOf(SizeUnit unit);

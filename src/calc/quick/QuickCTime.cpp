@@ -10,12 +10,6 @@
 #include "numtext/TextToNumber.h"
 
 namespace brevolt {
-namespace {
-
-constexpr double LengthLimit = 10000;
-constexpr double FramesLimit = 3000000;
-
-}  // namespace
 
 void QuickC::RecomputeLength(std::span<const LengthOp> ops) {
     const auto field = [this](const Control& box) { return LengthField{ValueOf(box), box.Text}; };
@@ -24,7 +18,7 @@ void QuickC::RecomputeLength(std::span<const LengthOp> ops) {
                               .seconds = field(Time3),
                               .length = field(Min),
                               .frames = field(Frames)};
-    lengthWorking_ = ConvertLength(ops, fields, FrameRate, separators);
+    lengthWorking_ = ConvertLength(ops, fields, frameRate_, separators);
     const LengthFields& f = lengthWorking_.fields;
     Time1.Text = f.hours.text;
     Time2.Text = f.minutes.text;
@@ -108,14 +102,14 @@ void QuickC::Time3_LostFocus() {
 
 void QuickC::Min_KeyPress() {
     CleanNumberText(Min);
-    LimitNumberTextAbove(Min, LengthLimit);
+    LimitNumberTextAbove(Min, LengthMinutesLimit);
     FiveDecimals(Min);
 }
 
 void QuickC::Min_KeyUp() {
     CleanNumberText(Min);
     AbsNumberText(Min);
-    LimitNumberTextAbove(Min, LengthLimit);
+    LimitNumberTextAbove(Min, LengthMinutesLimit);
     FiveDecimals(Min);
     if (Min.Text.empty()) return;
     RecomputeLength(FromMinutes);
@@ -126,7 +120,7 @@ void QuickC::Min_MouseDown() {
     Min_KeyUp();
 }
 
-void QuickC::Min_MouseUp() { LimitNumberTextAbove(Min, LengthLimit); }
+void QuickC::Min_MouseUp() { LimitNumberTextAbove(Min, LengthMinutesLimit); }
 
 void QuickC::Min_LostFocus() {
     NormalizeQuickFields(nullptr);
@@ -134,13 +128,13 @@ void QuickC::Min_LostFocus() {
 }
 
 void QuickC::Frames_Limit() {
-    LimitNumberText(Frames, FramesLimit);
+    LimitNumberText(Frames, LengthFramesLimit);
     WholeNumberText(Frames);
 }
 
 void QuickC::Frames_KeyUp() {
     CleanToWhole(Frames);
-    LimitNumberText(Frames, FramesLimit);
+    LimitNumberText(Frames, LengthFramesLimit);
     WholeNumberText(Frames);
     if (Frames.Text.empty()) return;
     RecomputeLength(FromFrames);

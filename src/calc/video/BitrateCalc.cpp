@@ -76,7 +76,7 @@ BitrateCalc::BitrateCalc(WindowRegistry& registry, Settings& record, const Separ
 }
 
 void BitrateCalc::Form_Load() {
-    if (settings.MovieLength == 0) settings.MovieLength = 1;
+    FillZeroMovieLength();
     MLength.Text = NumberText(settings.MovieLength);
     for (const char* item : {"0", "32", "64", "96", "112", "128", "160", "192", "224", "256", "320",
                              "384", "448", "512", "576", "640"})
