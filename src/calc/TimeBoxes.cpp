@@ -20,6 +20,16 @@ double TimeBoxes::Value(const std::string& box) const {
     return TextToNumber(box, separators_).value_or(LeadingNumber(box, separators_));
 }
 
+void TimeBoxes::Guard(const std::string& box, Minus minus) {
+    if (&box == &hours_) {
+        GuardHours(minus);
+    } else if (&box == &minutes_) {
+        GuardMinutes();
+    } else if (&box == &seconds_) {
+        GuardSeconds();
+    }
+}
+
 void TimeBoxes::GuardHours(Minus minus) {
     CleanNumberText(hours_, separators_);
     if (minus == Minus::Dropped) AbsNumberText(hours_, separators_);

@@ -23,6 +23,8 @@ class TimeBoxes {
     TimeBoxes(std::string& hours, std::string& minutes, std::string& seconds,
               const Separators& separators);
 
+    // The guard of the box whose text this is: a window binds one handler to all three boxes.
+    void Guard(const std::string& box, Minus minus);
     // Whole hours within their limit.
     void GuardHours(Minus minus);
     // Whole minutes within their limit, made positive.

@@ -46,17 +46,13 @@ QuickC::QuickC(WindowRegistry& registry, Settings& record, const Separators& reg
         On(*field, Event::LostFocus, &QuickC::Field_LostFocus);
     }
 
-    On(Time1, Event::KeyPress, &QuickC::Time1_KeyPress);
-    On(Time1, Event::KeyUp, &QuickC::Time1_KeyUp);
-    On(Time1, Event::MouseDown, &QuickC::Time1_MouseDown);
+    for (TextBox* box : {&Time1, &Time2, &Time3}) {
+        On(*box, Event::KeyPress, [this, box] { TimeBox_KeyPress(*box); });
+        On(*box, Event::KeyUp, [this, box] { TimeBox_KeyUp(*box); });
+        On(*box, Event::MouseDown, [this, box] { TimeBox_MouseDown(*box); });
+    }
     On(Time1, Event::LostFocus, &QuickC::Field_LostFocus);
-    On(Time2, Event::KeyPress, &QuickC::Time2_KeyPress);
-    On(Time2, Event::KeyUp, &QuickC::Time2_KeyUp);
-    On(Time2, Event::MouseDown, &QuickC::Time2_MouseDown);
     On(Time2, Event::LostFocus, &QuickC::Field_LostFocus);
-    On(Time3, Event::KeyPress, &QuickC::Time3_KeyPress);
-    On(Time3, Event::KeyUp, &QuickC::Time3_KeyUp);
-    On(Time3, Event::MouseDown, &QuickC::Time3_MouseDown);
     On(Time3, Event::MouseUp, &QuickC::Time3_MouseUp);
     On(Time3, Event::LostFocus, &QuickC::Time3_LostFocus);
     On(Min, Event::KeyPress, &QuickC::Min_KeyPress);

@@ -76,15 +76,10 @@ class QuickC : public Calculator {
     void SizeField_MouseDown(void (QuickC::*recalcFrom)());
     void Field_LostFocus();
 
-    void Time1_KeyPress();
-    void Time1_KeyUp();
-    void Time1_MouseDown();
-    void Time2_KeyPress();
-    void Time2_KeyUp();
-    void Time2_MouseDown();
-    void Time3_KeyPress();
-    void Time3_KeyUp();
-    void Time3_MouseDown();
+    // Each bound to the three time boxes.
+    void TimeBox_KeyPress(TextBox& box);
+    void TimeBox_KeyUp(TextBox& box);
+    void TimeBox_MouseDown(TextBox& box);
     void Time3_MouseUp();
     void Time3_LostFocus();
     void Min_KeyPress();

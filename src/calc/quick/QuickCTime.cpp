@@ -54,43 +54,17 @@ void QuickC::FiveDecimals(Control& field) {
     if (six.value_or(0) - TextToNumber(five, separators).value_or(0) != 0) field.Text = five;
 }
 
-void QuickC::Time1_KeyPress() { timeBoxes_.GuardHours(TimeBoxes::Minus::Kept); }
+void QuickC::TimeBox_KeyPress(TextBox& box) { timeBoxes_.Guard(box.Text, TimeBoxes::Minus::Kept); }
 
-void QuickC::Time1_KeyUp() {
-    timeBoxes_.GuardHours(TimeBoxes::Minus::Dropped);
-    if (Time1.Text.empty()) return;
+void QuickC::TimeBox_KeyUp(TextBox& box) {
+    timeBoxes_.Guard(box.Text, TimeBoxes::Minus::Dropped);
+    if (box.Text.empty()) return;
     RecomputeLength(FromTime);
 }
 
-void QuickC::Time1_MouseDown() {
-    NormalizeQuickFields(&Time1);
-    Time1_KeyUp();
-}
-
-void QuickC::Time2_KeyPress() { timeBoxes_.GuardMinutes(); }
-
-void QuickC::Time2_KeyUp() {
-    Time2_KeyPress();
-    if (Time2.Text.empty()) return;
-    RecomputeLength(FromTime);
-}
-
-void QuickC::Time2_MouseDown() {
-    NormalizeQuickFields(&Time2);
-    Time2_KeyUp();
-}
-
-void QuickC::Time3_KeyPress() { timeBoxes_.GuardSeconds(); }
-
-void QuickC::Time3_KeyUp() {
-    Time3_KeyPress();
-    if (Time3.Text.empty()) return;
-    RecomputeLength(FromTime);
-}
-
-void QuickC::Time3_MouseDown() {
-    NormalizeQuickFields(&Time3);
-    Time3_KeyUp();
+void QuickC::TimeBox_MouseDown(TextBox& box) {
+    NormalizeQuickFields(&box);
+    TimeBox_KeyUp(box);
 }
 
 void QuickC::Time3_MouseUp() { timeBoxes_.LimitSeconds(); }

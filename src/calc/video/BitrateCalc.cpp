@@ -60,17 +60,13 @@ BitrateCalc::BitrateCalc(WindowRegistry& registry, Settings& record, const Separ
     On(Result, Event::MouseUp, &BitrateCalc::Result_Edited);
     On(AdvancedButton, Event::Click, &BitrateCalc::AdvancedButton_Click);
 
-    On(Time1, Event::KeyPress, &BitrateCalc::Time1_KeyPress);
-    On(Time1, Event::KeyUp, &BitrateCalc::Time1_KeyUp);
-    On(Time1, Event::MouseDown, &BitrateCalc::Time1_MouseDown);
+    for (TextBox* box : {&Time1, &Time2, &Time3}) {
+        On(*box, Event::KeyPress, [this, box] { TimeBox_KeyPress(*box); });
+        On(*box, Event::KeyUp, [this, box] { TimeBox_KeyUp(*box); });
+        On(*box, Event::MouseDown, [this, box] { TimeBox_MouseDown(*box); });
+    }
     On(Time1, Event::LostFocus, &BitrateCalc::TimeBox_LostFocus);
-    On(Time2, Event::KeyPress, &BitrateCalc::Time2_KeyPress);
-    On(Time2, Event::KeyUp, &BitrateCalc::Time2_KeyUp);
-    On(Time2, Event::MouseDown, &BitrateCalc::Time2_MouseDown);
     On(Time2, Event::LostFocus, &BitrateCalc::TimeBox_LostFocus);
-    On(Time3, Event::KeyPress, &BitrateCalc::Time3_KeyPress);
-    On(Time3, Event::KeyUp, &BitrateCalc::Time3_KeyUp);
-    On(Time3, Event::MouseDown, &BitrateCalc::Time3_MouseDown);
     On(Time3, Event::MouseUp, &BitrateCalc::Time3_MouseUp);
     On(Time3, Event::LostFocus, &BitrateCalc::Time3_LostFocus);
 }

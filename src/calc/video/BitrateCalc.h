@@ -102,15 +102,10 @@ class BitrateCalc : public Calculator, public InterleaveOwner {
     void Result_Edited();
     void AdvancedButton_Click();
 
-    void Time1_KeyPress();
-    void Time1_KeyUp();
-    void Time1_MouseDown();
-    void Time2_KeyPress();
-    void Time2_KeyUp();
-    void Time2_MouseDown();
-    void Time3_KeyPress();
-    void Time3_KeyUp();
-    void Time3_MouseDown();
+    // Each bound to the three time boxes.
+    void TimeBox_KeyPress(TextBox& box);
+    void TimeBox_KeyUp(TextBox& box);
+    void TimeBox_MouseDown(TextBox& box);
     void Time3_MouseUp();
     void Time3_LostFocus();
     void TimeBox_LostFocus();
@@ -128,7 +123,6 @@ class BitrateCalc : public Calculator, public InterleaveOwner {
     std::string lengthWhy_;  // why LengthBitrate gave none, until the next showing
     // CDCount from the CDs box; a count beyond its 16-bit range is stored as the nearest in range.
     void StoreCDCount();
-    double TimeBoxValue(const Control& box) const;
     TimeBoxes timeBoxes_{Time1.Text, Time2.Text, Time3.Text, separators};
 };
 

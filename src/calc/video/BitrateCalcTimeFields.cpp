@@ -6,14 +6,10 @@
 
 namespace brevolt {
 
-double BitrateCalc::TimeBoxValue(const Control& box) const {
-    // An empty time box counts as nothing.
-    return Value(box, 0);
-}
-
 void BitrateCalc::JoinTimeToLength(bool keepTypedSeconds) {
     timeBoxes_.Tidy(keepTypedSeconds);
-    double m = Finite(TimeBoxValue(Time1) * 60 + TimeBoxValue(Time2) + TimeBoxValue(Time3) / 60);
+    // An empty time box counts as nothing.
+    double m = Finite(Value(Time1, 0) * 60 + Value(Time2, 0) + Value(Time3, 0) / 60);
     settings.MovieLength = m;
     if (m == 0) {
         MLength.Text = "1";
@@ -29,45 +25,20 @@ void BitrateCalc::NormalizeTimeFields(const Control* exempt) {
     timeBoxes_.Normalize(exempt ? &exempt->Text : nullptr);
 }
 
-void BitrateCalc::Time1_KeyPress() { timeBoxes_.GuardHours(TimeBoxes::Minus::Kept); }
+void BitrateCalc::TimeBox_KeyPress(TextBox& box) {
+    timeBoxes_.Guard(box.Text, TimeBoxes::Minus::Kept);
+}
 
-void BitrateCalc::Time1_KeyUp() {
+void BitrateCalc::TimeBox_KeyUp(TextBox& box) {
     FillTheOthers(nullptr, false);
-    timeBoxes_.GuardHours(TimeBoxes::Minus::Dropped);
-    if (!Time1.Text.empty()) JoinTimeToLength();
+    timeBoxes_.Guard(box.Text, TimeBoxes::Minus::Dropped);
+    // Seconds being typed stay as typed ("12." on the way to "12.5").
+    if (!box.Text.empty()) JoinTimeToLength(&box == &Time3);
 }
 
-void BitrateCalc::Time1_MouseDown() {
-    NormalizeTimeFields(&Time1);
-    Time1_KeyUp();
-}
-
-void BitrateCalc::Time2_KeyPress() { timeBoxes_.GuardMinutes(); }
-
-void BitrateCalc::Time2_KeyUp() {
-    FillTheOthers(nullptr, false);
-    Time2_KeyPress();
-    if (!Time2.Text.empty()) JoinTimeToLength();
-}
-
-void BitrateCalc::Time2_MouseDown() {
-    NormalizeTimeFields(&Time2);
-    Time2_KeyUp();
-}
-
-void BitrateCalc::Time3_KeyPress() { timeBoxes_.GuardSeconds(); }
-
-void BitrateCalc::Time3_KeyUp() {
-    FillTheOthers(nullptr, false);
-    Time3_KeyPress();
-    if (!Time3.Text.empty()) JoinTimeToLength(true);
-}
-
-void BitrateCalc::Time3_MouseDown() {
-    NormalizeTimeFields(&Time3);
-    FillTheOthers(nullptr, false);
-    Time3_KeyPress();
-    if (!Time3.Text.empty()) JoinTimeToLength();
+void BitrateCalc::TimeBox_MouseDown(TextBox& box) {
+    NormalizeTimeFields(&box);
+    TimeBox_KeyUp(box);
 }
 
 void BitrateCalc::Time3_MouseUp() { timeBoxes_.LimitSeconds(); }
