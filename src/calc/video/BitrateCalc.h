@@ -15,16 +15,6 @@ class BitrateCalc : public Calculator, public InterleaveOwner {
     void Form_Load() override;
     void InterleaveChanged() override;
 
-    // The minutes in MLength shown as hours, minutes and seconds in the time boxes.
-    void SplitLengthToTime();
-    // The time boxes read back into the length, which is then stored and computed. While the
-    // seconds box's own keys are handled, a seconds text that is already a number stays as typed,
-    // so that "5." can still become "5.5".
-    void JoinTimeToLength(bool keepTypedSeconds = false);
-    // Tidies the time boxes, fills the empty ones with 0 and carries seconds and minutes above 60;
-    // `exempt` (a box the mouse went down in, or none) is neither filled nor carried from.
-    void NormalizeTimeFields(const Control* exempt);
-
     Shape WindowBorder{*this, "WindowBorder", {30, 50, 5820, 2560}, {192, 0, 0}, 3};
 
     Frame BasicSettingsFrame{*this, "BasicSettingsFrame", {120, 120, 2772, 1692}, "Basic Settings"};
@@ -79,6 +69,16 @@ class BitrateCalc : public Calculator, public InterleaveOwner {
     Label Qual{*this, "Qual", {3360, 2256, 1812, 252}, "Medium"};
 
   private:
+    // The minutes in MLength shown as hours, minutes and seconds in the time boxes.
+    void SplitLengthToTime();
+    // The time boxes read back into the length, which is then stored and computed. While the
+    // seconds box's own keys are handled, a seconds text that is already a number stays as typed,
+    // so that "5." can still become "5.5".
+    void JoinTimeToLength(bool keepTypedSeconds = false);
+    // Tidies the time boxes, fills the empty ones with 0 and carries seconds and minutes above 60;
+    // `exempt` (a box the mouse went down in, or none) is neither filled nor carried from.
+    void NormalizeTimeFields(const Control* exempt);
+
     // The video bitrate over the window's fields and the interleave overhead.
     VideoBitrateSteps FieldBitrate() const;
     // The result, and the quality words that rate it; none when a handler does not compute.
