@@ -11,7 +11,7 @@ QuickC::QuickC(WindowRegistry& registry, Settings& record, const Separators& reg
     WindowBorder.look.strokeStyle = Stroke::Dashed;
     for (TextBox* box : {&Time1, &Time2, &Time3}) box->look.align = Align::Center;
     for (TextBox* box : {&Min, &Frames}) box->look.align = Align::Right;
-    for (Label* separator : {&HoursSeparator, &MinutesSeparator})
+    for (Label* separator : {&MinutesSeparator, &SecondsSeparator})
         separator->look.align = Align::Center;
 
     const std::pair<TextBox*, Label*> labelled[] = {

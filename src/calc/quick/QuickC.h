@@ -33,9 +33,9 @@ class QuickC : public Calculator {
 
     Frame TimeFrame{*this, "TimeFrame", {120, 1200, 4812, 1212}, "Time / Frames"};
     TextBox Time1{*this, "Time1", {120, 240, 330, 288}, "1", &TimeFrame};
-    Label HoursSeparator{*this, "HoursSeparator", {480, 276, 90, 252}, ":", &TimeFrame};
+    Label MinutesSeparator{*this, "MinutesSeparator", {480, 276, 90, 252}, ":", &TimeFrame};
     TextBox Time2{*this, "Time2", {600, 240, 330, 288}, "40", &TimeFrame};
-    Label MinutesSeparator{*this, "MinutesSeparator", {960, 276, 90, 252}, ":", &TimeFrame};
+    Label SecondsSeparator{*this, "SecondsSeparator", {960, 276, 90, 252}, ":", &TimeFrame};
     TextBox Time3{*this, "Time3", {1080, 240, 576, 288}, "00.00", &TimeFrame};
     Label TimeCaption{*this, "TimeCaption", {1716, 276, 972, 252}, "Hr:Min:Sec", &TimeFrame};
     TextBox Min{*this, "Min", {840, 720, 816, 288}, "100", &TimeFrame};
