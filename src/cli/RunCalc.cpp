@@ -8,6 +8,10 @@
 namespace brevolt::cli {
 namespace {
 
+// What --value and --json print is read back by scripts, which write numbers with a point: they
+// get the same text in every locale. The working as text is for people, in their separators.
+const Separators ScriptSeparators{".", ""};
+
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {VideoCommand(), AudioCommand(), HDSpaceCommand(),
                                                   SplitCommand(), ConvertCommand()};
@@ -34,8 +38,11 @@ std::string Help(const Command& c) {
     for (const OptionRule& rule : c.options)
         option("--" + rule.name + " " + rule.meta,
                rule.accepts + (rule.fallback.empty() ? "" : " (default " + rule.fallback + ")"));
-    option("--value", "print only the result, as the window shows it");
-    option("--json", "print the inputs, the results unrounded and as shown, and the working");
+    option("--value",
+           "print only the result, as the window rounds it, with a point and no grouping");
+    option("--json",
+           "print the inputs, the results unrounded and as shown, and the working, with a point "
+           "and no grouping");
     option("--help", "print this help");
     text +=
         "\nExit status: 0 when the window would show a result, 1 when it would show it empty "
@@ -65,7 +72,8 @@ int RunCalc(const std::vector<std::string>& args, const Separators& separators, 
         }
         if (options.value && options.json)
             throw BadInput("--value and --json exclude each other; give one");
-        const Outcome outcome = command->run(options, separators);
+        const Outcome outcome =
+            command->run(options, options.value || options.json ? ScriptSeparators : separators);
         const int status = outcome.value.empty() ? NothingShown : Shown;
         if (options.json) {
             out << OutcomeJson(command->name, outcome);

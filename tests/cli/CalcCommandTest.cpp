@@ -248,6 +248,41 @@ TEST(CalcCommand, GivesTheLengthsTheWindowShows) {
     }
 }
 
+TEST(CalcCommand, PrintsTheValueAndTheJsonWithAPointAndNoGroupingInEveryRegionalSetting) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        const char* value;
+    };
+    const std::vector<Row> rows = {
+        {"sizes with fractions",
+         {"convert", "--size", "4.7", "--unit", "GB"},
+         "4.7 4812.8 4928307.2 5046586572.8"},
+        {"a length with a fraction of a second",
+         {"convert", "--frames", "150013"},
+         "1:40:00.52 100.009 150013"},
+        {"a bitrate of thousands of kbps",
+         {"video", "--length", "1", "--capacity", "4700"},
+         "641579"},
+    };
+    const std::vector<std::pair<const char*, Separators>> settings = {
+        {"point and comma", test::Reference},
+        {"comma and point", test::DecimalComma},
+        {"comma and no grouping", {",", ""}},
+    };
+    for (const Row& r : rows) {
+        std::vector<std::string> value = r.args, json = r.args;
+        value.push_back("--value");
+        json.push_back("--json");
+        for (const auto& [setting, separators] : settings) {
+            SCOPED_TRACE(std::string(r.name) + ", " + setting);
+            // The C locale writes the JSON as the reference setting does.
+            EXPECT_EQ(Calc(value, separators).out, std::string(r.value) + "\n");
+            EXPECT_EQ(Calc(json, separators).out, Calc(json).out);
+        }
+    }
+}
+
 TEST(CalcCommand, ReadsATimeWithinTheLimitsOfTheTimeBoxes) {
     struct Row {
         const char* name;
