@@ -25,6 +25,7 @@ Command AudioCommand() {
              DefaultText(videoSize)},
             {"target", "MB", "the target size in MB, 0 or more", DefaultText(target)},
             InterleaveOption(),
+            BpsOption(),
         },
         [=](const Options& o, const Separators& separators) {
             Outcome out;
@@ -36,6 +37,7 @@ Command AudioCommand() {
                                                    {"target", steps.target}});
             out.results = {{"audioBitrate", steps.result}};
             out.value = WholeResultText(steps.result, separators);
+            out.bps = BitsPerSecondText(steps.result);
             out.shown = {{"audioBitrate", out.value},
                          {"suggested", SuggestedBitrateWords(steps.result)}};
             out.sheets = {AudioBitrateSheet(steps, separators)};

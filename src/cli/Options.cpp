@@ -83,9 +83,12 @@ Options::Options(const std::vector<std::string>& args, const std::vector<OptionR
             (name == "help" ? help : name == "value" ? value : json) = true;
             continue;
         }
-        Rule(name);
+        const bool flag = Rule(name).meta.empty();
         if (given_.contains(name)) throw BadInput("--" + name + " is given twice");
-        if (equals != std::string::npos) {
+        if (flag) {
+            if (equals != std::string::npos) throw BadInput("--" + name + " takes no value");
+            given_[name] = "";
+        } else if (equals != std::string::npos) {
             given_[name] = arg.substr(equals + 1);
         } else {
             if (i + 1 >= args.size()) throw BadInput("--" + name + " needs " + Rule(name).meta);

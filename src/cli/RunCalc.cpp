@@ -8,8 +8,8 @@
 namespace brevolt::cli {
 namespace {
 
-// What --value and --json print is read back by scripts, which write numbers with a point: they
-// get the same text in every locale. The working as text is for people, in their separators.
+// What --value, --bps and --json print is read back by scripts, which write numbers with a point:
+// they get the same text in every locale. The working as text is for people, in their separators.
 const Separators ScriptSeparators{".", ""};
 
 const std::vector<Command>& Commands() {
@@ -36,7 +36,7 @@ std::string Help(const Command& c) {
             "  " + left + std::string(left.size() < 26 ? 26 - left.size() : 1, ' ') + right + "\n";
     };
     for (const OptionRule& rule : c.options)
-        option("--" + rule.name + " " + rule.meta,
+        option("--" + rule.name + (rule.meta.empty() ? "" : " " + rule.meta),
                rule.accepts + (rule.fallback.empty() ? "" : " (default " + rule.fallback + ")"));
     option("--value",
            "print only the result, as the window rounds it, with a point and no grouping");
@@ -70,18 +70,25 @@ int RunCalc(const std::vector<std::string>& args, const Separators& separators, 
             out << Help(*command);
             return Shown;
         }
-        if (options.value && options.json)
-            throw BadInput("--value and --json exclude each other; give one");
+        const bool bps = options.Text("bps").has_value();
+        std::vector<std::string> outputs;
+        for (auto [given, name] : {std::pair{options.value, "--value"}, std::pair{bps, "--bps"},
+                                   std::pair{options.json, "--json"}})
+            if (given) outputs.emplace_back(name);
+        if (outputs.size() > 1)
+            throw BadInput(outputs[0] + (outputs.size() > 2 ? ", " + outputs[1] : "") + " and " +
+                           outputs.back() + " exclude each other; give one");
         const Outcome outcome =
-            command->run(options, options.value || options.json ? ScriptSeparators : separators);
+            command->run(options, outputs.empty() ? separators : ScriptSeparators);
         const int status = outcome.value.empty() ? NothingShown : Shown;
         if (options.json) {
             out << OutcomeJson(command->name, outcome);
-        } else if (options.value) {
-            if (outcome.value.empty())
+        } else if (options.value || bps) {
+            const std::string& printed = bps ? outcome.bps : outcome.value;
+            if (printed.empty())
                 for (const WorkingSheet& sheet : outcome.sheets) err << sheet.reason << "\n";
             else
-                out << outcome.value << "\n";
+                out << printed << "\n";
         } else {
             for (std::size_t i = 0; i < outcome.sheets.size(); ++i)
                 out << (i ? "\n" : "") << SheetText(outcome.sheets[i]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/ResultText.h"
 #include "calc/VideoSystems.h"
 #include "calc/interleave/Interleave.h"
 #include "numtext/NumberText.h"
@@ -66,6 +67,13 @@ double ReadInterleave(const Options& options, Outcome& outcome) {
     }
     outcome.inputs.push_back({"interleaveOverhead", overhead});
     return overhead;
+}
+
+OptionRule BpsOption() {
+    return {"bps", "",
+            "print only the bitrate in bits per second, a whole number, for other programs: a kbps "
+            "here is " +
+                DefaultText(BitsPerSecondPerKbps) + " bits per second, where ffmpeg's k is 1000"};
 }
 
 OptionRule SystemOption() {

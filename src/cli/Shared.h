@@ -20,6 +20,9 @@ OptionRule InterleaveOption();
 // outcome's inputs.
 double ReadInterleave(const Options& options, Outcome& outcome);
 
+// The --bps flag of a command whose result is a bitrate, and its text for the outcome.
+OptionRule BpsOption();
+
 // The video system option: "pal", "ntsc-film" or "ntsc".
 OptionRule SystemOption();
 // The video system's option index (0 PAL, 1 NTSC 23.976, 2 NTSC 29.97), added to the inputs.

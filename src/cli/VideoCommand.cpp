@@ -29,6 +29,7 @@ Command VideoCommand() {
             {"audio", "KBPS", "the audio bitrate in kbps, 0 or more", DefaultText(audio)},
             {"extra", "MB", "the MB kept for other material, 0 or more", DefaultText(extra)},
             InterleaveOption(),
+            BpsOption(),
         },
         [=](const Options& o, const Separators& separators) {
             Outcome out;
@@ -42,6 +43,7 @@ Command VideoCommand() {
                                                    {"extra", steps.extra}});
             out.results = {{"videoBitrate", steps.result}};
             out.value = WholeResultText(steps.result, separators);
+            out.bps = BitsPerSecondText(steps.result);
             out.shown = {{"videoBitrate", out.value}, {"quality", VideoQualityWords(steps.result)}};
             out.sheets = {VideoBitrateSheet(steps, separators)};
             return out;

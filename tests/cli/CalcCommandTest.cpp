@@ -283,6 +283,35 @@ TEST(CalcCommand, PrintsTheValueAndTheJsonWithAPointAndNoGroupingInEveryRegional
     }
 }
 
+TEST(CalcCommand, PrintsTheBitrateInBitsPerSecondForOtherPrograms) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+    };
+    // kbps × 1024, taken down: 1400.89 and 136.53 kbps.
+    const std::vector<Row> rows = {
+        {"a video bitrate",
+         {"video", "--length", "120", "--discs", "2", "--capacity", "700", "--audio", "192"},
+         cli::Shown,
+         "1434510\n"},
+        {"an audio bitrate", {"audio"}, cli::Shown, "139810\n"},
+        {"a video bitrate the window leaves empty",
+         {"video", "--extra", "600"},
+         cli::NothingShown,
+         ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::vector<std::string> args = r.args;
+        args.push_back("--bps");
+        const Printed run = Calc(args);
+        EXPECT_EQ(run.status, r.status);
+        EXPECT_EQ(run.out, r.out);
+    }
+}
+
 TEST(CalcCommand, ReadsATimeWithinTheLimitsOfTheTimeBoxes) {
     struct Row {
         const char* name;
@@ -319,19 +348,19 @@ TEST(CalcCommand, RefusesBadInputOnOneLineWithStatus2AndNothingOnStandardOutput)
          "brevolt-calc video: --length accepts the movie length in minutes, above 0, not '1,5'"},
         {{"video", "--speed", "3"},
          "brevolt-calc video: unknown option '--speed'; the options are --length --discs "
-         "--capacity --audio --extra --interleave --help --value --json"},
+         "--capacity --audio --extra --interleave --bps --help --value --json"},
         {{"video", "--"},
          "brevolt-calc video: '--' names no option; the options are --length --discs --capacity "
-         "--audio --extra --interleave --help --value --json"},
+         "--audio --extra --interleave --bps --help --value --json"},
         {{"audio", "--=5"},
          "brevolt-calc audio: '--=5' names no option; the options are --length --video-size "
-         "--target --interleave --help --value --json"},
+         "--target --interleave --bps --help --value --json"},
         {{"video", "--length", "\x1b[31m"},
          "brevolt-calc video: --length accepts the movie length in minutes, above 0, not "
          "'\\x1b[31m'"},
         {{"video", "--\x1b]0;title\x07"},
          "brevolt-calc video: unknown option '--\\x1b]0;title\\x07'; the options are --length "
-         "--discs --capacity --audio --extra --interleave --help --value --json"},
+         "--discs --capacity --audio --extra --interleave --bps --help --value --json"},
         {{"video",
           "\xc2\x9b"
           "2J"},
@@ -381,6 +410,12 @@ TEST(CalcCommand, RefusesBadInputOnOneLineWithStatus2AndNothingOnStandardOutput)
          "size given; time, minutes or frames of the length given, not 'GB'"},
         {{"convert", "--json", "--value"},
          "brevolt-calc convert: --value and --json exclude each other; give one"},
+        {{"audio", "--bps", "--json", "--value"},
+         "brevolt-calc audio: --value, --bps and --json exclude each other; give one"},
+        {{"video", "--bps=1"}, "brevolt-calc video: --bps takes no value"},
+        {{"hdspace", "--bps"},
+         "brevolt-calc hdspace: unknown option '--bps'; the options are --length --video-bitrate "
+         "--video-size --audio --help --value --json"},
         {{"teleport"},
          "brevolt-calc: unknown command 'teleport'; the commands are video, audio, hdspace, split "
          "and convert"},

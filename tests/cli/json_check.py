@@ -6,6 +6,9 @@ Usage: json_check.py BREVOLT_CALC
 """
 
 import json
+import os
+import re
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -89,6 +92,20 @@ class JsonTest(unittest.TestCase):
         _, data, _ = parsed("convert", "--size", "700", locale="de_DE.UTF-8")
         self.assertEqual(data["results"]["GB"], 700 / 1024)
         self.assertEqual(data["shown"]["GB"], "0.68359375")
+
+    def test_the_encoder_examples_give_the_bitrate_in_bits_per_second(self):
+        expected = 2 * (700 * 1024) * 8 / (120 * 60) - 192
+        sources = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        for document in ("README.md", "docs/brevolt-calc.1"):
+            with self.subTest(document):
+                with open(os.path.join(sources, document), encoding="utf-8") as text:
+                    # The manual's roff: its dashes escaped, its long line continued.
+                    page = text.read().replace("\\-", "-").replace("\\e\n", "")
+                example = re.search(r'-b:v "\$\(brevolt-calc ([^)]*)\)"', page)
+                self.assertIsNotNone(example, "no -b:v example")
+                result = run(*shlex.split(example.group(1)))
+                self.assertEqual((result.returncode, result.stdout),
+                                 (0, f"{int(expected * 1024)}\n"))
 
     def test_refused_input_prints_one_line_on_standard_error_only(self):
         cases = [
