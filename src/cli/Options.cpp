@@ -72,6 +72,10 @@ Options::Options(const std::vector<std::string>& args, const std::vector<OptionR
     : rules_(rules) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "-h") {
+            help = true;
+            continue;
+        }
         if (!arg.starts_with("--"))
             throw BadInput("unexpected argument " + Quoted(arg) + "; options start with --");
         const std::size_t equals = arg.find('=');

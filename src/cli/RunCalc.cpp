@@ -1,6 +1,7 @@
 #include "cli/RunCalc.h"
 
 #include <algorithm>
+#include <string>
 
 #include "cli/Command.h"
 #include "cli/Json.h"
@@ -18,14 +19,22 @@ const std::vector<Command>& Commands() {
     return commands;
 }
 
+std::string ExitStatuses() {
+    return "\nExit status: " + std::to_string(Shown) + " when the window would show a result, " +
+           std::to_string(NothingShown) + " when it would show it empty (the working says why), " +
+           std::to_string(Refusal) + " when the input is refused.\n";
+}
+
 std::string Usage() {
     std::string text =
         "Usage: brevolt-calc COMMAND [OPTIONS]\n"
         "The calculations of Brevolt's windows, with their working.\n\nCommands:\n";
     for (const Command& c : Commands())
         text += "  " + c.name + std::string(10 - c.name.size(), ' ') + c.summary + "\n";
-    text += "\nbrevolt-calc COMMAND --help lists a command's options.\n";
-    return text;
+    text +=
+        "\nbrevolt-calc COMMAND --help (or -h, or brevolt-calc help COMMAND) lists a command's "
+        "options; brevolt-calc --version prints the version.\n";
+    return text + ExitStatuses();
 }
 
 std::string Help(const Command& c) {
@@ -43,26 +52,46 @@ std::string Help(const Command& c) {
     option("--json",
            "print the inputs, the results unrounded and as shown, and the working, with a point "
            "and no grouping");
-    option("--help", "print this help");
-    text +=
-        "\nExit status: 0 when the window would show a result, 1 when it would show it empty "
-        "(the working says why), 2 when the input is refused.\n";
-    return text;
+    option("--help", "print this help (also -h)");
+    return text + ExitStatuses();
 }
 
 }  // namespace
 
 int RunCalc(const std::vector<std::string>& args, const Separators& separators, std::ostream& out,
             std::ostream& err) {
-    if (args.empty() || args[0] == "--help") {
-        (args.empty() ? err : out) << Usage();
-        return args.empty() ? Refusal : Shown;
+    if (args.empty()) {
+        err << Usage();
+        return Refusal;
     }
-    const auto command = std::ranges::find(Commands(), args[0], &Command::name);
+    const bool help = args[0] == "help" || args[0] == "--help" || args[0] == "-h";
+    if (args[0] == "--version" || (help && args[0] != "help")) {
+        if (args.size() > 1) {
+            err << "brevolt-calc: " << args[0] << " takes no argument\n";
+            return Refusal;
+        }
+        out << (help ? Usage() : "brevolt-calc " BREVOLT_VERSION "\n");
+        return Shown;
+    }
+    if (help && args.size() == 1) {
+        out << Usage();
+        return Shown;
+    }
+    // "help COMMAND" is the command's --help.
+    const std::string& named = help ? args[1] : args[0];
+    const auto command = std::ranges::find(Commands(), named, &Command::name);
     if (command == Commands().end()) {
-        err << "brevolt-calc: unknown command " << Quoted(args[0])
+        err << "brevolt-calc: unknown command " << Quoted(named)
             << "; the commands are video, audio, hdspace, split and convert\n";
         return Refusal;
+    }
+    if (help) {
+        if (args.size() > 2) {
+            err << "brevolt-calc: help takes one command\n";
+            return Refusal;
+        }
+        out << Help(*command);
+        return Shown;
     }
     try {
         const Options options({args.begin() + 1, args.end()}, command->options);

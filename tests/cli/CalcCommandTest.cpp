@@ -456,5 +456,42 @@ TEST(CalcCommand, PrintsTheWorkingWithTheRegionalSeparatorsAndHelpForEachCommand
     EXPECT_EQ(Calc({}).status, cli::Refusal);
 }
 
+TEST(CalcCommand, AnswersTheVersionAndHelpInEachFormAndNamesTheExitStatuses) {
+    const std::string usage = Calc({"--help"}).out;
+    const std::string videoHelp = Calc({"video", "--help"}).out;
+    struct Row {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    };
+    const std::vector<Row> rows = {
+        {{"--version"}, cli::Shown, "brevolt-calc " BREVOLT_VERSION "\n"},
+        {{"-h"}, cli::Shown, usage},
+        {{"help"}, cli::Shown, usage},
+        {{"help", "video"}, cli::Shown, videoHelp},
+        {{"video", "-h"}, cli::Shown, videoHelp},
+        {{"video", "--length", "90", "-h"}, cli::Shown, videoHelp},
+        {{"--version", "video"}, cli::Refusal, ""},
+        {{"-h", "video"}, cli::Refusal, ""},
+        {{"help", "teleport"}, cli::Refusal, ""},
+        {{"help", "video", "audio"}, cli::Refusal, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.args[0] + (r.args.size() > 1 ? " " + r.args[1] : ""));
+        const Printed run = Calc(r.args);
+        EXPECT_EQ(run.status, r.status);
+        EXPECT_EQ(run.out, r.out);
+        EXPECT_EQ(run.err.empty(), r.status == cli::Shown);
+    }
+    const std::string statuses =
+        "\nExit status: 0 when the window would show a result, 1 when it would show it empty (the "
+        "working says why), 2 when the input is refused.\n";
+    EXPECT_TRUE(usage.ends_with(statuses));
+    for (const char* command : {"video", "audio", "hdspace", "split", "convert"}) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(Calc({command, "--help"}).out.ends_with(statuses));
+    }
+}
+
 }  // namespace
 }  // namespace brevolt
