@@ -21,6 +21,11 @@ const std::vector<std::string> LengthForms = {"time", "minutes", "frames"};
 // The window's hours, minutes and seconds boxes hold no more.
 constexpr std::array TimeLimits = {HoursLimit, MinutesLimit, SecondsLimit};
 
+// Whether --to, in any case, names the field of `word`; none given names every field.
+bool Printed(const std::optional<std::string>& to, const std::string& word) {
+    return !to || Folded(*to) == Folded(word);
+}
+
 // The size fields as the window shows them after a value is typed into one: the typed one as it
 // is, the others computed and tidied; in the order GB, MB, KB, B.
 void ConvertSize(const Options& o, const Separators& separators, Outcome& out,
@@ -46,7 +51,7 @@ void ConvertSize(const Options& o, const Separators& separators, Outcome& out,
     const std::optional<std::string> to = o.Text("to");
     std::string value;
     for (std::size_t i = 4; i-- > 0;)
-        if (!to || *to == SizeUnits[i]) value += (value.empty() ? "" : " ") + texts[i];
+        if (Printed(to, SizeUnits[i])) value += (value.empty() ? "" : " ") + texts[i];
     values.push_back(value);
     out.sheets.push_back(SizeSheet(chain, {texts[3], texts[2], texts[1], texts[0]}, separators));
 }
@@ -107,7 +112,7 @@ void ConvertLengthFields(const Options& o, const Separators& separators, Outcome
     const std::optional<std::string> to = o.Text("to");
     std::string value;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        if (!to || *to == LengthForms[i]) value += (value.empty() ? "" : " ") + texts[i];
+        if (Printed(to, LengthForms[i])) value += (value.empty() ? "" : " ") + texts[i];
     values.push_back(value);
     out.sheets.push_back(LengthSheet(chain, separators));
 }
@@ -150,8 +155,10 @@ Command ConvertCommand() {
             // Neither given: both groups, as the window opens on the stored size and length.
             if (!size && !length) size = length = true;
             if (const std::optional<std::string> to = o.Text("to")) {
-                const bool ofSize = std::ranges::find(SizeUnits, *to) != SizeUnits.end();
-                const bool ofLength = std::ranges::find(LengthForms, *to) != LengthForms.end();
+                const bool ofSize = std::ranges::any_of(
+                    SizeUnits, [&](const std::string& unit) { return Printed(to, unit); });
+                const bool ofLength = std::ranges::any_of(
+                    LengthForms, [&](const std::string& form) { return Printed(to, form); });
                 if ((!ofSize || !size) && (!ofLength || !length)) throw Refused(o.Rule("to"), *to);
             }
             std::vector<std::string> values;

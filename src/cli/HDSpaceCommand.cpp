@@ -16,9 +16,9 @@ AudioRateSteps ReadAudio(const Options& o, Outcome& out) {
         out.inputs.push_back({"audio", mode == 1 ? "wav48" : mode == 2 ? "other" : "wav44"});
         return AudioRateWorking(static_cast<AudioSource>(mode), DefaultSettings().HDOtherAudio);
     }
-    out.inputs.push_back({"audio", *text});
-    if (*text == "wav44") return AudioRateWorking(AudioSource::Wav44, 0);
-    if (*text == "wav48") return AudioRateWorking(AudioSource::Wav48, 0);
+    out.inputs.push_back({"audio", Folded(*text)});
+    if (Folded(*text) == "wav44") return AudioRateWorking(AudioSource::Wav44, 0);
+    if (Folded(*text) == "wav48") return AudioRateWorking(AudioSource::Wav48, 0);
     const std::optional<double> kbps = ParseNumber(*text);
     if (!kbps || *kbps < 0) throw Refused(o.Rule("audio"), *text);
     return AudioRateWorking(AudioSource::Other, *kbps);

@@ -44,7 +44,7 @@ OptionRule InterleaveOption() {
 }
 
 double ReadInterleave(const Options& options, Outcome& outcome) {
-    const std::string text = options.Text("interleave").value_or("off");
+    const std::string text = Folded(options.Text("interleave").value_or("off"));
     outcome.inputs.push_back({"interleave", text});
     double overhead = 0;
     if (text != "off") {
@@ -62,7 +62,7 @@ double ReadInterleave(const Options& options, Outcome& outcome) {
         const InterleaveRange range =
             mode == InterleaveMode::Time ? InterleaveTimeRange : InterleaveFramesRange;
         if (!mode || !n || *n < range.min || *n > range.max || std::floor(*n) != *n)
-            throw Refused(options.Rule("interleave"), text);
+            throw Refused(options.Rule("interleave"), *options.Text("interleave"));
         overhead = CalcInterlOverhead(*mode, *n);
     }
     outcome.inputs.push_back({"interleaveOverhead", overhead});
@@ -94,13 +94,22 @@ int ReadSystem(const Options& options, Outcome& outcome) {
     outcome.inputs.push_back({"frameRate", VideoSystems[system].frameRate});
     return static_cast<int>(system);
 }
+
 std::size_t ReadWord(const Options& options, const std::string& name,
                      const std::vector<std::string>& words, std::size_t fallback) {
     const std::optional<std::string> text = options.Text(name);
     if (!text) return fallback;
     for (std::size_t i = 0; i < words.size(); ++i)
-        if (*text == words[i]) return i;
+        if (Folded(*text) == Folded(words[i])) return i;
     throw Refused(options.Rule(name), *text);
+}
+
+std::string Folded(std::string_view word) {
+    std::string folded(word);
+    // ASCII only: every word the command takes is, and a byte of UTF-8 stays as it is.
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
 }
 
 }  // namespace brevolt::cli

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "cli/Options.h"
 #include "cli/Outcome.h"
@@ -28,7 +29,10 @@ OptionRule SystemOption();
 // The video system's option index (0 PAL, 1 NTSC 23.976, 2 NTSC 29.97), added to the inputs.
 int ReadSystem(const Options& options, Outcome& outcome);
 
-// The text of an option given by a word: its index among the words, or a refusal.
+// A word as the command compares it: in any case, as a person may type it ("PAL", "gb").
+std::string Folded(std::string_view word);
+
+// The text of an option given by a word, in any case: its index among the words, or a refusal.
 std::size_t ReadWord(const Options& options, const std::string& name,
                      const std::vector<std::string>& words, std::size_t fallback);
 

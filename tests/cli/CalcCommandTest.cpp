@@ -312,6 +312,36 @@ TEST(CalcCommand, PrintsTheBitrateInBitsPerSecondForOtherPrograms) {
     }
 }
 
+TEST(CalcCommand, TakesTheWordsOfAnOptionInAnyCase) {
+    struct Row {
+        std::vector<std::string> typed, word;
+    };
+    const std::vector<Row> rows = {
+        {{"convert", "--size", "1", "--unit", "gb"}, {"convert", "--size", "1", "--unit", "GB"}},
+        {{"convert", "--minutes", "5", "--to", "Frames"},
+         {"convert", "--minutes", "5", "--to", "frames"}},
+        {{"convert", "--size", "1", "--to", "kb"}, {"convert", "--size", "1", "--to", "KB"}},
+        {{"split", "--system", "PAL"}, {"split", "--system", "pal"}},
+        {{"convert", "--frames", "9000", "--system", "NTSC-Film"},
+         {"convert", "--frames", "9000", "--system", "ntsc-film"}},
+        {{"video", "--interleave", "NTSC:3"}, {"video", "--interleave", "ntsc:3"}},
+        {{"audio", "--interleave", "Ms:400"}, {"audio", "--interleave", "ms:400"}},
+        {{"video", "--interleave", "OFF"}, {"video", "--interleave", "off"}},
+        {{"hdspace", "--audio", "WAV48"}, {"hdspace", "--audio", "wav48"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed[0] + " " + r.typed.back());
+        for (const char* output : {"--value", "--json"}) {
+            std::vector<std::string> typed = r.typed, word = r.word;
+            typed.push_back(output);
+            word.push_back(output);
+            const Printed run = Calc(typed);
+            EXPECT_EQ(run.status, cli::Shown) << run.err;
+            EXPECT_EQ(run.out, Calc(word).out);
+        }
+    }
+}
+
 TEST(CalcCommand, ReadsATimeWithinTheLimitsOfTheTimeBoxes) {
     struct Row {
         const char* name;
