@@ -21,6 +21,15 @@ const std::vector<std::string> LengthForms = {"time", "minutes", "frames"};
 // The window's hours, minutes and seconds boxes hold no more.
 constexpr std::array TimeLimits = {HoursLimit, MinutesLimit, SecondsLimit};
 
+// Each unit's field takes the same largest size.
+std::string SizeAccepts() {
+    std::string units;
+    for (std::size_t i = SizeUnits.size(); i-- > 1;)
+        units += (units.empty() ? "" : ", ") + DefaultText(SizeLimit(static_cast<SizeUnit>(i))) +
+                 " " + SizeUnits[i];
+    return "a size from 0 to " + DefaultText(SizeLimit(SizeUnit::B)) + " bytes (" + units + ")";
+}
+
 // Whether --to, in any case, names the field of `word`; none given names every field.
 bool Printed(const std::optional<std::string>& to, const std::string& word) {
     return !to || Folded(*to) == Folded(word);
@@ -125,24 +134,16 @@ Command ConvertCommand() {
         "a size between GB, MB, KB and bytes, and a length between hours:minutes:seconds, "
         "minutes and frames",
         {
-            {"size", "N",
-             "a size of 0 or more, up to " + DefaultText(SizeLimit(SizeUnit::B)) + " bytes",
-             DefaultText(DefaultSettings().QuickSizeMB)},
+            {"size", "N", SizeAccepts(), DefaultText(DefaultSettings().QuickSizeMB)},
             {"unit", "UNIT", "GB, MB, KB or B, the unit of --size", "MB"},
-            {"minutes",
-             "MIN",
-             "a length in minutes from 0 to " + DefaultText(LengthMinutesLimit),
-             DefaultText(DefaultSettings().MovieLength),
-             {.max = LengthMinutesLimit}},
+            NumberOption("minutes", "MIN", "a length in minutes",
+                         DefaultText(DefaultSettings().MovieLength), {.max = LengthMinutesLimit}),
             {"time", "H:M:S",
-             "a length as hours:minutes:seconds, whole hours to " + DefaultText(HoursLimit) +
-                 " and minutes to " + DefaultText(MinutesLimit) + ", seconds to " +
-                 DefaultText(SecondsLimit)},
-            {"frames",
-             "N",
-             "a length in frames, a whole number from 0 to " + DefaultText(LengthFramesLimit),
-             "",
-             {.max = LengthFramesLimit, .whole = true}},
+             "a length as hours:minutes:seconds, whole hours from 0 to " + DefaultText(HoursLimit) +
+                 ", whole minutes from 0 to " + DefaultText(MinutesLimit) +
+                 " and seconds from 0 to " + DefaultText(SecondsLimit)},
+            NumberOption("frames", "N", "a length in frames", "",
+                         {.max = LengthFramesLimit, .whole = true}),
             SystemOption(),
             {"to", "FORM",
              "the one field --value prints: GB, MB, KB or B of the size given; time, minutes or "

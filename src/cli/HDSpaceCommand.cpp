@@ -8,6 +8,9 @@
 namespace brevolt::cli {
 namespace {
 
+// The bitrate of other audio in kbps, which the window's box takes without a limit.
+constexpr Range OtherAudio{};
+
 // The audio option: a WAV rate by name, or the bitrate of other audio.
 AudioRateSteps ReadAudio(const Options& o, Outcome& out) {
     const std::optional<std::string> text = o.Text("audio");
@@ -20,7 +23,7 @@ AudioRateSteps ReadAudio(const Options& o, Outcome& out) {
     if (Folded(*text) == "wav44") return AudioRateWorking(AudioSource::Wav44, 0);
     if (Folded(*text) == "wav48") return AudioRateWorking(AudioSource::Wav48, 0);
     const std::optional<double> kbps = ParseNumber(*text);
-    if (!kbps || *kbps < 0) throw Refused(o.Rule("audio"), *text);
+    if (!kbps || !InRange(*kbps, OtherAudio)) throw Refused(o.Rule("audio"), *text);
     return AudioRateWorking(AudioSource::Other, *kbps);
 }
 
@@ -35,16 +38,14 @@ Command HDSpaceCommand() {
         "hdspace",
         "the hard-disk space in MB of the video and audio files of a conversion",
         {
-            {"length",
-             "MIN",
-             "the movie length in minutes, above 0",
-             DefaultText(length),
-             {.aboveMin = true}},
-            {"video-bitrate", "KBPS", "the video bitrate in kbps, 0 or more", DefaultText(bitrate)},
-            {"video-size", "MB", "the video size in MB, 0 or more, instead of its bitrate"},
+            NumberOption("length", "MIN", "the movie length in minutes", DefaultText(length),
+                         {.aboveMin = true}),
+            NumberOption("video-bitrate", "KBPS", "the video bitrate in kbps",
+                         DefaultText(bitrate)),
+            NumberOption("video-size", "MB", "the video size in MB instead of its bitrate"),
             {"audio", "AUDIO",
-             "wav44 (WAV 44.1 kHz), wav48 (WAV 48 kHz) or the bitrate in kbps of other audio, 0 or "
-             "more",
+             "wav44 (WAV 44.1 kHz), wav48 (WAV 48 kHz) or the bitrate in kbps of other audio, " +
+                 RangeWords(OtherAudio),
              "wav44"},
         },
         [=](const Options& o, const Separators& separators) {

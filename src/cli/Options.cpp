@@ -11,12 +11,6 @@ namespace {
 
 const std::vector<std::string> Flags = {"help", "value", "json"};
 
-bool InRange(double v, const Range& r) {
-    if (r.aboveMin ? !(v > r.min) : !(v >= r.min)) return false;
-    if (v > r.max) return false;
-    return !r.whole || std::floor(v) == v;
-}
-
 std::string Escape(const char* format, unsigned code) {
     std::array<char, 8> text{};
     std::snprintf(text.data(), text.size(), format, code);
@@ -39,6 +33,12 @@ std::size_t Utf8Length(std::string_view text) {
 }
 
 }  // namespace
+
+bool InRange(double v, const Range& r) {
+    if (r.aboveMin ? !(v > r.min) : !(v >= r.min)) return false;
+    if (v > r.max) return false;
+    return !r.whole || std::floor(v) == v;
+}
 
 std::string Quoted(std::string_view argument) {
     std::string out = "'";

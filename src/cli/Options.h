@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -13,9 +14,12 @@ namespace brevolt::cli {
 struct Range {
     double min = 0;
     bool aboveMin = false;  // strictly above min, else min itself is accepted
-    double max = 1e300;
+    // A field without a limit in its window takes every real.
+    double max = std::numeric_limits<double>::max();
     bool whole = false;
 };
+
+bool InRange(double value, const Range& range);
 
 // One option of a command: its name, what its value stands for, the words that say what it
 // accepts (shown in the help and in the message that refuses a value), and the range of a number.

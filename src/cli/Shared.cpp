@@ -1,7 +1,10 @@
 #include "cli/Shared.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "calc/ResultText.h"
 #include "calc/VideoSystems.h"
@@ -32,7 +35,30 @@ std::string RangeText(InterleaveRange range) {
 
 }  // namespace
 
-std::string DefaultText(double value) { return NumberText(value, Separators{}); }
+std::string DefaultText(double value) {
+    const std::string text = NumberText(value, Separators{});
+    if (ParseNumber(text)) return text;
+    // Fifteen digits round the largest reals up beyond the range of a real, where no option could
+    // read them back: those are written in full.
+    std::array<char, 32> full{};
+    std::string exact(full.data(), std::to_chars(full.begin(), full.end(), value).ptr);
+    std::ranges::replace(exact, 'e', 'E');
+    return exact;
+}
+
+std::string RangeWords(const Range& range) {
+    if (range.whole)
+        return "a whole number from " + DefaultText(range.min) + " to " + DefaultText(range.max);
+    return (range.aboveMin ? "above " + DefaultText(range.min) + ", up to "
+                           : "from " + DefaultText(range.min) + " to ") +
+           DefaultText(range.max);
+}
+
+OptionRule NumberOption(std::string name, std::string meta, const std::string& what,
+                        std::string fallback, Range range) {
+    return {std::move(name), std::move(meta), what + ", " + RangeWords(range), std::move(fallback),
+            range};
+}
 
 OptionRule InterleaveOption() {
     std::vector<std::string> frames;

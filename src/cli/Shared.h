@@ -12,8 +12,16 @@
 // when it first opens.
 namespace brevolt::cli {
 
-// A number (a default, a limit) as the help shows it.
+// A number (a default, a limit) as the help shows it, and as an option reads it back.
 std::string DefaultText(double value);
+
+// A range in words that name both of its ends: "above 0, up to 1E+20", "from 0 to 10000", "a
+// whole number from 1 to 100".
+std::string RangeWords(const Range& range);
+
+// An option whose value is a number: what it stands for, then its range.
+OptionRule NumberOption(std::string name, std::string meta, const std::string& what,
+                        std::string fallback = "", Range range = {});
 
 // The interleave option: "off", "ms:N", "pal:N", "ntsc-film:N" or "ntsc:N".
 OptionRule InterleaveOption();

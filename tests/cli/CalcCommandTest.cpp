@@ -363,19 +363,26 @@ TEST(CalcCommand, ReadsATimeWithinTheLimitsOfTheTimeBoxes) {
 TEST(CalcCommand, RefusesBadInputOnOneLineWithStatus2AndNothingOnStandardOutput) {
     struct Case {
         std::vector<std::string> args;
-        const char* message;
+        std::string message;
     };
+    // An option without a limit in its window takes every real, up to the largest.
+    const std::string largest = "1.7976931348623157E+308";
     const std::vector<Case> cases = {
         {{"video", "--length", "abc"},
-         "brevolt-calc video: --length accepts the movie length in minutes, above 0, not 'abc'"},
+         "brevolt-calc video: --length accepts the movie length in minutes, above 0, up to " +
+             largest + ", not 'abc'"},
         {{"video", "--length", "0"},
-         "brevolt-calc video: --length accepts the movie length in minutes, above 0, not '0'"},
+         "brevolt-calc video: --length accepts the movie length in minutes, above 0, up to " +
+             largest + ", not '0'"},
         {{"video", "--audio", "-128"},
-         "brevolt-calc video: --audio accepts the audio bitrate in kbps, 0 or more, not '-128'"},
+         "brevolt-calc video: --audio accepts the audio bitrate in kbps, from 0 to " + largest +
+             ", not '-128'"},
         {{"video", "--discs", "inf"},
-         "brevolt-calc video: --discs accepts the number of discs, 0 or more, not 'inf'"},
+         "brevolt-calc video: --discs accepts the number of discs, from 0 to " + largest +
+             ", not 'inf'"},
         {{"video", "--length", "1,5"},
-         "brevolt-calc video: --length accepts the movie length in minutes, above 0, not '1,5'"},
+         "brevolt-calc video: --length accepts the movie length in minutes, above 0, up to " +
+             largest + ", not '1,5'"},
         {{"video", "--speed", "3"},
          "brevolt-calc video: unknown option '--speed'; the options are --length --discs "
          "--capacity --audio --extra --interleave --bps --help --value --json"},
@@ -386,8 +393,8 @@ TEST(CalcCommand, RefusesBadInputOnOneLineWithStatus2AndNothingOnStandardOutput)
          "brevolt-calc audio: '--=5' names no option; the options are --length --video-size "
          "--target --interleave --bps --help --value --json"},
         {{"video", "--length", "\x1b[31m"},
-         "brevolt-calc video: --length accepts the movie length in minutes, above 0, not "
-         "'\\x1b[31m'"},
+         "brevolt-calc video: --length accepts the movie length in minutes, above 0, up to " +
+             largest + ", not '\\x1b[31m'"},
         {{"video", "--\x1b]0;title\x07"},
          "brevolt-calc video: unknown option '--\\x1b]0;title\\x07'; the options are --length "
          "--discs --capacity --audio --extra --interleave --bps --help --value --json"},
@@ -397,14 +404,15 @@ TEST(CalcCommand, RefusesBadInputOnOneLineWithStatus2AndNothingOnStandardOutput)
          "brevolt-calc video: unexpected argument '\\u009b2J'; options start with --"},
         {{"hdspace", "--audio", "1\n2"},
          "brevolt-calc hdspace: --audio accepts wav44 (WAV 44.1 kHz), wav48 (WAV 48 kHz) or the "
-         "bitrate in kbps of other audio, 0 or more, not '1\\x0a2'"},
+         "bitrate in kbps of other audio, from 0 to " +
+             largest + ", not '1\\x0a2'"},
         {{"split", "--segments", "2\x7f\\"},
          "brevolt-calc split: --segments accepts 2 or 3, not '2\\x7f\\\\'"},
         {{"video", "--length",
           "\x9b"
           "2J\xc3"},
-         "brevolt-calc video: --length accepts the movie length in minutes, above 0, not "
-         "'\\x9b2J\\xc3'"},
+         "brevolt-calc video: --length accepts the movie length in minutes, above 0, up to " +
+             largest + ", not '\\x9b2J\\xc3'"},
         {{"convert", "--unit", "\u00b5B"},
          "brevolt-calc convert: --unit accepts GB, MB, KB or B, the unit of --size, not '\u00b5B'"},
         {{"video", "--length"}, "brevolt-calc video: --length needs MIN"},
@@ -420,7 +428,8 @@ TEST(CalcCommand, RefusesBadInputOnOneLineWithStatus2AndNothingOnStandardOutput)
          "'secam:1'"},
         {{"hdspace", "--audio", "mp3"},
          "brevolt-calc hdspace: --audio accepts wav44 (WAV 44.1 kHz), wav48 (WAV 48 kHz) or the "
-         "bitrate in kbps of other audio, 0 or more, not 'mp3'"},
+         "bitrate in kbps of other audio, from 0 to " +
+             largest + ", not 'mp3'"},
         {{"hdspace", "--video-size", "1", "--video-bitrate", "2"},
          "brevolt-calc hdspace: --video-bitrate and --video-size exclude each other; give one"},
         {{"split", "--frames", "1.5"},
@@ -430,11 +439,11 @@ TEST(CalcCommand, RefusesBadInputOnOneLineWithStatus2AndNothingOnStandardOutput)
         {{"split", "--second", "10"},
          "brevolt-calc split: --second is the size of segment 2 of three; give --segments 3"},
         {{"convert", "--time", "1:100:00"},
-         "brevolt-calc convert: --time accepts a length as hours:minutes:seconds, whole hours to "
-         "999 and minutes to 99, seconds to 99.999, not '1:100:00'"},
+         "brevolt-calc convert: --time accepts a length as hours:minutes:seconds, whole hours "
+         "from 0 to 999, whole minutes from 0 to 99 and seconds from 0 to 99.999, not '1:100:00'"},
         {{"convert", "--size", "2e20", "--unit", "B"},
-         "brevolt-calc convert: --size accepts a size of 0 or more, up to 1E+20 bytes, not "
-         "'2e20'"},
+         "brevolt-calc convert: --size accepts a size from 0 to 1E+20 bytes (93132257462 GB, "
+         "95367431640625 MB, 9.765625E+16 KB), not '2e20'"},
         {{"convert", "--minutes", "5", "--to", "GB"},
          "brevolt-calc convert: --to accepts the one field --value prints: GB, MB, KB or B of the "
          "size given; time, minutes or frames of the length given, not 'GB'"},
