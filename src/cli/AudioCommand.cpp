@@ -35,8 +35,9 @@ Command AudioCommand() {
             out.results = {{"audioBitrate", steps.result}};
             out.value = WholeResultText(steps.result, separators);
             out.bps = BitsPerSecondText(steps.result);
-            out.shown = {{"audioBitrate", out.value},
-                         {"suggested", SuggestedBitrateWords(steps.result)}};
+            const std::string suggested = SuggestedBitrateWords(steps.result);
+            out.shown = {{"audioBitrate", out.value}, {"suggested", suggested}};
+            if (!suggested.empty()) out.beside = {"Suggested bitrate: " + suggested};
             out.sheets = {AudioBitrateSheet(steps, separators)};
             return out;
         },

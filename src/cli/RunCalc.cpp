@@ -121,6 +121,7 @@ int RunCalc(const std::vector<std::string>& args, const Separators& separators, 
         } else {
             for (std::size_t i = 0; i < outcome.sheets.size(); ++i)
                 out << (i ? "\n" : "") << SheetText(outcome.sheets[i]);
+            for (const std::string& line : outcome.beside) out << line << "\n";
         }
         return status;
     } catch (const BadInput& refused) {

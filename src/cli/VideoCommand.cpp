@@ -41,7 +41,9 @@ Command VideoCommand() {
             out.results = {{"videoBitrate", steps.result}};
             out.value = WholeResultText(steps.result, separators);
             out.bps = BitsPerSecondText(steps.result);
-            out.shown = {{"videoBitrate", out.value}, {"quality", VideoQualityWords(steps.result)}};
+            const std::string quality = VideoQualityWords(steps.result);
+            out.shown = {{"videoBitrate", out.value}, {"quality", quality}};
+            if (!quality.empty()) out.beside = {"Estimated quality: " + quality};
             out.sheets = {VideoBitrateSheet(steps, separators)};
             return out;
         },

@@ -342,6 +342,34 @@ TEST(CalcCommand, TakesTheWordsOfAnOptionInAnyCase) {
     }
 }
 
+TEST(CalcCommand, EndsTheWorkingWithWhatTheWindowShowsBesideTheBitrate) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* last;  // the working's last line
+    };
+    const std::vector<Row> rows = {
+        {{"video"}, "Estimated quality: Medium-Poor"},
+        {{"video", "--length", "60", "--capacity", "700", "--audio", "192"},
+         "Estimated quality: Very Good"},
+        {{"audio"}, "Suggested bitrate: 128kbps (Good)"},
+        {{"audio", "--video-size", "649.99"}, "Suggested bitrate: Inadequate Space"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.last);
+        const std::string out = Calc(r.args).out;
+        EXPECT_TRUE(out.ends_with("\n" + std::string(r.last) + "\n")) << out;
+    }
+    // Nothing beside a bitrate that is not above 0, as in the window.
+    for (const char* command : {"video", "audio"}) {
+        SCOPED_TRACE(command);
+        const std::string out =
+            Calc({command, command == std::string("video") ? "--extra" : "--video-size", "700"})
+                .out;
+        EXPECT_EQ(out.find("quality:"), std::string::npos);
+        EXPECT_EQ(out.find("bitrate:"), std::string::npos);
+    }
+}
+
 TEST(CalcCommand, ReadsATimeWithinTheLimitsOfTheTimeBoxes) {
     struct Row {
         const char* name;
