@@ -108,7 +108,13 @@ void ConvertLengthFields(const Options& o, const Separators& separators, Outcome
         fields.length = {m, NumberText(m, separators)};
         out.inputs.push_back({"minutes", m});
     }
-    const LengthChain chain = ConvertLength(ops, fields, rate, separators);
+    LengthChain chain = ConvertLength(ops, fields, rate, separators);
+    // The time as the window's boxes show it once they are left, whichever form the length was
+    // given in: filled, carried and the seconds with two decimals.
+    TimeBoxes boxes(chain.fields.hours.text, chain.fields.minutes.text, chain.fields.seconds.text,
+                    separators);
+    boxes.Normalize(nullptr);
+    boxes.ShowSeconds();
     const LengthFields& f = chain.fields;
     const std::string clock = f.hours.text + ":" + f.minutes.text + ":" + f.seconds.text;
     out.results.push_back({"minutes", f.length.value});

@@ -238,6 +238,8 @@ TEST(CalcCommand, GivesTheLengthsTheWindowShows) {
             session.user.Retype(calc.Time1, t.substr(0, a));
             session.user.Retype(calc.Time2, t.substr(a + 1, b - a - 1));
             session.user.Retype(calc.Time3, t.substr(b + 1));
+            // The boxes as they show the time once it is entered.
+            session.user.Focus(calc.Min);
         } else {
             session.user.Retype(form == "minutes" ? calc.Min : calc.Frames, r.length);
         }
@@ -367,6 +369,25 @@ TEST(CalcCommand, EndsTheWorkingWithWhatTheWindowShowsBesideTheBitrate) {
                 .out;
         EXPECT_EQ(out.find("quality:"), std::string::npos);
         EXPECT_EQ(out.find("bitrate:"), std::string::npos);
+    }
+}
+
+TEST(CalcCommand, PrintsTheTimeInOneFormWhateverFormTheLengthIsGivenIn) {
+    struct Row {
+        const char* form;
+        const char* length;
+    };
+    // 1 h 23 min 45 s, at 25 frames a second.
+    const std::vector<Row> rows = {
+        {"time", "1:23:45"},  {"time", "1:23:45.0"},   {"time", "01:023:45.000"},
+        {"time", "0:83:45"},  {"time", "1:23:45.004"}, {"minutes", "83.75"},
+        {"frames", "125625"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.form) + " " + r.length);
+        EXPECT_EQ(
+            Calc({"convert", std::string("--") + r.form, r.length, "--to", "time", "--value"}).out,
+            "1:23:45.00\n");
     }
 }
 
