@@ -20,8 +20,8 @@ const std::vector<Command>& Commands() {
 }
 
 std::string ExitStatuses() {
-    return "\nExit status: " + std::to_string(Shown) + " when the window would show a result, " +
-           std::to_string(NothingShown) + " when it would show it empty (the working says why), " +
+    return "\nExit status: " + std::to_string(Shown) + " when a result is shown, " +
+           std::to_string(NothingShown) + " when none is (the working says why), " +
            std::to_string(Refusal) + " when the input is refused.\n";
 }
 

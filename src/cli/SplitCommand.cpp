@@ -6,6 +6,7 @@
 #include "cli/Shared.h"
 #include "numtext/NumberText.h"
 #include "settings/Settings.h"
+#include "sheet/SheetWriting.h"
 
 namespace brevolt::cli {
 
@@ -71,18 +72,25 @@ Command SplitCommand() {
             out.shown = {{"sizeLeft", t.leftShown ? NumberText(t.left, separators) : ""},
                          {"duration", d.hours + ":" + d.minutes + ":" + d.seconds},
                          {"keyframes", split.keyframes ? IntegerText(*split.keyframes) : ""}};
+            // A table with a segment of no frame shows nothing: that segment's copy would delete
+            // the whole AVI, which no one splits a file for.
+            const std::optional<EmptySegment> empty = EmptySegmentOf(t);
             // The deletion table, a row a line: #1 its second range, #2 both, #3 its first.
-            // An empty box, where a range would start before frame 0, is written "-".
-            if (t.refusal == SplitRefusal::None) {
-                std::vector<std::string> e = split.entries;
-                for (std::string& entry : e)
-                    if (entry.empty()) entry = "-";
+            if (t.refusal == SplitRefusal::None && !empty) {
+                const std::vector<std::string>& e = split.entries;
                 out.value = e[0] + " " + e[1] + "\n" + e[2] + " " + e[3];
                 if (three) out.value += " " + e[4] + " " + e[5] + "\n" + e[6] + " " + e[7];
             }
             for (std::size_t i = 0; i < split.entries.size(); ++i)
-                out.shown.push_back({"entry" + std::to_string(i), split.entries[i]});
+                out.shown.push_back({"entry" + std::to_string(i), empty ? "" : split.entries[i]});
             out.sheets = {SplitSheet(split, rate, separators)};
+            if (empty)
+                out.sheets[0] =
+                    WithoutResult(std::move(out.sheets[0]),
+                                  "Segment " + std::to_string(empty->number) +
+                                      " would hold no frame: it would start and end at frame " +
+                                      SheetWriting(separators).N(empty->frame, 0) +
+                                      ", and its copy would delete the whole AVI.");
             return out;
         },
     };

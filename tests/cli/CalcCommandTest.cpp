@@ -159,7 +159,6 @@ TEST(CalcCommand, GivesTheSplitTheWindowShows) {
         {"1300", "150000", false, "650", "", "10", 1},
         {"1300", "150000", false, "650", "", "10", 2},
         {"1950", "150000", true, "650", "650", "10", 0},
-        {"1300", "150000", false, "1", "", "10", 0},
         {"2100.5", "171234", true, "700", "699.5", "4", 2},
     };
     const char* const systems[] = {"pal", "ntsc-film", "ntsc"};
@@ -181,12 +180,42 @@ TEST(CalcCommand, GivesTheSplitTheWindowShows) {
         std::string table;
         for (std::size_t i = 0; i < (r.three ? 8u : 4u); ++i) {
             const std::string& entry = calc.SetF[i].Text;
-            table += (i == 0                 ? ""
-                      : i % 2 == 0 && i != 4 ? "\n"
-                                             : " ") +
-                     (entry.empty() ? "-" : entry);
+            table += (i == 0 ? "" : i % 2 == 0 && i != 4 ? "\n" : " ") + entry;
         }
         ExpectSameShown(args, table);
+    }
+}
+
+TEST(CalcCommand, ShowsNoSplitWithASegmentOfNoFrame) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    // 150000 frames, a keyframe every 250.
+    const std::vector<Row> rows = {
+        {"a third segment of nothing left",
+         {"--avi-size", "1300", "--segments", "3", "--first", "650", "--second", "650"},
+         "Segment 3 would hold no frame: it would start and end at frame 150000"},
+        {"a second of two of nothing left",
+         {"--avi-size", "1300", "--first", "1300"},
+         "Segment 2 would hold no frame: it would start and end at frame 150000"},
+        {"a first segment before the first keyframe",
+         {"--avi-size", "1300", "--first", "1"},
+         "Segment 1 would hold no frame: it would start and end at frame 0"},
+        {"a second of three before its first keyframe",
+         {"--avi-size", "1950", "--segments", "3", "--first", "650", "--second", "1"},
+         "Segment 2 would hold no frame: it would start and end at frame 50000"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::vector<std::string> args = {"split", "--frames", "150000"};
+        args.insert(args.end(), r.args.begin(), r.args.end());
+        args.push_back("--value");
+        const Printed run = Calc(args);
+        EXPECT_EQ(run.status, cli::NothingShown);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.find(r.reason), 0u) << run.err;
     }
 }
 
@@ -572,8 +601,9 @@ TEST(CalcCommand, AnswersTheVersionAndHelpInEachFormAndNamesTheExitStatuses) {
         EXPECT_EQ(run.err.empty(), r.status == cli::Shown);
     }
     const std::string statuses =
-        "\nExit status: 0 when the window would show a result, 1 when it would show it empty (the "
-        "working says why), 2 when the input is refused.\n";
+        "\nExit status: 0 when a result is shown, 1 when none is (the working says why), 2 when "
+        "the "
+        "input is refused.\n";
     EXPECT_TRUE(usage.ends_with(statuses));
     for (const char* command : {"video", "audio", "hdspace", "split", "convert"}) {
         SCOPED_TRACE(command);
