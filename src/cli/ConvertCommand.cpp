@@ -21,7 +21,7 @@ const std::vector<std::string> LengthForms = {"time", "minutes", "frames"};
 // The window's hours, minutes and seconds boxes hold no more.
 constexpr std::array TimeLimits = {HoursLimit, MinutesLimit, SecondsLimit};
 
-// Each unit's field takes the same largest size.
+// What --size accepts: each unit's field takes the same largest size, named in every unit.
 std::string SizeAccepts() {
     std::string units;
     for (std::size_t i = SizeUnits.size(); i-- > 1;)

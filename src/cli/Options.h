@@ -19,6 +19,7 @@ struct Range {
     bool whole = false;
 };
 
+// Whether a number is one the range accepts.
 bool InRange(double value, const Range& range);
 
 // One option of a command: its name, what its value stands for, the words that say what it

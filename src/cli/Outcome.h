@@ -21,7 +21,8 @@ struct Outcome {
     // What --bps prints: a bitrate result in bits per second; empty when the window shows nothing.
     std::string bps;
     std::vector<WorkingSheet> sheets;
-    // What the window shows beside the result, a line each after the working: the quality rating.
+    // What the window shows beside the result, a line each after the working: the quality rating,
+    // the suggested bitrate.
     std::vector<std::string> beside;
 };
 
