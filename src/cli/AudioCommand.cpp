@@ -16,15 +16,13 @@ Command AudioCommand() {
         "audio",
         "the audio bitrate in kbps that fills the target size beside the video-only file",
         {
-            {"length",
-             "MIN",
-             "the movie length in minutes, above 0",
-             DefaultText(length),
-             {.aboveMin = true}},
-            {"video-size", "MB", "the size of the video-only file in MB, 0 or more",
-             DefaultText(videoSize)},
-            {"target", "MB", "the target size in MB, 0 or more", DefaultText(target)},
+            NumberOption("length", "MIN", "the movie length in minutes", DefaultText(length),
+                         {.aboveMin = true}),
+            NumberOption("video-size", "MB", "the size of the video-only file in MB",
+                         DefaultText(videoSize)),
+            NumberOption("target", "MB", "the target size in MB", DefaultText(target)),
             InterleaveOption(),
+            BpsOption(),
         },
         [=](const Options& o, const Separators& separators) {
             Outcome out;
@@ -36,8 +34,10 @@ Command AudioCommand() {
                                                    {"target", steps.target}});
             out.results = {{"audioBitrate", steps.result}};
             out.value = WholeResultText(steps.result, separators);
-            out.shown = {{"audioBitrate", out.value},
-                         {"suggested", SuggestedBitrateWords(steps.result)}};
+            out.bps = BitsPerSecondText(steps.result);
+            const std::string suggested = SuggestedBitrateWords(steps.result);
+            out.shown = {{"audioBitrate", out.value}, {"suggested", suggested}};
+            if (!suggested.empty()) out.beside = {"Suggested bitrate: " + suggested};
             out.sheets = {AudioBitrateSheet(steps, separators)};
             return out;
         },

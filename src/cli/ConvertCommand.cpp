@@ -21,6 +21,20 @@ const std::vector<std::string> LengthForms = {"time", "minutes", "frames"};
 // The window's hours, minutes and seconds boxes hold no more.
 constexpr std::array TimeLimits = {HoursLimit, MinutesLimit, SecondsLimit};
 
+// What --size accepts: each unit's field takes the same largest size, named in every unit.
+std::string SizeAccepts() {
+    std::string units;
+    for (std::size_t i = SizeUnits.size(); i-- > 1;)
+        units += (units.empty() ? "" : ", ") + DefaultText(SizeLimit(static_cast<SizeUnit>(i))) +
+                 " " + SizeUnits[i];
+    return "a size from 0 to " + DefaultText(SizeLimit(SizeUnit::B)) + " bytes (" + units + ")";
+}
+
+// Whether --to, in any case, names the field of `word`; none given names every field.
+bool Printed(const std::optional<std::string>& to, const std::string& word) {
+    return !to || Folded(*to) == Folded(word);
+}
+
 // The size fields as the window shows them after a value is typed into one: the typed one as it
 // is, the others computed and tidied; in the order GB, MB, KB, B.
 void ConvertSize(const Options& o, const Separators& separators, Outcome& out,
@@ -46,7 +60,7 @@ void ConvertSize(const Options& o, const Separators& separators, Outcome& out,
     const std::optional<std::string> to = o.Text("to");
     std::string value;
     for (std::size_t i = 4; i-- > 0;)
-        if (!to || *to == SizeUnits[i]) value += (value.empty() ? "" : " ") + texts[i];
+        if (Printed(to, SizeUnits[i])) value += (value.empty() ? "" : " ") + texts[i];
     values.push_back(value);
     out.sheets.push_back(SizeSheet(chain, {texts[3], texts[2], texts[1], texts[0]}, separators));
 }
@@ -94,7 +108,13 @@ void ConvertLengthFields(const Options& o, const Separators& separators, Outcome
         fields.length = {m, NumberText(m, separators)};
         out.inputs.push_back({"minutes", m});
     }
-    const LengthChain chain = ConvertLength(ops, fields, rate, separators);
+    LengthChain chain = ConvertLength(ops, fields, rate, separators);
+    // The time as the window's boxes show it once they are left, whichever form the length was
+    // given in: filled, carried and the seconds with two decimals.
+    TimeBoxes boxes(chain.fields.hours.text, chain.fields.minutes.text, chain.fields.seconds.text,
+                    separators);
+    boxes.Normalize(nullptr);
+    boxes.ShowSeconds();
     const LengthFields& f = chain.fields;
     const std::string clock = f.hours.text + ":" + f.minutes.text + ":" + f.seconds.text;
     out.results.push_back({"minutes", f.length.value});
@@ -107,7 +127,7 @@ void ConvertLengthFields(const Options& o, const Separators& separators, Outcome
     const std::optional<std::string> to = o.Text("to");
     std::string value;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        if (!to || *to == LengthForms[i]) value += (value.empty() ? "" : " ") + texts[i];
+        if (Printed(to, LengthForms[i])) value += (value.empty() ? "" : " ") + texts[i];
     values.push_back(value);
     out.sheets.push_back(LengthSheet(chain, separators));
 }
@@ -120,24 +140,16 @@ Command ConvertCommand() {
         "a size between GB, MB, KB and bytes, and a length between hours:minutes:seconds, "
         "minutes and frames",
         {
-            {"size", "N",
-             "a size of 0 or more, up to " + DefaultText(SizeLimit(SizeUnit::B)) + " bytes",
-             DefaultText(DefaultSettings().QuickSizeMB)},
+            {"size", "N", SizeAccepts(), DefaultText(DefaultSettings().QuickSizeMB)},
             {"unit", "UNIT", "GB, MB, KB or B, the unit of --size", "MB"},
-            {"minutes",
-             "MIN",
-             "a length in minutes from 0 to " + DefaultText(LengthMinutesLimit),
-             DefaultText(DefaultSettings().MovieLength),
-             {.max = LengthMinutesLimit}},
+            NumberOption("minutes", "MIN", "a length in minutes",
+                         DefaultText(DefaultSettings().MovieLength), {.max = LengthMinutesLimit}),
             {"time", "H:M:S",
-             "a length as hours:minutes:seconds, whole hours to " + DefaultText(HoursLimit) +
-                 " and minutes to " + DefaultText(MinutesLimit) + ", seconds to " +
-                 DefaultText(SecondsLimit)},
-            {"frames",
-             "N",
-             "a length in frames, a whole number from 0 to " + DefaultText(LengthFramesLimit),
-             "",
-             {.max = LengthFramesLimit, .whole = true}},
+             "a length as hours:minutes:seconds, whole hours from 0 to " + DefaultText(HoursLimit) +
+                 ", whole minutes from 0 to " + DefaultText(MinutesLimit) +
+                 " and seconds from 0 to " + DefaultText(SecondsLimit)},
+            NumberOption("frames", "N", "a length in frames", "",
+                         {.max = LengthFramesLimit, .whole = true}),
             SystemOption(),
             {"to", "FORM",
              "the one field --value prints: GB, MB, KB or B of the size given; time, minutes or "
@@ -150,8 +162,10 @@ Command ConvertCommand() {
             // Neither given: both groups, as the window opens on the stored size and length.
             if (!size && !length) size = length = true;
             if (const std::optional<std::string> to = o.Text("to")) {
-                const bool ofSize = std::ranges::find(SizeUnits, *to) != SizeUnits.end();
-                const bool ofLength = std::ranges::find(LengthForms, *to) != LengthForms.end();
+                const bool ofSize = std::ranges::any_of(
+                    SizeUnits, [&](const std::string& unit) { return Printed(to, unit); });
+                const bool ofLength = std::ranges::any_of(
+                    LengthForms, [&](const std::string& form) { return Printed(to, form); });
                 if ((!ofSize || !size) && (!ofLength || !length)) throw Refused(o.Rule("to"), *to);
             }
             std::vector<std::string> values;

@@ -8,6 +8,9 @@
 namespace brevolt::cli {
 namespace {
 
+// The bitrate of other audio in kbps, which the window's box takes without a limit.
+constexpr Range OtherAudio{};
+
 // The audio option: a WAV rate by name, or the bitrate of other audio.
 AudioRateSteps ReadAudio(const Options& o, Outcome& out) {
     const std::optional<std::string> text = o.Text("audio");
@@ -16,11 +19,11 @@ AudioRateSteps ReadAudio(const Options& o, Outcome& out) {
         out.inputs.push_back({"audio", mode == 1 ? "wav48" : mode == 2 ? "other" : "wav44"});
         return AudioRateWorking(static_cast<AudioSource>(mode), DefaultSettings().HDOtherAudio);
     }
-    out.inputs.push_back({"audio", *text});
-    if (*text == "wav44") return AudioRateWorking(AudioSource::Wav44, 0);
-    if (*text == "wav48") return AudioRateWorking(AudioSource::Wav48, 0);
+    out.inputs.push_back({"audio", Folded(*text)});
+    if (Folded(*text) == "wav44") return AudioRateWorking(AudioSource::Wav44, 0);
+    if (Folded(*text) == "wav48") return AudioRateWorking(AudioSource::Wav48, 0);
     const std::optional<double> kbps = ParseNumber(*text);
-    if (!kbps || *kbps < 0) throw Refused(o.Rule("audio"), *text);
+    if (!kbps || !InRange(*kbps, OtherAudio)) throw Refused(o.Rule("audio"), *text);
     return AudioRateWorking(AudioSource::Other, *kbps);
 }
 
@@ -35,16 +38,14 @@ Command HDSpaceCommand() {
         "hdspace",
         "the hard-disk space in MB of the video and audio files of a conversion",
         {
-            {"length",
-             "MIN",
-             "the movie length in minutes, above 0",
-             DefaultText(length),
-             {.aboveMin = true}},
-            {"video-bitrate", "KBPS", "the video bitrate in kbps, 0 or more", DefaultText(bitrate)},
-            {"video-size", "MB", "the video size in MB, 0 or more, instead of its bitrate"},
+            NumberOption("length", "MIN", "the movie length in minutes", DefaultText(length),
+                         {.aboveMin = true}),
+            NumberOption("video-bitrate", "KBPS", "the video bitrate in kbps",
+                         DefaultText(bitrate)),
+            NumberOption("video-size", "MB", "the video size in MB instead of its bitrate"),
             {"audio", "AUDIO",
-             "wav44 (WAV 44.1 kHz), wav48 (WAV 48 kHz) or the bitrate in kbps of other audio, 0 or "
-             "more",
+             "wav44 (WAV 44.1 kHz), wav48 (WAV 48 kHz) or the bitrate in kbps of other audio, " +
+                 RangeWords(OtherAudio),
              "wav44"},
         },
         [=](const Options& o, const Separators& separators) {

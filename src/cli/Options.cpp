@@ -11,12 +11,6 @@ namespace {
 
 const std::vector<std::string> Flags = {"help", "value", "json"};
 
-bool InRange(double v, const Range& r) {
-    if (r.aboveMin ? !(v > r.min) : !(v >= r.min)) return false;
-    if (v > r.max) return false;
-    return !r.whole || std::floor(v) == v;
-}
-
 std::string Escape(const char* format, unsigned code) {
     std::array<char, 8> text{};
     std::snprintf(text.data(), text.size(), format, code);
@@ -39,6 +33,12 @@ std::size_t Utf8Length(std::string_view text) {
 }
 
 }  // namespace
+
+bool InRange(double v, const Range& r) {
+    if (r.aboveMin ? !(v > r.min) : !(v >= r.min)) return false;
+    if (v > r.max) return false;
+    return !r.whole || std::floor(v) == v;
+}
 
 std::string Quoted(std::string_view argument) {
     std::string out = "'";
@@ -72,6 +72,10 @@ Options::Options(const std::vector<std::string>& args, const std::vector<OptionR
     : rules_(rules) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "-h") {
+            help = true;
+            continue;
+        }
         if (!arg.starts_with("--"))
             throw BadInput("unexpected argument " + Quoted(arg) + "; options start with --");
         const std::size_t equals = arg.find('=');
@@ -83,9 +87,12 @@ Options::Options(const std::vector<std::string>& args, const std::vector<OptionR
             (name == "help" ? help : name == "value" ? value : json) = true;
             continue;
         }
-        Rule(name);
+        const bool flag = Rule(name).meta.empty();
         if (given_.contains(name)) throw BadInput("--" + name + " is given twice");
-        if (equals != std::string::npos) {
+        if (flag) {
+            if (equals != std::string::npos) throw BadInput("--" + name + " takes no value");
+            given_[name] = "";
+        } else if (equals != std::string::npos) {
             given_[name] = arg.substr(equals + 1);
         } else {
             if (i + 1 >= args.size()) throw BadInput("--" + name + " needs " + Rule(name).meta);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -13,15 +14,20 @@ namespace brevolt::cli {
 struct Range {
     double min = 0;
     bool aboveMin = false;  // strictly above min, else min itself is accepted
-    double max = 1e300;
+    // A field without a limit in its window takes every real.
+    double max = std::numeric_limits<double>::max();
     bool whole = false;
 };
 
+// Whether a number is one the range accepts.
+bool InRange(double value, const Range& range);
+
 // One option of a command: its name, what its value stands for, the words that say what it
 // accepts (shown in the help and in the message that refuses a value), and the range of a number.
+// An option without a value (its meta empty) is a flag, and its words say what it does.
 struct OptionRule {
     std::string name;        // without the dashes
-    std::string meta;        // "MIN"
+    std::string meta;        // "MIN"; empty for a flag
     std::string accepts;     // "the movie length in minutes, above 0"
     std::string fallback{};  // the default as the help shows it; empty for none
     Range range{};
@@ -51,7 +57,7 @@ class Options {
     bool value = false;
     bool json = false;
 
-    // The text given for an option, if it was given.
+    // The text given for an option, if it was given; empty for a flag.
     std::optional<std::string> Text(const std::string& name) const;
     // The option's number, or the fallback when it was not given; refuses a text that is not a
     // number or is out of the option's range.

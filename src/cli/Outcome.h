@@ -18,7 +18,12 @@ struct Outcome {
     std::vector<std::pair<std::string, std::string>> shown;
     // What --value prints: the result as the window shows it; empty when the window shows nothing.
     std::string value;
+    // What --bps prints: a bitrate result in bits per second; empty when the window shows nothing.
+    std::string bps;
     std::vector<WorkingSheet> sheets;
+    // What the window shows beside the result, a line each after the working: the quality rating,
+    // the suggested bitrate.
+    std::vector<std::string> beside;
 };
 
 }  // namespace brevolt::cli

@@ -1,6 +1,7 @@
 #include "cli/RunCalc.h"
 
 #include <algorithm>
+#include <string>
 
 #include "cli/Command.h"
 #include "cli/Json.h"
@@ -8,10 +9,20 @@
 namespace brevolt::cli {
 namespace {
 
+// What --value, --bps and --json print is read back by scripts, which write numbers with a point:
+// they get the same text in every locale. The working as text is for people, in their separators.
+const Separators ScriptSeparators{".", ""};
+
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {VideoCommand(), AudioCommand(), HDSpaceCommand(),
                                                   SplitCommand(), ConvertCommand()};
     return commands;
+}
+
+std::string ExitStatuses() {
+    return "\nExit status: " + std::to_string(Shown) + " when a result is shown, " +
+           std::to_string(NothingShown) + " when none is (the working says why), " +
+           std::to_string(Refusal) + " when the input is refused.\n";
 }
 
 std::string Usage() {
@@ -20,8 +31,10 @@ std::string Usage() {
         "The calculations of Brevolt's windows, with their working.\n\nCommands:\n";
     for (const Command& c : Commands())
         text += "  " + c.name + std::string(10 - c.name.size(), ' ') + c.summary + "\n";
-    text += "\nbrevolt-calc COMMAND --help lists a command's options.\n";
-    return text;
+    text +=
+        "\nbrevolt-calc COMMAND --help (or -h, or brevolt-calc help COMMAND) lists a command's "
+        "options; brevolt-calc --version prints the version.\n";
+    return text + ExitStatuses();
 }
 
 std::string Help(const Command& c) {
@@ -32,30 +45,53 @@ std::string Help(const Command& c) {
             "  " + left + std::string(left.size() < 26 ? 26 - left.size() : 1, ' ') + right + "\n";
     };
     for (const OptionRule& rule : c.options)
-        option("--" + rule.name + " " + rule.meta,
+        option("--" + rule.name + (rule.meta.empty() ? "" : " " + rule.meta),
                rule.accepts + (rule.fallback.empty() ? "" : " (default " + rule.fallback + ")"));
-    option("--value", "print only the result, as the window shows it");
-    option("--json", "print the inputs, the results unrounded and as shown, and the working");
-    option("--help", "print this help");
-    text +=
-        "\nExit status: 0 when the window would show a result, 1 when it would show it empty "
-        "(the working says why), 2 when the input is refused.\n";
-    return text;
+    option("--value",
+           "print only the result, as the window rounds it, with a point and no grouping");
+    option("--json",
+           "print the inputs, the results unrounded and as shown, and the working, with a point "
+           "and no grouping");
+    option("--help", "print this help (also -h)");
+    return text + ExitStatuses();
 }
 
 }  // namespace
 
 int RunCalc(const std::vector<std::string>& args, const Separators& separators, std::ostream& out,
             std::ostream& err) {
-    if (args.empty() || args[0] == "--help") {
-        (args.empty() ? err : out) << Usage();
-        return args.empty() ? Refusal : Shown;
+    if (args.empty()) {
+        err << Usage();
+        return Refusal;
     }
-    const auto command = std::ranges::find(Commands(), args[0], &Command::name);
+    const bool help = args[0] == "help" || args[0] == "--help" || args[0] == "-h";
+    if (args[0] == "--version" || (help && args[0] != "help")) {
+        if (args.size() > 1) {
+            err << "brevolt-calc: " << args[0] << " takes no argument\n";
+            return Refusal;
+        }
+        out << (help ? Usage() : "brevolt-calc " BREVOLT_VERSION "\n");
+        return Shown;
+    }
+    if (help && args.size() == 1) {
+        out << Usage();
+        return Shown;
+    }
+    // "help COMMAND" is the command's --help.
+    const std::string& named = help ? args[1] : args[0];
+    const auto command = std::ranges::find(Commands(), named, &Command::name);
     if (command == Commands().end()) {
-        err << "brevolt-calc: unknown command " << Quoted(args[0])
+        err << "brevolt-calc: unknown command " << Quoted(named)
             << "; the commands are video, audio, hdspace, split and convert\n";
         return Refusal;
+    }
+    if (help) {
+        if (args.size() > 2) {
+            err << "brevolt-calc: help takes one command\n";
+            return Refusal;
+        }
+        out << Help(*command);
+        return Shown;
     }
     try {
         const Options options({args.begin() + 1, args.end()}, command->options);
@@ -63,20 +99,29 @@ int RunCalc(const std::vector<std::string>& args, const Separators& separators, 
             out << Help(*command);
             return Shown;
         }
-        if (options.value && options.json)
-            throw BadInput("--value and --json exclude each other; give one");
-        const Outcome outcome = command->run(options, separators);
+        const bool bps = options.Text("bps").has_value();
+        std::vector<std::string> outputs;
+        for (auto [given, name] : {std::pair{options.value, "--value"}, std::pair{bps, "--bps"},
+                                   std::pair{options.json, "--json"}})
+            if (given) outputs.emplace_back(name);
+        if (outputs.size() > 1)
+            throw BadInput(outputs[0] + (outputs.size() > 2 ? ", " + outputs[1] : "") + " and " +
+                           outputs.back() + " exclude each other; give one");
+        const Outcome outcome =
+            command->run(options, outputs.empty() ? separators : ScriptSeparators);
         const int status = outcome.value.empty() ? NothingShown : Shown;
         if (options.json) {
             out << OutcomeJson(command->name, outcome);
-        } else if (options.value) {
-            if (outcome.value.empty())
+        } else if (options.value || bps) {
+            const std::string& printed = bps ? outcome.bps : outcome.value;
+            if (printed.empty())
                 for (const WorkingSheet& sheet : outcome.sheets) err << sheet.reason << "\n";
             else
-                out << outcome.value << "\n";
+                out << printed << "\n";
         } else {
             for (std::size_t i = 0; i < outcome.sheets.size(); ++i)
                 out << (i ? "\n" : "") << SheetText(outcome.sheets[i]);
+            for (const std::string& line : outcome.beside) out << line << "\n";
         }
         return status;
     } catch (const BadInput& refused) {

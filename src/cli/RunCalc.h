@@ -8,8 +8,8 @@
 
 namespace brevolt::cli {
 
-// Exit statuses: the result computed and shown; computed, but the window would show it empty;
-// refused input.
+// Exit statuses: the result computed and shown; computed, but shown empty, as the window would, or
+// a split with a segment of no frame; refused input.
 inline constexpr int Shown = 0;
 inline constexpr int NothingShown = 1;
 inline constexpr int Refusal = 2;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "cli/Options.h"
 #include "cli/Outcome.h"
@@ -11,8 +12,16 @@
 // when it first opens.
 namespace brevolt::cli {
 
-// A number (a default, a limit) as the help shows it.
+// A number (a default, a limit) as the help shows it, and as an option reads it back.
 std::string DefaultText(double value);
+
+// A range in words that name both of its ends: "above 0, up to 1E+20", "from 0 to 10000", "a
+// whole number from 1 to 100".
+std::string RangeWords(const Range& range);
+
+// An option whose value is a number: what it stands for, then its range.
+OptionRule NumberOption(std::string name, std::string meta, const std::string& what,
+                        std::string fallback = "", Range range = {});
 
 // The interleave option: "off", "ms:N", "pal:N", "ntsc-film:N" or "ntsc:N".
 OptionRule InterleaveOption();
@@ -20,12 +29,18 @@ OptionRule InterleaveOption();
 // outcome's inputs.
 double ReadInterleave(const Options& options, Outcome& outcome);
 
+// The --bps flag of a command whose result is a bitrate, and its text for the outcome.
+OptionRule BpsOption();
+
 // The video system option: "pal", "ntsc-film" or "ntsc".
 OptionRule SystemOption();
 // The video system's option index (0 PAL, 1 NTSC 23.976, 2 NTSC 29.97), added to the inputs.
 int ReadSystem(const Options& options, Outcome& outcome);
 
-// The text of an option given by a word: its index among the words, or a refusal.
+// A word as the command compares it: in any case, as a person may type it ("PAL", "gb").
+std::string Folded(std::string_view word);
+
+// The text of an option given by a word, in any case: its index among the words, or a refusal.
 std::size_t ReadWord(const Options& options, const std::string& name,
                      const std::vector<std::string>& words, std::size_t fallback);
 

@@ -6,6 +6,7 @@
 #include "cli/Shared.h"
 #include "numtext/NumberText.h"
 #include "settings/Settings.h"
+#include "sheet/SheetWriting.h"
 
 namespace brevolt::cli {
 
@@ -20,34 +21,19 @@ Command SplitCommand() {
         "split",
         "the frame ranges to delete, in one copy of the AVI per segment, to split it on keyframes",
         {
-            {"avi-size",
-             "MB",
-             "the size of the AVI in MB, above 0",
-             DefaultText(aviSize),
-             {.aboveMin = true}},
-            {"frames",
-             "N",
-             "the frame count of the AVI, a whole number from 1 to " +
-                 DefaultText(SplitFramesLimit),
-             "the frames of " + DefaultText(length) + " minutes",
-             {.min = 1, .max = SplitFramesLimit, .whole = true}},
+            NumberOption("avi-size", "MB", "the size of the AVI in MB", DefaultText(aviSize),
+                         {.aboveMin = true}),
+            NumberOption("frames", "N", "the frame count of the AVI",
+                         "the frames of " + DefaultText(length) + " minutes",
+                         {.min = 1, .max = SplitFramesLimit, .whole = true}),
             {"segments", "N", "2 or 3", "2", {.min = 2, .max = 3, .whole = true}},
-            {"first",
-             "MB",
-             "the size of segment 1 in MB, above 0",
-             DefaultText(size1),
-             {.aboveMin = true}},
-            {"second",
-             "MB",
-             "the size of segment 2 in MB, above 0, with three segments",
-             DefaultText(size2),
-             {.aboveMin = true}},
-            {"keyframe-interval",
-             "S",
-             "the seconds from one keyframe to the next, a whole number from 1 to " +
-                 DefaultText(KeyframeIntervalLimit),
-             DefaultText(interval),
-             {.min = 1, .max = KeyframeIntervalLimit, .whole = true}},
+            NumberOption("first", "MB", "the size of segment 1 in MB", DefaultText(size1),
+                         {.aboveMin = true}),
+            NumberOption("second", "MB", "the size of segment 2 of three in MB", DefaultText(size2),
+                         {.aboveMin = true}),
+            NumberOption("keyframe-interval", "S", "the seconds from one keyframe to the next",
+                         DefaultText(interval),
+                         {.min = 1, .max = KeyframeIntervalLimit, .whole = true}),
             SystemOption(),
         },
         [=](const Options& o, const Separators& separators) {
@@ -86,18 +72,25 @@ Command SplitCommand() {
             out.shown = {{"sizeLeft", t.leftShown ? NumberText(t.left, separators) : ""},
                          {"duration", d.hours + ":" + d.minutes + ":" + d.seconds},
                          {"keyframes", split.keyframes ? IntegerText(*split.keyframes) : ""}};
+            // A table with a segment of no frame shows nothing: that segment's copy would delete
+            // the whole AVI, which no one splits a file for.
+            const std::optional<EmptySegment> empty = EmptySegmentOf(t);
             // The deletion table, a row a line: #1 its second range, #2 both, #3 its first.
-            // An empty box, where a range would start before frame 0, is written "-".
-            if (t.refusal == SplitRefusal::None) {
-                std::vector<std::string> e = split.entries;
-                for (std::string& entry : e)
-                    if (entry.empty()) entry = "-";
+            if (t.refusal == SplitRefusal::None && !empty) {
+                const std::vector<std::string>& e = split.entries;
                 out.value = e[0] + " " + e[1] + "\n" + e[2] + " " + e[3];
                 if (three) out.value += " " + e[4] + " " + e[5] + "\n" + e[6] + " " + e[7];
             }
             for (std::size_t i = 0; i < split.entries.size(); ++i)
-                out.shown.push_back({"entry" + std::to_string(i), split.entries[i]});
+                out.shown.push_back({"entry" + std::to_string(i), empty ? "" : split.entries[i]});
             out.sheets = {SplitSheet(split, rate, separators)};
+            if (empty)
+                out.sheets[0] =
+                    WithoutResult(std::move(out.sheets[0]),
+                                  "Segment " + std::to_string(empty->number) +
+                                      " would hold no frame: it would start and end at frame " +
+                                      SheetWriting(separators).N(empty->frame, 0) +
+                                      ", and its copy would delete the whole AVI.");
             return out;
         },
     };

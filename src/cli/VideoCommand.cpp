@@ -19,16 +19,14 @@ Command VideoCommand() {
         "the video bitrate in kbps that fits on the discs beside the audio, the extra material "
         "and the interleave overhead",
         {
-            {"length",
-             "MIN",
-             "the movie length in minutes, above 0",
-             DefaultText(length),
-             {.aboveMin = true}},
-            {"discs", "N", "the number of discs, 0 or more", DefaultText(discs)},
-            {"capacity", "MB", "the capacity of a disc in MB, 0 or more", DefaultText(capacity)},
-            {"audio", "KBPS", "the audio bitrate in kbps, 0 or more", DefaultText(audio)},
-            {"extra", "MB", "the MB kept for other material, 0 or more", DefaultText(extra)},
+            NumberOption("length", "MIN", "the movie length in minutes", DefaultText(length),
+                         {.aboveMin = true}),
+            NumberOption("discs", "N", "the number of discs", DefaultText(discs)),
+            NumberOption("capacity", "MB", "the capacity of a disc in MB", DefaultText(capacity)),
+            NumberOption("audio", "KBPS", "the audio bitrate in kbps", DefaultText(audio)),
+            NumberOption("extra", "MB", "the MB kept for other material", DefaultText(extra)),
             InterleaveOption(),
+            BpsOption(),
         },
         [=](const Options& o, const Separators& separators) {
             Outcome out;
@@ -42,7 +40,10 @@ Command VideoCommand() {
                                                    {"extra", steps.extra}});
             out.results = {{"videoBitrate", steps.result}};
             out.value = WholeResultText(steps.result, separators);
-            out.shown = {{"videoBitrate", out.value}, {"quality", VideoQualityWords(steps.result)}};
+            out.bps = BitsPerSecondText(steps.result);
+            const std::string quality = VideoQualityWords(steps.result);
+            out.shown = {{"videoBitrate", out.value}, {"quality", quality}};
+            if (!quality.empty()) out.beside = {"Estimated quality: " + quality};
             out.sheets = {VideoBitrateSheet(steps, separators)};
             return out;
         },

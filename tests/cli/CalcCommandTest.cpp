@@ -159,7 +159,6 @@ TEST(CalcCommand, GivesTheSplitTheWindowShows) {
         {"1300", "150000", false, "650", "", "10", 1},
         {"1300", "150000", false, "650", "", "10", 2},
         {"1950", "150000", true, "650", "650", "10", 0},
-        {"1300", "150000", false, "1", "", "10", 0},
         {"2100.5", "171234", true, "700", "699.5", "4", 2},
     };
     const char* const systems[] = {"pal", "ntsc-film", "ntsc"};
@@ -181,12 +180,42 @@ TEST(CalcCommand, GivesTheSplitTheWindowShows) {
         std::string table;
         for (std::size_t i = 0; i < (r.three ? 8u : 4u); ++i) {
             const std::string& entry = calc.SetF[i].Text;
-            table += (i == 0                 ? ""
-                      : i % 2 == 0 && i != 4 ? "\n"
-                                             : " ") +
-                     (entry.empty() ? "-" : entry);
+            table += (i == 0 ? "" : i % 2 == 0 && i != 4 ? "\n" : " ") + entry;
         }
         ExpectSameShown(args, table);
+    }
+}
+
+TEST(CalcCommand, ShowsNoSplitWithASegmentOfNoFrame) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    // 150000 frames, a keyframe every 250.
+    const std::vector<Row> rows = {
+        {"a third segment of nothing left",
+         {"--avi-size", "1300", "--segments", "3", "--first", "650", "--second", "650"},
+         "Segment 3 would hold no frame: it would start and end at frame 150000"},
+        {"a second of two of nothing left",
+         {"--avi-size", "1300", "--first", "1300"},
+         "Segment 2 would hold no frame: it would start and end at frame 150000"},
+        {"a first segment before the first keyframe",
+         {"--avi-size", "1300", "--first", "1"},
+         "Segment 1 would hold no frame: it would start and end at frame 0"},
+        {"a second of three before its first keyframe",
+         {"--avi-size", "1950", "--segments", "3", "--first", "650", "--second", "1"},
+         "Segment 2 would hold no frame: it would start and end at frame 50000"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::vector<std::string> args = {"split", "--frames", "150000"};
+        args.insert(args.end(), r.args.begin(), r.args.end());
+        args.push_back("--value");
+        const Printed run = Calc(args);
+        EXPECT_EQ(run.status, cli::NothingShown);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.find(r.reason), 0u) << run.err;
     }
 }
 
@@ -238,6 +267,8 @@ TEST(CalcCommand, GivesTheLengthsTheWindowShows) {
             session.user.Retype(calc.Time1, t.substr(0, a));
             session.user.Retype(calc.Time2, t.substr(a + 1, b - a - 1));
             session.user.Retype(calc.Time3, t.substr(b + 1));
+            // The boxes as they show the time once it is entered.
+            session.user.Focus(calc.Min);
         } else {
             session.user.Retype(form == "minutes" ? calc.Min : calc.Frames, r.length);
         }
@@ -245,6 +276,147 @@ TEST(CalcCommand, GivesTheLengthsTheWindowShows) {
         ExpectSameShown(
             {"convert", "--" + form, r.length, "--system", systems[r.system], "--value"},
             window + " " + calc.Min.Text + " " + calc.Frames.Text);
+    }
+}
+
+TEST(CalcCommand, PrintsTheValueAndTheJsonWithAPointAndNoGroupingInEveryRegionalSetting) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        const char* value;
+    };
+    const std::vector<Row> rows = {
+        {"sizes with fractions",
+         {"convert", "--size", "4.7", "--unit", "GB"},
+         "4.7 4812.8 4928307.2 5046586572.8"},
+        {"a length with a fraction of a second",
+         {"convert", "--frames", "150013"},
+         "1:40:00.52 100.009 150013"},
+        {"a bitrate of thousands of kbps",
+         {"video", "--length", "1", "--capacity", "4700"},
+         "641579"},
+    };
+    const std::vector<std::pair<const char*, Separators>> settings = {
+        {"point and comma", test::Reference},
+        {"comma and point", test::DecimalComma},
+        {"comma and no grouping", {",", ""}},
+    };
+    for (const Row& r : rows) {
+        std::vector<std::string> value = r.args, json = r.args;
+        value.push_back("--value");
+        json.push_back("--json");
+        for (const auto& [setting, separators] : settings) {
+            SCOPED_TRACE(std::string(r.name) + ", " + setting);
+            // The C locale writes the JSON as the reference setting does.
+            EXPECT_EQ(Calc(value, separators).out, std::string(r.value) + "\n");
+            EXPECT_EQ(Calc(json, separators).out, Calc(json).out);
+        }
+    }
+}
+
+TEST(CalcCommand, PrintsTheBitrateInBitsPerSecondForOtherPrograms) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+    };
+    // kbps × 1024, taken down: 1400.89 and 136.53 kbps.
+    const std::vector<Row> rows = {
+        {"a video bitrate",
+         {"video", "--length", "120", "--discs", "2", "--capacity", "700", "--audio", "192"},
+         cli::Shown,
+         "1434510\n"},
+        {"an audio bitrate", {"audio"}, cli::Shown, "139810\n"},
+        {"a video bitrate the window leaves empty",
+         {"video", "--extra", "600"},
+         cli::NothingShown,
+         ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::vector<std::string> args = r.args;
+        args.push_back("--bps");
+        const Printed run = Calc(args);
+        EXPECT_EQ(run.status, r.status);
+        EXPECT_EQ(run.out, r.out);
+    }
+}
+
+TEST(CalcCommand, TakesTheWordsOfAnOptionInAnyCase) {
+    struct Row {
+        std::vector<std::string> typed, word;
+    };
+    const std::vector<Row> rows = {
+        {{"convert", "--size", "1", "--unit", "gb"}, {"convert", "--size", "1", "--unit", "GB"}},
+        {{"convert", "--minutes", "5", "--to", "Frames"},
+         {"convert", "--minutes", "5", "--to", "frames"}},
+        {{"convert", "--size", "1", "--to", "kb"}, {"convert", "--size", "1", "--to", "KB"}},
+        {{"split", "--system", "PAL"}, {"split", "--system", "pal"}},
+        {{"convert", "--frames", "9000", "--system", "NTSC-Film"},
+         {"convert", "--frames", "9000", "--system", "ntsc-film"}},
+        {{"video", "--interleave", "NTSC:3"}, {"video", "--interleave", "ntsc:3"}},
+        {{"audio", "--interleave", "Ms:400"}, {"audio", "--interleave", "ms:400"}},
+        {{"video", "--interleave", "OFF"}, {"video", "--interleave", "off"}},
+        {{"hdspace", "--audio", "WAV48"}, {"hdspace", "--audio", "wav48"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed[0] + " " + r.typed.back());
+        for (const char* output : {"--value", "--json"}) {
+            std::vector<std::string> typed = r.typed, word = r.word;
+            typed.push_back(output);
+            word.push_back(output);
+            const Printed run = Calc(typed);
+            EXPECT_EQ(run.status, cli::Shown) << run.err;
+            EXPECT_EQ(run.out, Calc(word).out);
+        }
+    }
+}
+
+TEST(CalcCommand, EndsTheWorkingWithWhatTheWindowShowsBesideTheBitrate) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* last;  // the working's last line
+    };
+    const std::vector<Row> rows = {
+        {{"video"}, "Estimated quality: Medium-Poor"},
+        {{"video", "--length", "60", "--capacity", "700", "--audio", "192"},
+         "Estimated quality: Very Good"},
+        {{"audio"}, "Suggested bitrate: 128kbps (Good)"},
+        {{"audio", "--video-size", "649.99"}, "Suggested bitrate: Inadequate Space"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.last);
+        const std::string out = Calc(r.args).out;
+        EXPECT_TRUE(out.ends_with("\n" + std::string(r.last) + "\n")) << out;
+    }
+    // Nothing beside a bitrate that is not above 0, as in the window.
+    for (const char* command : {"video", "audio"}) {
+        SCOPED_TRACE(command);
+        const std::string out =
+            Calc({command, command == std::string("video") ? "--extra" : "--video-size", "700"})
+                .out;
+        EXPECT_EQ(out.find("quality:"), std::string::npos);
+        EXPECT_EQ(out.find("bitrate:"), std::string::npos);
+    }
+}
+
+TEST(CalcCommand, PrintsTheTimeInOneFormWhateverFormTheLengthIsGivenIn) {
+    struct Row {
+        const char* form;
+        const char* length;
+    };
+    // 1 h 23 min 45 s, at 25 frames a second.
+    const std::vector<Row> rows = {
+        {"time", "1:23:45"},  {"time", "1:23:45.0"},   {"time", "01:023:45.000"},
+        {"time", "0:83:45"},  {"time", "1:23:45.004"}, {"minutes", "83.75"},
+        {"frames", "125625"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.form) + " " + r.length);
+        EXPECT_EQ(
+            Calc({"convert", std::string("--") + r.form, r.length, "--to", "time", "--value"}).out,
+            "1:23:45.00\n");
     }
 }
 
@@ -269,48 +441,56 @@ TEST(CalcCommand, ReadsATimeWithinTheLimitsOfTheTimeBoxes) {
 TEST(CalcCommand, RefusesBadInputOnOneLineWithStatus2AndNothingOnStandardOutput) {
     struct Case {
         std::vector<std::string> args;
-        const char* message;
+        std::string message;
     };
+    // An option without a limit in its window takes every real, up to the largest.
+    const std::string largest = "1.7976931348623157E+308";
     const std::vector<Case> cases = {
         {{"video", "--length", "abc"},
-         "brevolt-calc video: --length accepts the movie length in minutes, above 0, not 'abc'"},
+         "brevolt-calc video: --length accepts the movie length in minutes, above 0, up to " +
+             largest + ", not 'abc'"},
         {{"video", "--length", "0"},
-         "brevolt-calc video: --length accepts the movie length in minutes, above 0, not '0'"},
+         "brevolt-calc video: --length accepts the movie length in minutes, above 0, up to " +
+             largest + ", not '0'"},
         {{"video", "--audio", "-128"},
-         "brevolt-calc video: --audio accepts the audio bitrate in kbps, 0 or more, not '-128'"},
+         "brevolt-calc video: --audio accepts the audio bitrate in kbps, from 0 to " + largest +
+             ", not '-128'"},
         {{"video", "--discs", "inf"},
-         "brevolt-calc video: --discs accepts the number of discs, 0 or more, not 'inf'"},
+         "brevolt-calc video: --discs accepts the number of discs, from 0 to " + largest +
+             ", not 'inf'"},
         {{"video", "--length", "1,5"},
-         "brevolt-calc video: --length accepts the movie length in minutes, above 0, not '1,5'"},
+         "brevolt-calc video: --length accepts the movie length in minutes, above 0, up to " +
+             largest + ", not '1,5'"},
         {{"video", "--speed", "3"},
          "brevolt-calc video: unknown option '--speed'; the options are --length --discs "
-         "--capacity --audio --extra --interleave --help --value --json"},
+         "--capacity --audio --extra --interleave --bps --help --value --json"},
         {{"video", "--"},
          "brevolt-calc video: '--' names no option; the options are --length --discs --capacity "
-         "--audio --extra --interleave --help --value --json"},
+         "--audio --extra --interleave --bps --help --value --json"},
         {{"audio", "--=5"},
          "brevolt-calc audio: '--=5' names no option; the options are --length --video-size "
-         "--target --interleave --help --value --json"},
+         "--target --interleave --bps --help --value --json"},
         {{"video", "--length", "\x1b[31m"},
-         "brevolt-calc video: --length accepts the movie length in minutes, above 0, not "
-         "'\\x1b[31m'"},
+         "brevolt-calc video: --length accepts the movie length in minutes, above 0, up to " +
+             largest + ", not '\\x1b[31m'"},
         {{"video", "--\x1b]0;title\x07"},
          "brevolt-calc video: unknown option '--\\x1b]0;title\\x07'; the options are --length "
-         "--discs --capacity --audio --extra --interleave --help --value --json"},
+         "--discs --capacity --audio --extra --interleave --bps --help --value --json"},
         {{"video",
           "\xc2\x9b"
           "2J"},
          "brevolt-calc video: unexpected argument '\\u009b2J'; options start with --"},
         {{"hdspace", "--audio", "1\n2"},
          "brevolt-calc hdspace: --audio accepts wav44 (WAV 44.1 kHz), wav48 (WAV 48 kHz) or the "
-         "bitrate in kbps of other audio, 0 or more, not '1\\x0a2'"},
+         "bitrate in kbps of other audio, from 0 to " +
+             largest + ", not '1\\x0a2'"},
         {{"split", "--segments", "2\x7f\\"},
          "brevolt-calc split: --segments accepts 2 or 3, not '2\\x7f\\\\'"},
         {{"video", "--length",
           "\x9b"
           "2J\xc3"},
-         "brevolt-calc video: --length accepts the movie length in minutes, above 0, not "
-         "'\\x9b2J\\xc3'"},
+         "brevolt-calc video: --length accepts the movie length in minutes, above 0, up to " +
+             largest + ", not '\\x9b2J\\xc3'"},
         {{"convert", "--unit", "\u00b5B"},
          "brevolt-calc convert: --unit accepts GB, MB, KB or B, the unit of --size, not '\u00b5B'"},
         {{"video", "--length"}, "brevolt-calc video: --length needs MIN"},
@@ -326,7 +506,8 @@ TEST(CalcCommand, RefusesBadInputOnOneLineWithStatus2AndNothingOnStandardOutput)
          "'secam:1'"},
         {{"hdspace", "--audio", "mp3"},
          "brevolt-calc hdspace: --audio accepts wav44 (WAV 44.1 kHz), wav48 (WAV 48 kHz) or the "
-         "bitrate in kbps of other audio, 0 or more, not 'mp3'"},
+         "bitrate in kbps of other audio, from 0 to " +
+             largest + ", not 'mp3'"},
         {{"hdspace", "--video-size", "1", "--video-bitrate", "2"},
          "brevolt-calc hdspace: --video-bitrate and --video-size exclude each other; give one"},
         {{"split", "--frames", "1.5"},
@@ -336,16 +517,22 @@ TEST(CalcCommand, RefusesBadInputOnOneLineWithStatus2AndNothingOnStandardOutput)
         {{"split", "--second", "10"},
          "brevolt-calc split: --second is the size of segment 2 of three; give --segments 3"},
         {{"convert", "--time", "1:100:00"},
-         "brevolt-calc convert: --time accepts a length as hours:minutes:seconds, whole hours to "
-         "999 and minutes to 99, seconds to 99.999, not '1:100:00'"},
+         "brevolt-calc convert: --time accepts a length as hours:minutes:seconds, whole hours "
+         "from 0 to 999, whole minutes from 0 to 99 and seconds from 0 to 99.999, not '1:100:00'"},
         {{"convert", "--size", "2e20", "--unit", "B"},
-         "brevolt-calc convert: --size accepts a size of 0 or more, up to 1E+20 bytes, not "
-         "'2e20'"},
+         "brevolt-calc convert: --size accepts a size from 0 to 1E+20 bytes (93132257462 GB, "
+         "95367431640625 MB, 9.765625E+16 KB), not '2e20'"},
         {{"convert", "--minutes", "5", "--to", "GB"},
          "brevolt-calc convert: --to accepts the one field --value prints: GB, MB, KB or B of the "
          "size given; time, minutes or frames of the length given, not 'GB'"},
         {{"convert", "--json", "--value"},
          "brevolt-calc convert: --value and --json exclude each other; give one"},
+        {{"audio", "--bps", "--json", "--value"},
+         "brevolt-calc audio: --value, --bps and --json exclude each other; give one"},
+        {{"video", "--bps=1"}, "brevolt-calc video: --bps takes no value"},
+        {{"hdspace", "--bps"},
+         "brevolt-calc hdspace: unknown option '--bps'; the options are --length --video-bitrate "
+         "--video-size --audio --help --value --json"},
         {{"teleport"},
          "brevolt-calc: unknown command 'teleport'; the commands are video, audio, hdspace, split "
          "and convert"},
@@ -384,6 +571,44 @@ TEST(CalcCommand, PrintsTheWorkingWithTheRegionalSeparatorsAndHelpForEachCommand
         EXPECT_NE(help.out.find("--value"), std::string::npos);
     }
     EXPECT_EQ(Calc({}).status, cli::Refusal);
+}
+
+TEST(CalcCommand, AnswersTheVersionAndHelpInEachFormAndNamesTheExitStatuses) {
+    const std::string usage = Calc({"--help"}).out;
+    const std::string videoHelp = Calc({"video", "--help"}).out;
+    struct Row {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    };
+    const std::vector<Row> rows = {
+        {{"--version"}, cli::Shown, "brevolt-calc " BREVOLT_VERSION "\n"},
+        {{"-h"}, cli::Shown, usage},
+        {{"help"}, cli::Shown, usage},
+        {{"help", "video"}, cli::Shown, videoHelp},
+        {{"video", "-h"}, cli::Shown, videoHelp},
+        {{"video", "--length", "90", "-h"}, cli::Shown, videoHelp},
+        {{"--version", "video"}, cli::Refusal, ""},
+        {{"-h", "video"}, cli::Refusal, ""},
+        {{"help", "teleport"}, cli::Refusal, ""},
+        {{"help", "video", "audio"}, cli::Refusal, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.args[0] + (r.args.size() > 1 ? " " + r.args[1] : ""));
+        const Printed run = Calc(r.args);
+        EXPECT_EQ(run.status, r.status);
+        EXPECT_EQ(run.out, r.out);
+        EXPECT_EQ(run.err.empty(), r.status == cli::Shown);
+    }
+    const std::string statuses =
+        "\nExit status: 0 when a result is shown, 1 when none is (the working says why), 2 when "
+        "the "
+        "input is refused.\n";
+    EXPECT_TRUE(usage.ends_with(statuses));
+    for (const char* command : {"video", "audio", "hdspace", "split", "convert"}) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(Calc({command, "--help"}).out.ends_with(statuses));
+    }
 }
 
 }  // namespace

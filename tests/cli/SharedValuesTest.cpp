@@ -33,6 +33,10 @@ TEST(SharedValuesInTheCommand, AnOptionTakesAValueUpToItsLimitAndRefusesOneBeyon
         bool taken;
     };
     const std::vector<Row> rows = {
+        {{"video", "--capacity", "1e308"}, true},
+        {{"video", "--capacity", "1.7976931348623157E+308"}, true},
+        {{"video", "--capacity", "1.7976931348623159E+308"}, false},
+        {{"hdspace", "--audio", "1.7976931348623157E+308"}, true},
         {{"convert", "--minutes", "10000"}, true},
         {{"convert", "--minutes", "10000.001"}, false},
         {{"convert", "--frames", "3000000"}, true},
@@ -61,31 +65,48 @@ TEST(SharedValuesInTheCommand, AnOptionTakesAValueUpToItsLimitAndRefusesOneBeyon
 TEST(SharedValuesInTheCommand, TheHelpNamesEachLimitRateAndDefault) {
     struct Row {
         const char* command;
-        const char* line;
+        std::string line;
     };
+    // A field without a limit in its window takes every real, up to the largest.
+    const std::string largest = "1.7976931348623157E+308";
     const std::vector<Row> rows = {
-        {"video", "--length MIN              the movie length in minutes, above 0 (default 100)"},
-        {"video", "--discs N                 the number of discs, 0 or more (default 1)"},
+        {"video", "--length MIN              the movie length in minutes, above 0, up to " +
+                      largest + " (default 100)"},
         {"video",
-         "--capacity MB             the capacity of a disc in MB, 0 or more (default 650)"},
-        {"video", "--audio KBPS              the audio bitrate in kbps, 0 or more (default 128)"},
-        {"video",
-         "--extra MB                the MB kept for other material, 0 or more (default 0)"},
+         "--discs N                 the number of discs, from 0 to " + largest + " (default 1)"},
+        {"video", "--capacity MB             the capacity of a disc in MB, from 0 to " + largest +
+                      " (default 650)"},
+        {"video", "--audio KBPS              the audio bitrate in kbps, from 0 to " + largest +
+                      " (default 128)"},
+        {"video", "--extra MB                the MB kept for other material, from 0 to " + largest +
+                      " (default 0)"},
         {"video",
          "--interleave MODE:N       off, ms:N for every N milliseconds (40 to 400000), or pal:N, "
          "ntsc-film:N or ntsc:N for every N frames (1 to 10000) (default off)"},
-        {"audio",
-         "--video-size MB           the size of the video-only file in MB, 0 or more "
-         "(default 550)"},
-        {"audio", "--target MB               the target size in MB, 0 or more (default 650)"},
-        {"hdspace", "--video-bitrate KBPS      the video bitrate in kbps, 0 or more (default 910)"},
+        {"audio", "--video-size MB           the size of the video-only file in MB, from 0 to " +
+                      largest + " (default 550)"},
+        {"audio", "--target MB               the target size in MB, from 0 to " + largest +
+                      " (default 650)"},
+        {"hdspace", "--video-bitrate KBPS      the video bitrate in kbps, from 0 to " + largest +
+                        " (default 910)"},
+        {"hdspace",
+         "--video-size MB           the video size in MB instead of its bitrate, from 0 "
+         "to " +
+             largest + "\n"},
+        {"hdspace", "or the bitrate in kbps of other audio, from 0 to " + largest},
         {"hdspace", "(default wav44)"},
-        {"split", "--avi-size MB             the size of the AVI in MB, above 0 (default 1300)"},
+        {"split", "--avi-size MB             the size of the AVI in MB, above 0, up to " + largest +
+                      " (default 1300)"},
         {"split",
          "--frames N                the frame count of the AVI, a whole number from 1 to "
          "99999999 (default the frames of 100 minutes)"},
         {"split", "--segments N              2 or 3 (default 2)"},
-        {"split", "--first MB                the size of segment 1 in MB, above 0 (default 650)"},
+        {"split", "--first MB                the size of segment 1 in MB, above 0, up to " +
+                      largest + " (default 650)"},
+        {"split",
+         "--second MB               the size of segment 2 of three in MB, above 0, up "
+         "to " +
+             largest + " (default 650)"},
         {"split",
          "--keyframe-interval S     the seconds from one keyframe to the next, a whole "
          "number from 1 to 100 (default 10)"},
@@ -93,10 +114,13 @@ TEST(SharedValuesInTheCommand, TheHelpNamesEachLimitRateAndDefault) {
          "--system SYSTEM           pal (25 fps), ntsc-film (23.976 fps) or ntsc (29.97 "
          "fps) (default pal)"},
         {"convert",
-         "--size N                  a size of 0 or more, up to 1E+20 bytes (default "
-         "1024)"},
+         "--size N                  a size from 0 to 1E+20 bytes (93132257462 GB, 95367431640625 "
+         "MB, 9.765625E+16 KB) (default 1024)"},
         {"convert", "--unit UNIT               GB, MB, KB or B, the unit of --size (default MB)"},
-        {"convert", "--minutes MIN             a length in minutes from 0 to 10000 (default 100)"},
+        {"convert", "--minutes MIN             a length in minutes, from 0 to 10000 (default 100)"},
+        {"convert",
+         "--time H:M:S              a length as hours:minutes:seconds, whole hours from 0 to 999, "
+         "whole minutes from 0 to 99 and seconds from 0 to 99.999\n"},
         {"convert",
          "--frames N                a length in frames, a whole number from 0 to "
          "3000000\n"},

@@ -1,11 +1,14 @@
 """brevolt-calc as a script runs it: --json parses, every number in it reads back as the real it
-was written from, in every locale the same numbers as in the C locale, and refused input leaves
-standard output empty.
+was written from, --value and --json print the same text in every locale as in the C locale, and
+refused input leaves standard output empty.
 
 Usage: json_check.py BREVOLT_CALC
 """
 
 import json
+import os
+import re
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -88,7 +91,21 @@ class JsonTest(unittest.TestCase):
         self.assertIn("887,47 kbps\n", sheet.stdout)
         _, data, _ = parsed("convert", "--size", "700", locale="de_DE.UTF-8")
         self.assertEqual(data["results"]["GB"], 700 / 1024)
-        self.assertEqual(data["shown"]["GB"], "0,68359375")
+        self.assertEqual(data["shown"]["GB"], "0.68359375")
+
+    def test_the_encoder_examples_give_the_bitrate_in_bits_per_second(self):
+        expected = 2 * (700 * 1024) * 8 / (120 * 60) - 192
+        sources = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        for document in ("README.md", "docs/brevolt-calc.1"):
+            with self.subTest(document):
+                with open(os.path.join(sources, document), encoding="utf-8") as text:
+                    # The manual's roff: its dashes escaped, its long line continued.
+                    page = text.read().replace("\\-", "-").replace("\\e\n", "")
+                example = re.search(r'-b:v "\$\(brevolt-calc ([^)]*)\)"', page)
+                self.assertIsNotNone(example, "no -b:v example")
+                result = run(*shlex.split(example.group(1)))
+                self.assertEqual((result.returncode, result.stdout),
+                                 (0, f"{int(expected * 1024)}\n"))
 
     def test_refused_input_prints_one_line_on_standard_error_only(self):
         cases = [
@@ -106,32 +123,6 @@ class JsonTest(unittest.TestCase):
                 self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
                 self.assertTrue(result.stderr.startswith("brevolt-calc " + args[0] + ": "))
                 self.assertIn(option, result.stderr)
-
-
-def read_back(text, decimal, grouping):
-    """A number's text as the C locale writes it without grouping."""
-    return (text.replace(grouping, "") if grouping else text).replace(decimal, ".")
-
-
-def numbers_of(data, decimal, grouping, key=None):
-    """The JSON's numbers, and its texts that show a number read back; the other texts are left
-    out: they are sentences, whose commas may be punctuation."""
-    if isinstance(data, dict):
-        return {k: numbers_of(v, decimal, grouping, "value" if key == "shown" else k)
-                for k, v in data.items()}
-    if isinstance(data, list):
-        return [numbers_of(v, decimal, grouping, key) for v in data]
-    if isinstance(data, str):
-        return read_back(data, decimal, grouping) if key == "value" else None
-    return data
-
-
-def shown_texts(data):
-    """Every text of the JSON that shows a number."""
-    texts = list(data["shown"].values())
-    for sheet in data["sheets"]:
-        texts += [item["value"] for item in sheet["lines"] + sheet["parts"] + [sheet["whole"]]]
-    return texts
 
 
 class RegionalSeparatorsTest(unittest.TestCase):
@@ -157,27 +148,25 @@ class RegionalSeparatorsTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.directory.cleanup()
 
-    def test_the_value_and_the_json_give_the_numbers_of_the_c_locale(self):
-        for words, name, decimal, grouping in self.LOCALES:
-            regional = {"locale": name + ".UTF-8", "locales": self.directory.name}
-            texts = ""
-            for command in JsonTest.COMMANDS:
-                with self.subTest(words, command=command):
-                    value = run(*command, "--value", **regional)
-                    reference = run(*command, "--value", locale="C")
-                    self.assertEqual((value.returncode, read_back(value.stdout, decimal, grouping)),
-                                     (reference.returncode, read_back(reference.stdout, ".", ",")))
+    def regional(self, name):
+        return {"locale": name + ".UTF-8", "locales": self.directory.name}
 
-                    _, data, _ = parsed(*command, **regional)
-                    _, reference_data, _ = parsed(*command, locale="C")
-                    self.assertEqual(numbers_of(data, decimal, grouping),
-                                     numbers_of(reference_data, ".", ","))
-                    texts += "".join(shown_texts(data))
+    def test_the_value_and_the_json_are_those_of_the_c_locale(self):
+        for words, name, _, _ in self.LOCALES:
+            for command in JsonTest.COMMANDS:
+                for output in ("--value", "--json"):
+                    with self.subTest(words, command=command, output=output):
+                        regional = run(*command, output, **self.regional(name))
+                        reference = run(*command, output, locale="C")
+                        self.assertEqual((regional.returncode, regional.stdout),
+                                         (reference.returncode, reference.stdout))
+
+    def test_the_working_takes_the_locale_separators(self):
+        for words, name, decimal, grouping in self.LOCALES:
             with self.subTest(words):
-                # Written with the locale's separators, not merely read back as the C locale's.
-                self.assertIn(decimal, texts)
-                if grouping:
-                    self.assertIn(grouping, texts)
+                working = run("video", **self.regional(name)).stdout
+                self.assertIn(f" 665{grouping}600 KB\n", working)
+                self.assertIn(f" 887{decimal}47 kbps\n", working)
 
 
 if __name__ == "__main__":

@@ -78,6 +78,18 @@ SplitTable SplitWorking(const SplitInputs& in) {
     return t;
 }
 
+std::optional<EmptySegment> EmptySegmentOf(const SplitTable& t) {
+    if (t.refusal != SplitRefusal::None) return std::nullopt;
+    // Each segment runs from the cut before it to the cut after it, the first from frame 0 and
+    // the last to the end.
+    std::vector<double> bounds = {0, t.first.cut};
+    if (t.inputs.three) bounds.push_back(t.secondCut);
+    bounds.push_back(t.inputs.frames);
+    for (std::size_t i = 1; i < bounds.size(); ++i)
+        if (bounds[i] <= bounds[i - 1]) return EmptySegment{static_cast<int>(i), bounds[i - 1]};
+    return std::nullopt;
+}
+
 std::vector<std::string> SplitEntryTexts(const SplitTable& table, const std::string& framesText,
                                          const Separators& separators) {
     std::vector<std::string> texts;

@@ -89,6 +89,15 @@ struct SplitTable {
 
 SplitTable SplitWorking(const SplitInputs& inputs);
 
+// A segment of a table whose cuts leave it no frame: its copy would delete the whole AVI. Its
+// number counts from 1; it would start and end at the same frame.
+struct EmptySegment {
+    int number = 0;
+    double frame = 0;
+};
+// The first such segment; none when every segment holds a frame or the table is refused.
+std::optional<EmptySegment> EmptySegmentOf(const SplitTable& table);
+
 // The texts of the table's entries in their boxes; the ends of the second ranges repeat the
 // frame count's own text.
 std::vector<std::string> SplitEntryTexts(const SplitTable& table, const std::string& framesText,
