@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <functional>
+#include <vector>
 
 #include "CalcSession.h"
 #include "calc/Calculators.h"
@@ -280,7 +282,7 @@ TEST_F(CalcWidgets, AResultShowsItsWorkingOnHoverAndCopiesIt) {
     QApplication::clipboard()->clear();
     const QStringList actions =
         RunMenuOf(result, QContextMenuEvent::Mouse, QStringLiteral("Copy Working"));
-    EXPECT_TRUE(actions.contains("Paste")) << actions.join(", ").toStdString();
+    EXPECT_TRUE(actions.contains("Copy")) << actions.join(", ").toStdString();
     EXPECT_EQ(actions.back(), "Copy Working");
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), SheetText(video.Result.Working()));
     EXPECT_EQ(Shown(video.Result), "759");
@@ -310,6 +312,56 @@ TEST_F(CalcWidgets, TheContextMenuKeyShowsTheWorkingThenTheMenu) {
     QToolTip::hideText();
     Hover(Widget(hd.MLength));
     EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// A box that only shows a result offers what an output offers; a field that is an input as well
+// keeps its editing. Keys typed into a result reach its handlers and leave it as computed.
+TEST_F(CalcWidgets, AResultBoxOffersCopyingButNoEditing) {
+    struct Row {
+        const char* name;
+        std::function<const Control&()> open;
+        bool result;
+    };
+    const std::vector<Row> rows = {
+        {"the video bitrate", [this]() -> const Control& { return Open<BitrateCalc>().Result; },
+         true},
+        {"the audio bitrate", [this]() -> const Control& { return Open<AudioCalc>().Result; },
+         true},
+        {"an entry of the deletion table",
+         [this]() -> const Control& { return Open<AVISplit>().SetF[1]; }, true},
+        {"a size of the quick converter, which is an input too",
+         [this]() -> const Control& { return Open<QuickC>().GB; }, false},
+    };
+    const QStringList copying{"Copy", "Select All", "Copy Working"};
+    const QStringList editing{"Undo",  "Redo",   "Cut",        "Copy",
+                              "Paste", "Delete", "Select All", "Copy Working"};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* box = Widget<QLineEdit>(row.open());
+        const QString computed = box->text();
+        EXPECT_EQ(box->isReadOnly(), row.result);
+        box->selectAll();
+        EXPECT_EQ(RunMenuOf(box, QContextMenuEvent::Mouse, QStringLiteral("Delete")),
+                  row.result ? copying : editing);
+        EXPECT_EQ(box->text(), row.result ? computed : QString());
+
+        box->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_TRUE(box->hasFocus());
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, "12");
+        QTest::keyClick(box, Qt::Key_Backspace);
+        const QString typed = row.result ? computed : QStringLiteral("1");
+        EXPECT_EQ(box->text(), typed);
+
+        // Selected by keys and copied.
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), typed);
+    }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class User {
     // Each character: KeyPress with the text before it, the character edits the text at the
     // caret ('\b' removes the character before it, '\r' is Enter and edits nothing), then KeyUp
     // with the text after it. The caret starts at `at` (the end by default) and moves with the
-    // typing.
+    // typing. A locked result sees KeyPress and KeyUp but keeps its text, here and below.
     void Type(const std::string& keys, std::size_t at = std::string::npos);
     // Selects the whole text of the focused field and types over it: the first key replaces what
     // was there, the others follow at the end.

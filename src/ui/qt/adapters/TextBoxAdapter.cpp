@@ -16,11 +16,22 @@ class TextBoxAdapter final : public FieldAdapterOf<QLineEdit> {
     }
 
   private:
+    void PushState() override {
+        // Read-only still delivers the keys, so a result's handlers see them; its menu keeps
+        // Copy and Select All only.
+        const bool locked = static_cast<const TextBox&>(control_).Locked;
+        if (shownLocked_ == locked) return;
+        shownLocked_ = locked;
+        widget_.setReadOnly(locked);
+    }
+
     void PushText() override {
         // A rewritten text puts the caret at the end; an unchanged one leaves it alone.
         const QString text = QString::fromStdString(control_.Text);
         if (widget_.text() != text) widget_.setText(text);
     }
+
+    bool shownLocked_ = false;
 };
 
 }  // namespace
