@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -246,10 +247,13 @@ QStringList RunMenuOf(QWidget* widget, const QContextMenuEvent::Reason reason,
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
+        const auto name = [](const QAction* action) {
+            return action->text().remove('&').section('\t', 0, 0);
+        };
         for (QAction* action : menu->actions())
-            if (!action->isSeparator()) actions << action->text().remove('&').section('\t', 0, 0);
+            if (!action->isSeparator()) actions << name(action);
         for (QAction* action : menu->actions())
-            if (action->text() == run) action->trigger();
+            if (name(action) == run) action->trigger();
         menu->close();
     });
     QContextMenuEvent event(reason, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
@@ -361,6 +365,101 @@ TEST_F(CalcWidgets, AResultBoxOffersCopyingButNoEditing) {
         QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QApplication::clipboard()->text(), typed);
+    }
+}
+
+// Text that reaches a field without a key, from its menu or by a drop, is followed by KeyUp:
+// the result follows at once, as it follows typing.
+TEST_F(CalcWidgets, AnEditWithoutAKeyIsFollowedAtOnceByTheResult) {
+    // A person's way in: a click into the field, then the whole text selected.
+    const auto select = [this](const Control& field) {
+        auto* list = Widget<QComboBox>(field);
+        QLineEdit* line = list ? list->lineEdit() : Widget<QLineEdit>(field);
+        QTest::mouseClick(line, Qt::LeftButton);
+        line->selectAll();
+        return line;
+    };
+    const auto fromMenu = [select](const Control& field, const QString& action,
+                                   const QString& clipboard = {}) {
+        QApplication::clipboard()->setText(clipboard);
+        RunMenuOf(select(field), QContextMenuEvent::Mouse, action);
+    };
+    // Into the field emptied by Delete, where the text lands wherever it is dropped.
+    const auto drop = [this, select](const Control& field, const QString& text) {
+        QLineEdit* line = select(field);
+        QTest::keyClick(host.WidgetOf(field), Qt::Key_Delete);
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(line, &enter);
+        QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(line, &move);
+        QDropEvent event(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(line, &event);
+    };
+    struct Row {
+        const char* name;
+        std::function<const Control&()> act;  // returns the result
+        QString shown;
+    };
+    const std::vector<Row> rows = {
+        {"Paste into the movie length from the menu",
+         [&]() -> const Control& {
+             BitrateCalc& video = Open<BitrateCalc>();
+             fromMenu(video.MLength, "Paste", "90");
+             return video.Result;
+         },
+         "858"},
+        {"Paste into the CD capacity's list from the menu",
+         [&]() -> const Control& {
+             BitrateCalc& video = Open<BitrateCalc>();
+             fromMenu(video.Capacity, "Paste", "700");
+             return video.Result;
+         },
+         "934"},
+        {"Drop text into the audio bitrate",
+         [&]() -> const Control& {
+             BitrateCalc& video = Open<BitrateCalc>();
+             drop(video.Audio, "224");
+             return video.Result;
+         },
+         "838"},
+        {"Undo from the menu",
+         [&]() -> const Control& {
+             AudioCalc& audio = Open<AudioCalc>();
+             Retype(audio.Target, "700");
+             fromMenu(audio.Target, "Undo");
+             return audio.Result;
+         },
+         "152"},
+        {"Cut from the menu",
+         [&]() -> const Control& {
+             AudioCalc& audio = Open<AudioCalc>();
+             fromMenu(audio.Source, "Cut");
+             return audio.Result;
+         },
+         ""},
+        {"Delete from the menu",
+         [&]() -> const Control& {
+             HDCalc& hd = Open<HDCalc>();
+             fromMenu(hd.MLength, "Delete");
+             return hd.Result;
+         },
+         ""},
+        {"Paste into a quick converter size from the menu with its working",
+         [&]() -> const Control& {
+             QuickC& quick = Open<QuickC>();
+             fromMenu(quick.GB, "Paste", "2");
+             return quick.MB;
+         },
+         "2048"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Control& result = row.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Shown(result), row.shown);
+        for (Form* form : windows.OpenForms()) windows.Unload(*form);
     }
 }
 

@@ -144,7 +144,9 @@ void User::Pick(Control& combo, const std::string& item) {
 void User::Focus(Control& control) { MoveFocus(control); }
 
 void User::Paste(const std::string& text) {
-    if (focused_ && !Locked(*focused_)) focused_->Text += text;
+    if (!focused_ || Locked(*focused_)) return;
+    focused_->Text += text;
+    Raise(*focused_, Event::KeyUp);
 }
 
 }  // namespace brevolt::test

@@ -39,7 +39,8 @@ class User {
     void Pick(Control& combo, const std::string& item);
     // Moves the focus without a key or a click (another window's button, say).
     void Focus(Control& control);
-    // Text arriving without a key, as a paste from the context menu does.
+    // Text pasted at the end of the focused field, from its context menu or by keys: KeyUp
+    // follows it.
     void Paste(const std::string& text);
 
     Control* Focused() const { return focused_; }

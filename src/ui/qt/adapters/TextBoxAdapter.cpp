@@ -1,18 +1,19 @@
-#include <QLineEdit>
-
+#include "ui/qt/FieldEdit.h"
 #include "ui/qt/adapters/Adapters.h"
 
 namespace brevolt {
 namespace {
 
-class TextBoxAdapter final : public FieldAdapterOf<QLineEdit> {
+class TextBoxAdapter final : public FieldAdapterOf<FieldEdit> {
   public:
     TextBoxAdapter(Control& control, const AdapterContext& context)
         : FieldAdapterOf(control, context) {
         widget_.setAlignment(HorizontalAlignment(control.look.align) | Qt::AlignVCenter);
         // What the user types or pastes is the control's text from now on, handled or not.
-        QObject::connect(&widget_, &QLineEdit::textEdited, &receiver_,
-                         [this](const QString& text) { TakeText(text.toStdString()); });
+        QObject::connect(&widget_, &QLineEdit::textEdited, &receiver_, [this](const QString& text) {
+            TakeText(text.toStdString());
+            if (!widget_.HandlingKey()) KeyUpAfterEdit();
+        });
     }
 
   private:
