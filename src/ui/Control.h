@@ -102,6 +102,10 @@ struct TextBox : Control {
     TextBox(Form& form, std::string name, Place place, std::string text = {},
             Control* container = nullptr)
         : Control(form, ControlKind::TextBox, std::move(name), place, std::move(text), container) {}
+
+    // A result: its text can be selected and copied but not changed by the user, and the keys
+    // typed there still reach its handlers.
+    bool Locked = false;
 };
 
 struct ComboBox : Control {

@@ -20,12 +20,11 @@ struct SplitWindow {
         calc = &session.Open<AVISplit>();
     }
 
-    // Text that arrives without a key, then a key that produces none, so only KeyUp reads it.
+    // Text that arrives without a key, so only KeyUp reads it.
     void Paste(Control& box, const std::string& text) {
         user.Click(box);
         user.Clear();
         user.Paste(text);
-        user.PressOtherKey();
     }
     Texts Table(std::size_t count) const {
         Texts shown;
@@ -439,7 +438,7 @@ TEST(AVISplit, ADeletionBoxReadsEmptiedOrPastedBoxesByTheirLeadingNumber) {
          "5 s",
          {"75000", "150000", "0", "74999"},
          "1200",
-         "5 s"},
+         "5"},
         {"an interval that is no number is 1",
          &AVISplit::KeyFs,
          "x",

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "CalcSession.h"
 
@@ -138,13 +139,39 @@ TEST_F(Video, TypingIntoResultIsUndone) {
     Expect("759", "Medium-Poor");
 }
 
-TEST_F(Video, PastedTextIsReadAsTheFieldsFillValue) {
-    user.Click(calc.CDs);
-    user.Clear();
-    user.Paste("many");
-    user.Click(calc.Result);
-    EXPECT_EQ(session.settings.CDCount, 1);
-    EXPECT_EQ(calc.Result.Text, "759");
+// A paste is read at once, as the same text typed key by key is.
+TEST(VideoPaste, PastedTextIsReadAsTheSameTextTyped) {
+    struct Case {
+        TextBox BitrateCalc::*field;
+        const char* text;
+        const char* shown;
+        const char* result;
+    };
+    const std::vector<Case> cases = {
+        {&BitrateCalc::Extra, "many", "0", "759"},
+        {&BitrateCalc::Extra, "50 MB", "50", "691"},
+        {&BitrateCalc::MLength, "90 min", "90", "858"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> shown;
+        for (bool pasted : {true, false}) {
+            test::CalcSession session;
+            BitrateCalc& calc = session.Open<BitrateCalc>();
+            SCOPED_TRACE((calc.*c.field).Name + " " + c.text + (pasted ? " pasted" : " typed"));
+            session.user.Click(calc.*c.field);
+            session.user.DeleteAll();
+            if (pasted)
+                session.user.Paste(c.text);
+            else
+                session.user.Type(c.text);
+            EXPECT_EQ((calc.*c.field).Text, c.shown);
+            EXPECT_EQ(calc.Result.Text, c.result);
+            for (const Control* control : calc.Controls()) shown.push_back(control->Text);
+        }
+        const auto half = shown.begin() + static_cast<std::ptrdiff_t>(shown.size() / 2);
+        EXPECT_EQ(std::vector<std::string>(shown.begin(), half),
+                  std::vector<std::string>(half, shown.end()));
+    }
 }
 
 // No text of the window shows an infinity or a NaN.

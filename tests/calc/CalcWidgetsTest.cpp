@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <functional>
+#include <vector>
 
 #include "CalcSession.h"
 #include "calc/Calculators.h"
@@ -244,10 +247,13 @@ QStringList RunMenuOf(QWidget* widget, const QContextMenuEvent::Reason reason,
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
+        const auto name = [](const QAction* action) {
+            return action->text().remove('&').section('\t', 0, 0);
+        };
         for (QAction* action : menu->actions())
-            if (!action->isSeparator()) actions << action->text().remove('&').section('\t', 0, 0);
+            if (!action->isSeparator()) actions << name(action);
         for (QAction* action : menu->actions())
-            if (action->text() == run) action->trigger();
+            if (name(action) == run) action->trigger();
         menu->close();
     });
     QContextMenuEvent event(reason, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
@@ -280,7 +286,7 @@ TEST_F(CalcWidgets, AResultShowsItsWorkingOnHoverAndCopiesIt) {
     QApplication::clipboard()->clear();
     const QStringList actions =
         RunMenuOf(result, QContextMenuEvent::Mouse, QStringLiteral("Copy Working"));
-    EXPECT_TRUE(actions.contains("Paste")) << actions.join(", ").toStdString();
+    EXPECT_TRUE(actions.contains("Copy")) << actions.join(", ").toStdString();
     EXPECT_EQ(actions.back(), "Copy Working");
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), SheetText(video.Result.Working()));
     EXPECT_EQ(Shown(video.Result), "759");
@@ -310,6 +316,151 @@ TEST_F(CalcWidgets, TheContextMenuKeyShowsTheWorkingThenTheMenu) {
     QToolTip::hideText();
     Hover(Widget(hd.MLength));
     EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// A box that only shows a result offers what an output offers; a field that is an input as well
+// keeps its editing. Keys typed into a result reach its handlers and leave it as computed.
+TEST_F(CalcWidgets, AResultBoxOffersCopyingButNoEditing) {
+    struct Row {
+        const char* name;
+        std::function<const Control&()> open;
+        bool result;
+    };
+    const std::vector<Row> rows = {
+        {"the video bitrate", [this]() -> const Control& { return Open<BitrateCalc>().Result; },
+         true},
+        {"the audio bitrate", [this]() -> const Control& { return Open<AudioCalc>().Result; },
+         true},
+        {"an entry of the deletion table",
+         [this]() -> const Control& { return Open<AVISplit>().SetF[1]; }, true},
+        {"a size of the quick converter, which is an input too",
+         [this]() -> const Control& { return Open<QuickC>().GB; }, false},
+    };
+    const QStringList copying{"Copy", "Select All", "Copy Working"};
+    const QStringList editing{"Undo",  "Redo",   "Cut",        "Copy",
+                              "Paste", "Delete", "Select All", "Copy Working"};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* box = Widget<QLineEdit>(row.open());
+        const QString computed = box->text();
+        EXPECT_EQ(box->isReadOnly(), row.result);
+        box->selectAll();
+        EXPECT_EQ(RunMenuOf(box, QContextMenuEvent::Mouse, QStringLiteral("Delete")),
+                  row.result ? copying : editing);
+        EXPECT_EQ(box->text(), row.result ? computed : QString());
+
+        box->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_TRUE(box->hasFocus());
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, "12");
+        QTest::keyClick(box, Qt::Key_Backspace);
+        const QString typed = row.result ? computed : QStringLiteral("1");
+        EXPECT_EQ(box->text(), typed);
+
+        // Selected by keys and copied.
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), typed);
+    }
+}
+
+// Text that reaches a field without a key, from its menu or by a drop, is followed by KeyUp:
+// the result follows at once, as it follows typing.
+TEST_F(CalcWidgets, AnEditWithoutAKeyIsFollowedAtOnceByTheResult) {
+    // A person's way in: a click into the field, then the whole text selected.
+    const auto select = [this](const Control& field) {
+        auto* list = Widget<QComboBox>(field);
+        QLineEdit* line = list ? list->lineEdit() : Widget<QLineEdit>(field);
+        QTest::mouseClick(line, Qt::LeftButton);
+        line->selectAll();
+        return line;
+    };
+    const auto fromMenu = [select](const Control& field, const QString& action,
+                                   const QString& clipboard = {}) {
+        QApplication::clipboard()->setText(clipboard);
+        RunMenuOf(select(field), QContextMenuEvent::Mouse, action);
+    };
+    // Into the field emptied by Delete, where the text lands wherever it is dropped.
+    const auto drop = [this, select](const Control& field, const QString& text) {
+        QLineEdit* line = select(field);
+        QTest::keyClick(host.WidgetOf(field), Qt::Key_Delete);
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(line, &enter);
+        QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(line, &move);
+        QDropEvent event(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(line, &event);
+    };
+    struct Row {
+        const char* name;
+        std::function<const Control&()> act;  // returns the result
+        QString shown;
+    };
+    const std::vector<Row> rows = {
+        {"Paste into the movie length from the menu",
+         [&]() -> const Control& {
+             BitrateCalc& video = Open<BitrateCalc>();
+             fromMenu(video.MLength, "Paste", "90");
+             return video.Result;
+         },
+         "858"},
+        {"Paste into the CD capacity's list from the menu",
+         [&]() -> const Control& {
+             BitrateCalc& video = Open<BitrateCalc>();
+             fromMenu(video.Capacity, "Paste", "700");
+             return video.Result;
+         },
+         "934"},
+        {"Drop text into the audio bitrate",
+         [&]() -> const Control& {
+             BitrateCalc& video = Open<BitrateCalc>();
+             drop(video.Audio, "224");
+             return video.Result;
+         },
+         "838"},
+        {"Undo from the menu",
+         [&]() -> const Control& {
+             AudioCalc& audio = Open<AudioCalc>();
+             Retype(audio.Target, "700");
+             fromMenu(audio.Target, "Undo");
+             return audio.Result;
+         },
+         "152"},
+        {"Cut from the menu",
+         [&]() -> const Control& {
+             AudioCalc& audio = Open<AudioCalc>();
+             fromMenu(audio.Source, "Cut");
+             return audio.Result;
+         },
+         ""},
+        {"Delete from the menu",
+         [&]() -> const Control& {
+             HDCalc& hd = Open<HDCalc>();
+             fromMenu(hd.MLength, "Delete");
+             return hd.Result;
+         },
+         ""},
+        {"Paste into a quick converter size from the menu with its working",
+         [&]() -> const Control& {
+             QuickC& quick = Open<QuickC>();
+             fromMenu(quick.GB, "Paste", "2");
+             return quick.MB;
+         },
+         "2048"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Control& result = row.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Shown(result), row.shown);
+        for (Form* form : windows.OpenForms()) windows.Unload(*form);
+    }
 }
 
 }  // namespace

@@ -536,9 +536,11 @@ TEST_P(Quick, PastedTextReadsAsItsLeadingNumber) {
     {
         Converter q(GetParam());
         paste(q, q.calc.Min, "90.5abc");
+        // The frames follow the pasted minutes at once.
+        EXPECT_EQ(q.calc.Frames.Text, "135750");
         q.session.user.Click(q.calc.GB);
         EXPECT_EQ(q.calc.Min.Text, q.Local("90.5"));
-        EXPECT_EQ(q.calc.Frames.Text, "150000");
+        EXPECT_EQ(q.calc.Frames.Text, "135750");
     }
     {
         Converter q(GetParam());
@@ -547,11 +549,11 @@ TEST_P(Quick, PastedTextReadsAsItsLeadingNumber) {
         EXPECT_EQ(q.calc.Frames.Text, "1234");
     }
     {
-        // A click cuts the pasted frames to whole ones before it limits them.
+        // Pasted frames are limited as the same text typed is, before they are cut to whole ones.
         Converter q(GetParam());
         paste(q, q.calc.Frames, "3000000.5");
         q.session.user.Click(q.calc.Frames);
-        EXPECT_EQ(q.calc.Frames.Text, "3000000");
+        EXPECT_EQ(q.calc.Frames.Text, "300000");
     }
     {
         Converter q(GetParam());

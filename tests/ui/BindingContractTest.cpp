@@ -114,6 +114,15 @@ class BindingScenario : public BindingFixture<testing::TestWithParam<EventScenar
                 QApplication::clipboard()->setText(QString::fromStdString(step.argument));
                 first->end(false);
                 return first->paste();
+            case Action::PasteKeys:
+                QApplication::clipboard()->setText(QString::fromStdString(step.argument));
+                first->end(false);
+                // As the desktop sends it: Ctrl's press and release around V's, whose text is a
+                // control character, so that no KeyPress comes.
+                for (auto action : {QTest::Press, QTest::Release})
+                    QTest::sendKeyEvent(action, first, Qt::Key_V, QStringLiteral("\x16"),
+                                        Qt::ControlModifier);
+                return;
         }
     }
     // Where a person presses: a list's text field, or the control itself.
@@ -124,7 +133,11 @@ class BindingScenario : public BindingFixture<testing::TestWithParam<EventScenar
 };
 
 TEST_P(BindingScenario, DeliversTheEventsInTheOrderTheHandlersRelyOn) {
-    for (const Step& step : GetParam().steps) Play(step);
+    for (const Step& step : GetParam().steps) {
+        Play(step);
+        // What the binding queues after the step arrives too.
+        QCoreApplication::processEvents();
+    }
     EXPECT_EQ(probe->log, GetParam().events);
     EXPECT_EQ(probe->First.Text, GetParam().firstText);
 }

@@ -45,6 +45,10 @@ class DriverScenario : public testing::TestWithParam<EventScenario> {
             }
             case Action::Paste:
                 return user.Paste(step.argument);
+            case Action::PasteKeys:
+                // V's release reads the paste, then Ctrl's release.
+                user.Paste(step.argument);
+                return user.PressOtherKey();
         }
     }
 

@@ -16,7 +16,8 @@ enum class Action {
     Click,      // the button or check box named
     Choose,     // the option of `Choice` whose index is the text
     ArrowDown,  // in the focused list: its next item is picked
-    Paste,      // the text, pasted at the end of the focused field
+    Paste,      // the text, pasted at the end of the focused field from its context menu
+    PasteKeys,  // the text, pasted at the end of the focused field by Ctrl+V
 };
 
 struct Step {
@@ -65,7 +66,19 @@ inline const std::vector<EventScenario>& EventScenarios() {
          {{Action::Press, "List"}, {Action::ArrowDown}, {Action::Type, "5"}},
          {"First.LostFocus 12", "List.GotFocus 650", "List.MouseDown 650", "List.MouseUp 650",
           "List.Click 700", "List.KeyUp 700", "List.KeyPress 700", "List.KeyUp 7005"}},
-        {"PastedTextReachesTheFormWithoutAnyEvent", {{Action::Paste, "45"}}, {}, "1245"},
+        {"KeysInALockedResultReachItsHandlersAndLeaveItsText",
+         {{Action::Press, "Shown"}, {Action::Type, "5"}, {Action::Backspace}, {Action::OtherKey}},
+         {"First.LostFocus 12", "Shown.GotFocus 7", "Shown.MouseDown 7", "Shown.MouseUp 7",
+          "Shown.KeyPress 7", "Shown.KeyUp 7", "Shown.KeyPress 7", "Shown.KeyUp 7",
+          "Shown.KeyUp 7"}},
+        {"TextPastedWithoutAKeyIsFollowedByKeyUp",
+         {{Action::Paste, "45"}, {Action::Paste, "6"}},
+         {"First.KeyUp 1245", "First.KeyUp 12456"},
+         "12456"},
+        {"CtrlVPastesWithTheKeyUpsOfItsTwoKeysOnly",
+         {{Action::PasteKeys, "45"}},
+         {"First.KeyUp 1245", "First.KeyUp 1245"},
+         "1245"},
         {"TypingGoesOnAtTheCaretAfterAHandlerLeftTheTextAlone",
          {{Action::Type, "45"}, {Action::Tab, "Second"}, {Action::Type, "x"}},
          {"First.KeyPress 12", "First.KeyUp 124", "First.KeyPress 124", "First.KeyUp 1245",

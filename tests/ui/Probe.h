@@ -12,7 +12,7 @@ class Probe : public Form {
   public:
     explicit Probe(WindowRegistry& registry) : Form(registry, "Probe", 6000, 3000) {
         for (Control* c : {static_cast<Control*>(&First), static_cast<Control*>(&Second),
-                           static_cast<Control*>(&List)}) {
+                           static_cast<Control*>(&List), static_cast<Control*>(&Shown)}) {
             for (Event event : {Event::KeyPress, Event::KeyUp, Event::GotFocus, Event::LostFocus,
                                 Event::MouseDown, Event::MouseUp, Event::Click})
                 Record(*c, event);
@@ -22,11 +22,13 @@ class Probe : public Form {
         On(Choice, Event::Click, &Probe::Choice_Click);
         List.AddItem("650");
         List.AddItem("700");
+        Shown.Locked = true;
     }
 
     TextBox First{*this, "First", {120, 120, 1500, 300}, "12"};
     TextBox Second{*this, "Second", {120, 600, 1500, 300}};
     ComboBox List{*this, "List", {120, 1080, 1500, 300}, "650"};
+    TextBox Shown{*this, "Shown", {120, 1560, 1500, 300}, "7"};  // a result
     Button Go{*this, "Go", {2000, 120, 1200, 372}, "Go"};
     CheckBox Toggle{*this, "Toggle", {2000, 600, 1200, 372}, "Toggle"};
     OptionArray Choice{

@@ -4,6 +4,25 @@
 #include <stdexcept>
 
 namespace brevolt::test {
+namespace {
+
+// A locked result takes the keys but not their edits.
+bool Locked(const Control& field) {
+    return field.Kind == ControlKind::TextBox && static_cast<const TextBox&>(field).Locked;
+}
+
+// What a key does to the text at the caret.
+void Edit(std::string& text, char key, std::size_t& caret) {
+    if (key == '\b') {
+        if (caret > 0) text.erase(--caret, 1);
+    } else if (key == '\r') {
+        // Enter reaches the handlers but leaves a one-line field's text alone.
+    } else {
+        text.insert(caret++, 1, key);
+    }
+}
+
+}  // namespace
 
 Form& User::FormOf(Control& control) {
     for (Form* form : windows_.OpenForms()) {
@@ -72,13 +91,7 @@ void User::Type(const std::string& keys, std::size_t at) {
         // A handler that rewrote the text put the caret at its end.
         if (field.Text != before) at = std::string::npos;
         std::size_t caret = std::min(at, field.Text.size());
-        if (key == '\b') {
-            if (caret > 0) field.Text.erase(--caret, 1);
-        } else if (key == '\r') {
-            // Enter reaches the handlers but leaves a one-line field's text alone.
-        } else {
-            field.Text.insert(caret++, 1, key);
-        }
+        if (!Locked(field)) Edit(field.Text, key, caret);
         const std::string typed = field.Text;
         Raise(field, Event::KeyUp);
         at = field.Text != typed ? std::string::npos : caret;
@@ -90,7 +103,7 @@ void User::TypeOver(const std::string& keys) {
     if (keys.empty()) return;
     Control& field = *focused_;
     Raise(field, Event::KeyPress);
-    field.Text = keys.substr(0, 1);
+    if (!Locked(field)) field.Text = keys.substr(0, 1);
     Raise(field, Event::KeyUp);
     Type(keys.substr(1));
 }
@@ -109,7 +122,7 @@ void User::Retype(Control& field, const std::string& text) {
 
 void User::DeleteAll() {
     if (!focused_) throw std::logic_error("deleting with no field focused");
-    focused_->Text.clear();
+    if (!Locked(*focused_)) focused_->Text.clear();
     Raise(*focused_, Event::KeyUp);
 }
 
@@ -131,7 +144,9 @@ void User::Pick(Control& combo, const std::string& item) {
 void User::Focus(Control& control) { MoveFocus(control); }
 
 void User::Paste(const std::string& text) {
-    if (focused_) focused_->Text += text;
+    if (!focused_ || Locked(*focused_)) return;
+    focused_->Text += text;
+    Raise(*focused_, Event::KeyUp);
 }
 
 }  // namespace brevolt::test

@@ -19,7 +19,7 @@ class User {
     // Each character: KeyPress with the text before it, the character edits the text at the
     // caret ('\b' removes the character before it, '\r' is Enter and edits nothing), then KeyUp
     // with the text after it. The caret starts at `at` (the end by default) and moves with the
-    // typing.
+    // typing. A locked result sees KeyPress and KeyUp but keeps its text, here and below.
     void Type(const std::string& keys, std::size_t at = std::string::npos);
     // Selects the whole text of the focused field and types over it: the first key replaces what
     // was there, the others follow at the end.
@@ -39,7 +39,8 @@ class User {
     void Pick(Control& combo, const std::string& item);
     // Moves the focus without a key or a click (another window's button, say).
     void Focus(Control& control);
-    // Text arriving without a key, as a paste from the context menu does.
+    // Text pasted at the end of the focused field, from its context menu or by keys: KeyUp
+    // follows it.
     void Paste(const std::string& text);
 
     Control* Focused() const { return focused_; }

@@ -26,6 +26,8 @@ AudioCalc::AudioCalc(WindowRegistry& registry, Settings& record, const Separator
     Qual.AccessibleDescription = "Suggested Bitrate";
     for (Control* result : {static_cast<Control*>(&Result), static_cast<Control*>(&Qual)})
         result->Working = [this] { return ResultWorking(); };
+    // Keys typed into the result put the computed bitrate back; the box offers no editing.
+    Result.Locked = true;
 
     MLength.Label = &MovieLengthCaption;
     Source.Label = &SourceCaption;

@@ -63,7 +63,10 @@ AVISplit::AVISplit(WindowRegistry& registry, Settings& record, const Separators&
                             static_cast<Control*>(&KeyFr)})
         result->Working = [this] { return SplitWorkingSheet(); };
     for (TextBox& entry : SetF) entry.Working = [this] { return SplitWorkingSheet(); };
-    // Size2 is a result only while there are two segments.
+    // The boxes that only show results offer no editing; keys typed into the table put it back.
+    for (TextBox& entry : SetF) entry.Locked = true;
+    Size3.Locked = true;
+    // Size2 is a result only while there are two segments, and disabled then: it is not locked.
     Size2.Working = [this] { return Segs[1].Value != 0 ? WorkingSheet{} : SplitWorkingSheet(); };
 
     On(AVIsize, Event::KeyUp, &AVISplit::AVIsize_Edited);

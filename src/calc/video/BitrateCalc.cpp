@@ -27,6 +27,8 @@ BitrateCalc::BitrateCalc(WindowRegistry& registry, Settings& record, const Separ
     Qual.AccessibleDescription = "Estimated Quality";
     for (Control* result : {static_cast<Control*>(&Result), static_cast<Control*>(&Qual)})
         result->Working = [this] { return ResultWorking(); };
+    // Keys typed into the result put the computed bitrate back; the box offers no editing.
+    Result.Locked = true;
     ResultBox.look.bordered = true;
 
     const std::pair<Control*, Label*> named[] = {

@@ -65,7 +65,8 @@ void WorkingTip::ShowTip(const QPoint& at) {
 
 void WorkingTip::ShowMenu(const QPoint& at) {
     auto* edit = qobject_cast<QLineEdit*>(&widget_);
-    // A text box keeps its own menu (undo, cut, copy, paste) above the working.
+    // A text box keeps its own menu above the working: Copy and Select All for a locked result,
+    // the editing too for a field that is an input as well.
     QPointer<QMenu> menu = edit ? edit->createStandardContextMenu() : new QMenu(&widget_);
     if (edit) menu->addSeparator();
     QAction* copy = menu->addAction(QStringLiteral("Copy Working"));

@@ -1,7 +1,7 @@
 #include <QComboBox>
-#include <QLineEdit>
 #include <vector>
 
+#include "ui/qt/FieldEdit.h"
 #include "ui/qt/adapters/Adapters.h"
 
 namespace brevolt {
@@ -14,6 +14,8 @@ class ComboBoxAdapter final : public FieldAdapterOf<QComboBox> {
     ComboBoxAdapter(Control& control, const AdapterContext& context)
         : FieldAdapterOf(control, context) {
         widget_.setEditable(true);
+        auto* edit = new FieldEdit(&widget_);
+        widget_.setLineEdit(edit);
         // Enter would add the typed text to the list, and inline completion would turn a typed
         // "6" into "648": what the user types is what the field holds.
         widget_.setInsertPolicy(QComboBox::NoInsert);
@@ -22,6 +24,9 @@ class ComboBoxAdapter final : public FieldAdapterOf<QComboBox> {
                          [this](const QString& text) {
                              if (!pushing_) TakeText(text.toStdString());
                          });
+        QObject::connect(edit, &QLineEdit::textEdited, &receiver_, [this, edit] {
+            if (!edit->HandlingKey()) KeyUpAfterEdit();
+        });
         QObject::connect(&widget_, &QComboBox::activated, &receiver_, [this](int index) {
             TakeText(widget_.itemText(index).toStdString());
             host_.Deliver(control_, Event::Click);

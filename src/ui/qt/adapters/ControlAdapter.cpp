@@ -85,6 +85,21 @@ void ControlAdapter::TakeText(const std::string& text) {
     shownText_ = text;
 }
 
+void ControlAdapter::KeyUpAfterEdit() {
+    // Qt edits a field from its context menu or by a drop without a key event. We follow such an
+    // edit with KeyUp, as though its key were released, so the results follow it as they follow
+    // typing; queued, so that the widget has finished the edit when the handlers rewrite it.
+    if (keyUpQueued_) return;
+    keyUpQueued_ = true;
+    QMetaObject::invokeMethod(
+        &receiver_,
+        [this] {
+            keyUpQueued_ = false;
+            host_.Deliver(control_, Event::KeyUp);
+        },
+        Qt::QueuedConnection);
+}
+
 std::unique_ptr<ControlAdapter> MakeAdapter(Control& control, const AdapterContext& context) {
     switch (control.Kind) {
         case ControlKind::Label:

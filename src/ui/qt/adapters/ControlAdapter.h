@@ -81,6 +81,8 @@ class ControlAdapter {
     virtual void PushText() {}
     // What the user typed or picked is the control's text from now on, and what the widget shows.
     void TakeText(const std::string& text);
+    // The user changed the text without a key: KeyUp follows, once for the edits of one event.
+    void KeyUpAfterEdit();
     const std::string& ShownText() const { return shownText_; }
 
     Control& control_;
@@ -98,6 +100,7 @@ class ControlAdapter {
     bool shownEnabled_ = true;
     bool shownVisible_ = true;
     bool pushed_ = false;
+    bool keyUpQueued_ = false;
 };
 
 // An adapter whose widget is a W, built in the context's parent.

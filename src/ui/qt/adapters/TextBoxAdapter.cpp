@@ -1,26 +1,38 @@
-#include <QLineEdit>
-
+#include "ui/qt/FieldEdit.h"
 #include "ui/qt/adapters/Adapters.h"
 
 namespace brevolt {
 namespace {
 
-class TextBoxAdapter final : public FieldAdapterOf<QLineEdit> {
+class TextBoxAdapter final : public FieldAdapterOf<FieldEdit> {
   public:
     TextBoxAdapter(Control& control, const AdapterContext& context)
         : FieldAdapterOf(control, context) {
         widget_.setAlignment(HorizontalAlignment(control.look.align) | Qt::AlignVCenter);
         // What the user types or pastes is the control's text from now on, handled or not.
-        QObject::connect(&widget_, &QLineEdit::textEdited, &receiver_,
-                         [this](const QString& text) { TakeText(text.toStdString()); });
+        QObject::connect(&widget_, &QLineEdit::textEdited, &receiver_, [this](const QString& text) {
+            TakeText(text.toStdString());
+            if (!widget_.HandlingKey()) KeyUpAfterEdit();
+        });
     }
 
   private:
+    void PushState() override {
+        // Read-only still delivers the keys, so a result's handlers see them; its menu keeps
+        // Copy and Select All only.
+        const bool locked = static_cast<const TextBox&>(control_).Locked;
+        if (shownLocked_ == locked) return;
+        shownLocked_ = locked;
+        widget_.setReadOnly(locked);
+    }
+
     void PushText() override {
         // A rewritten text puts the caret at the end; an unchanged one leaves it alone.
         const QString text = QString::fromStdString(control_.Text);
         if (widget_.text() != text) widget_.setText(text);
     }
+
+    bool shownLocked_ = false;
 };
 
 }  // namespace

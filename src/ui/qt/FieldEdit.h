@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace brevolt {
+
+// A field's line of text that tells the edits of a key it is handling from those that come
+// without one: the context menu's Paste, Cut, Delete and Undo, a drop, a middle-click paste.
+class FieldEdit : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+    bool HandlingKey() const { return handlingKey_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    bool handlingKey_ = false;
+};
+
+}  // namespace brevolt
