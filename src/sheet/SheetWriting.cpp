@@ -45,6 +45,11 @@ std::vector<SheetPart> SheetWriting::Parts(const std::vector<PartMB>& partsMB) c
     return parts;
 }
 
+std::string SheetWriting::SizeUnitsNote() const {
+    const std::string kilo = N(1024, 0);
+    return "Units: 1 MB = " + kilo + " KB, 1 KB = " + kilo + " bytes, kbps = KB × 8 per second.";
+}
+
 WorkingSheet UncomputedSheet(std::string title, std::string reason) {
     return {.title = std::move(title), .reason = std::move(reason)};
 }

@@ -30,13 +30,11 @@ class SheetWriting {
     };
     SheetPart Part(PartKind kind, std::string name, double mb) const;
     std::vector<SheetPart> Parts(const std::vector<PartMB>& partsMB) const;
+    // What every sheet that counts sizes and bitrates says of its units.
+    std::string SizeUnitsNote() const;
 
     const Separators& separators;
 };
-
-// What every sheet that counts sizes and bitrates says of its units.
-inline constexpr const char* SizeUnitsNote =
-    "Units: 1 MB = 1,024 KB, 1 KB = 1,024 bytes, kbps = KB × 8 per second.";
 
 // A result not above 0 rounded to nothing as the box shows it, or a positive one below one half.
 std::string TooSmallReason(const SheetWriting& w, const std::string& what, double result,

@@ -193,6 +193,41 @@ TEST(HDSpaceSheet, ShowsTheDefaults) {
               }));
 }
 
+// The units and the fixed factors are numbers as much as the values: each in the user's
+// separators, so that a German reader does not take 1.024 for one.
+TEST(Sheets, WriteTheirUnitsAndFactorsWithTheUsersSeparators) {
+    HDSpaceWorking hd{AudioRateWorking(AudioSource::Wav44, 0), VideoSizeWorking(100, 910)};
+    hd.total = TotalSpaceWorking(100, hd.audio.rateKB, hd.videoByBitrate->sizeMB);
+    const std::string sizeUnits =
+        "Units: 1 MB = 1.024 KB, 1 KB = 1.024 bytes, kbps = KB × 8 per "
+        "second.";
+    struct Case {
+        const char* name;
+        WorkingSheet sheet;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"video", VideoBitrateSheet(VideoBitrateWorking(1, 650, 0, 100, 0, 128), DecimalComma),
+         sizeUnits},
+        {"audio", AudioBitrateSheet(AudioBitrateWorking(650, 550, 100, 0), DecimalComma),
+         sizeUnits},
+        {"hard-disk space", HDSpaceSheet(hd, DecimalComma), sizeUnits},
+        {"size", SizeSheet(SizeFieldsFrom(700, SizeUnit::MB, DecimalComma), {}, DecimalComma),
+         "Units: 1 GB = 1.024 MB, 1 MB = 1.024 KB, 1 KB = 1.024 bytes."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.sheet.units, c.text);
+    }
+    EXPECT_EQ(Texts(HDSpaceSheet(hd, DecimalComma)),
+              (std::vector<std::string>{
+                  "Video: 910 kbps × 60 × 100 min ÷ 8 ÷ 1.024 = 666,5 MB",
+                  "Audio, WAV 44,1 kHz: 176.400 bytes/s ÷ 1.024 = 172,27 KB/s",
+                  "Audio: 172,27 KB/s × 6.000 s ÷ 1.024 = 1.009,37 MB",
+                  "Video and audio = 1.675,87 MB",
+              }));
+}
+
 SplitShown Split(const SplitInputs& in, double frameRate, double interval) {
     SplitShown split{SplitWorking(in), KeyframeSpacingWorking(frameRate, interval)};
     split.entries = SplitEntryTexts(split.table, NumberText(in.frames, Reference), Reference);
