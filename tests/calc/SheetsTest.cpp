@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -65,9 +66,11 @@ TEST(VideoBitrateSheet, SaysWhyNothingIsShown) {
          "The audio (93.8 MB), the extra material (600 MB) and the interleave overhead (3.4 MB) "
          "need 697.2 MB, more than the 650 MB of the discs."},
         {"the extra material alone", 1, 650, 700, 100, 0, 0,
-         "The extra material (700 MB) needs 700 MB, more than the 650 MB of the discs."},
+         "The extra material needs 700 MB, more than the 650 MB of the discs."},
         {"all of the discs", 1, 650, 650, 100, 0, 0,
-         "The extra material (650 MB) needs 650 MB, all of the 650 MB of the discs."},
+         "The extra material needs 650 MB, all of the 650 MB of the discs."},
+        {"the audio alone on no discs", 0, 650, 0, 100, 0, 128,
+         "The audio needs 93.8 MB, more than the 0 MB of the discs."},
         {"no discs", 0, 650, 0, 100, 0, 0, "The discs hold 0 MB: nothing is left."},
         {"no length", 1, 650, 0, 0, 0, 128, "A movie of 0 minutes has no bitrate."},
         {"a negative length", 1, 650, 0, -5, 0, 128,
@@ -145,7 +148,7 @@ TEST(AudioBitrateSheet, ItsStepsRecomputeToItsResult) {
     EXPECT_EQ(Texts(defaults)[4], "× 8 ÷ 6,000 s = 136.53 kbps");
     EXPECT_EQ(defaults.shownAs, "137");
     EXPECT_EQ(AudioBitrateSheet(AudioBitrateWorking(650, 700, 100, 0), Reference).reason,
-              "The video-only file (700 MB) needs 700 MB, more than the 650 MB of the target.");
+              "The video-only file needs 700 MB, more than the 650 MB of the target.");
 }
 
 TEST(HDSpaceSheet, ItsStepsRecomputeToItsResult) {
@@ -228,11 +231,12 @@ TEST(Sheets, WriteTheirUnitsAndFactorsWithTheUsersSeparators) {
               }));
 }
 
-SplitShown Split(const SplitInputs& in, double frameRate, double interval) {
+SplitShown Split(const SplitInputs& in, double frameRate, double interval,
+                 const Separators& separators = Reference) {
     SplitShown split{SplitWorking(in), KeyframeSpacingWorking(frameRate, interval)};
-    split.entries = SplitEntryTexts(split.table, NumberText(in.frames, Reference), Reference);
+    split.entries = SplitEntryTexts(split.table, NumberText(in.frames, separators), separators);
     split.keyframes = KeyframeCountOf(in.frames, split.spacing.spacing);
-    split.duration = DurationTextsOf(in.frames / frameRate, Reference);
+    split.duration = DurationTextsOf(in.frames / frameRate, separators);
     return split;
 }
 
@@ -273,6 +277,34 @@ TEST(SplitSheet, ItsStepsRecomputeToTheCuts) {
             EXPECT_EQ(Number(sheet, 6), Number(sheet, 3) + Number(sheet, 5));
         }
         EXPECT_EQ(sheet.lines.back().number, std::floor(c.frames / spacing));
+    }
+}
+
+TEST(SplitSheet, ShowsTheDurationAsTheBoxesDoWithItsSecondsInTheValueColumn) {
+    struct Case {
+        const char* name;
+        double frames, rate;
+        Separators separators;
+        const char* value;
+    };
+    const std::vector<Case> cases = {
+        {"defaults", 150000, 25, Reference, "1 h 40 m 00.00"},
+        {"NTSC", 161838, 29.97, Reference, "1 h 30 m 00.00"},
+        {"a decimal comma", 150013, 25, DecimalComma, "1 h 40 m 00,52"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double spacing = KeyframeSpacingWorking(c.rate, 10).spacing;
+        const WorkingSheet sheet = SplitSheet(
+            Split({false, 1300, 1300, c.frames, 650, 650, 0, 0, spacing}, c.rate, 10, c.separators),
+            c.rate, c.separators);
+        const auto line = std::find_if(sheet.lines.begin(), sheet.lines.end(), [](const auto& l) {
+            return l.quantity == "as hours, minutes, seconds";
+        });
+        ASSERT_NE(line, sheet.lines.end());
+        EXPECT_EQ(line->value, c.value);
+        EXPECT_EQ(line->unit, "s");
+        EXPECT_EQ(line->number, c.frames / c.rate);
     }
 }
 

@@ -68,8 +68,9 @@ WorkingSheet SplitSheet(const SplitShown& split, double frameRate, const Separat
         w.Line("Duration: " + w.N(t.inputs.frames) + " frames ÷ " + w.N(frameRate, 3) + " frames/s",
                seconds, "s"));
     const DurationTexts& d = split.duration;
+    // The seconds end in the column of the numbers, their unit in that of the units.
     sheet.lines.push_back({"as hours, minutes, seconds",
-                           d.hours + " h " + d.minutes + " m " + d.seconds + " s", "", seconds});
+                           d.hours + " h " + d.minutes + " m " + d.seconds, "s", seconds});
     if (split.keyframes)
         sheet.lines.push_back(
             w.Line("Keyframes: " + w.N(t.inputs.frames) + " ÷ " + w.N(k.spacing) + " frames, whole",
