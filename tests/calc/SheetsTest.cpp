@@ -277,7 +277,90 @@ TEST(SplitSheet, ItsStepsRecomputeToTheCuts) {
             EXPECT_EQ(Number(sheet, 6), Number(sheet, 3) + Number(sheet, 5));
         }
         EXPECT_EQ(sheet.lines.back().number, std::floor(c.frames / spacing));
+        // The segments as cut fill the AVI.
+        double parts = 0;
+        for (const SheetPart& part : sheet.parts) parts += part.amount;
+        EXPECT_DOUBLE_EQ(parts, c.aviSize);
     }
+}
+
+// The cuts snap down to keyframes: the working gives each segment's size as cut, and says when
+// one comes out larger than asked, which a disc of that size would not hold.
+TEST(SplitSheet, GivesEachSegmentsSizeAsCut) {
+    struct Case {
+        const char* name;
+        bool three;
+        double aviSize, frames, size1, size2, rate;
+        Separators separators;
+        std::vector<std::string> parts;
+        const char* larger;  // the line that says so, or none
+    };
+    const std::vector<Case> cases = {
+        {"NTSC, the second segment larger",
+         false,
+         1400,
+         161838,
+         700,
+         0,
+         29.97,
+         Reference,
+         {"698.1", "701.9"},
+         "Segment 2 comes out larger than the 700 MB asked for: 701.89 MB − 700 MB = 1.89 MB"},
+        {"a decimal comma",
+         false,
+         1400,
+         161838,
+         700,
+         0,
+         29.97,
+         DecimalComma,
+         {"698,1", "701,9"},
+         "Segment 2 comes out larger than the 700 MB asked for: 701,89 MB − 700 MB = 1,89 MB"},
+        {"three segments, the third larger",
+         true,
+         2100,
+         161838,
+         700,
+         700,
+         29.97,
+         Reference,
+         {"696.8", "696.8", "706.4"},
+         "Segment 3 comes out larger than the 700 MB asked for: 706.38 MB − 700 MB = 6.38 MB"},
+        {"cuts on keyframes as asked",
+         false,
+         1300,
+         150000,
+         650,
+         0,
+         25,
+         Reference,
+         {"650", "650"},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double spacing = KeyframeSpacingWorking(c.rate, 10).spacing;
+        const WorkingSheet sheet = SplitSheet(Split({c.three, c.aviSize, c.aviSize, c.frames,
+                                                     c.size1, c.size1, c.size2, c.size2, spacing},
+                                                    c.rate, 10, c.separators),
+                                              c.rate, c.separators);
+        std::vector<std::string> parts;
+        for (const SheetPart& part : sheet.parts) parts.push_back(part.value);
+        EXPECT_EQ(parts, c.parts);
+        const std::vector<std::string> texts = Texts(sheet);
+        const auto larger = std::find_if(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.find("larger") != std::string::npos;
+        });
+        EXPECT_EQ(larger == texts.end() ? "" : *larger, c.larger ? c.larger : "");
+    }
+}
+
+TEST(SplitSheet, NamesTheKeyframeCountAsWholeIntervals) {
+    const double spacing = KeyframeSpacingWorking(29.97, 10).spacing;
+    const WorkingSheet sheet = SplitSheet(
+        Split({false, 1400, 1400, 161838, 700, 700, 0, 0, spacing}, 29.97, 10), 29.97, Reference);
+    EXPECT_EQ(sheet.lines.back().quantity, "Whole keyframe intervals: 161,838 ÷ 300 frames");
+    EXPECT_EQ(sheet.lines.back().value, "539");
 }
 
 TEST(SplitSheet, ShowsTheDurationAsTheBoxesDoWithItsSecondsInTheValueColumn) {
