@@ -216,7 +216,8 @@ TEST(Sheets, WriteTheirUnitsAndFactorsWithTheUsersSeparators) {
          sizeUnits},
         {"hard-disk space", HDSpaceSheet(hd, DecimalComma), sizeUnits},
         {"size", SizeSheet(SizeFieldsFrom(700, SizeUnit::MB, DecimalComma), {}, DecimalComma),
-         "Units: 1 GB = 1.024 MB, 1 MB = 1.024 KB, 1 KB = 1.024 bytes."},
+         "Units: 1 GB = 1.024 MB, 1 MB = 1.024 KB, 1 KB = 1.024 bytes; the GB of a disc label "
+         "is 1.000.000.000 bytes, 953,67 MB."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -410,7 +411,7 @@ TEST(SizeSheet, EachStepMultipliesOrDividesItsNeighbourBy1024) {
     for (SizeUnit source : {SizeUnit::B, SizeUnit::KB, SizeUnit::MB, SizeUnit::GB}) {
         const SizeChain chain = SizeFieldsFrom(700, source, Reference);
         const WorkingSheet sheet = SizeSheet(chain, {"a", "b", "c", "d"}, Reference);
-        ASSERT_EQ(sheet.lines.size(), 3u);
+        ASSERT_EQ(sheet.lines.size(), 4u);
         for (std::size_t i = 0; i < 3; ++i) {
             const SizeStep& step = chain.steps[i];
             EXPECT_EQ(Number(sheet, i), step.value);
@@ -420,9 +421,38 @@ TEST(SizeSheet, EachStepMultipliesOrDividesItsNeighbourBy1024) {
         EXPECT_EQ(sheet.shownAs, "a GB, b MB, c KB, d B");
     }
     const WorkingSheet mb = SizeSheet(SizeFieldsFrom(700, SizeUnit::MB, Reference), {}, Reference);
-    EXPECT_EQ(Texts(mb), (std::vector<std::string>{"700 MB ÷ 1,024 = 0.68359375 GB",
-                                                   "700 MB × 1,024 = 716,800 KB",
-                                                   "716,800 KB × 1,024 = 734,003,200 B"}));
+    EXPECT_EQ(Texts(mb),
+              (std::vector<std::string>{
+                  "700 MB ÷ 1,024 = 0.68359375 GB", "700 MB × 1,024 = 716,800 KB",
+                  "716,800 KB × 1,024 = 734,003,200 B",
+                  "In the GB of a disc label: 734,003,200 B ÷ 1,000,000,000 = 0.7340032 GB"}));
+}
+
+// The GB here is 1,024 MB, a disc label's 10^9 bytes: a DVD's "4.7 GB" is 4,482 MB here.
+TEST(SizeSheet, GivesTheSizeInTheGigabytesOfADiscLabel) {
+    struct Case {
+        const char* name;
+        double value;
+        SizeUnit source;
+        Separators separators;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"a label's GB typed", 4.7, SizeUnit::GB, Reference,
+         "4.7 GB of a disc label: 4.7 × 1,000,000,000 B ÷ 1,048,576 = 4,482.2692871094 MB"},
+        {"MB typed", 4482, SizeUnit::MB, Reference,
+         "In the GB of a disc label: 4,699,717,632 B ÷ 1,000,000,000 = 4.699717632 GB"},
+        {"bytes typed", 700, SizeUnit::B, Reference,
+         "In the GB of a disc label: 700 B ÷ 1,000,000,000 = 0.0000007 GB"},
+        {"a decimal comma", 4.7, SizeUnit::GB, DecimalComma,
+         "4,7 GB of a disc label: 4,7 × 1.000.000.000 B ÷ 1.048.576 = 4.482,2692871094 MB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WorkingSheet sheet =
+            SizeSheet(SizeFieldsFrom(c.value, c.source, c.separators), {}, c.separators);
+        EXPECT_EQ(Texts(sheet).back(), c.line);
+    }
 }
 
 TEST(LengthSheet, ItsStepsRecomputeToTheFields) {
