@@ -14,18 +14,23 @@ SheetLine SheetWriting::Line(std::string quantity, double value, std::string uni
 }
 
 std::string SheetWriting::Needs(const std::vector<std::pair<std::string, double>>& partsMB) const {
-    std::vector<std::string> named;
+    std::vector<std::pair<std::string, double>> needing;
     double sum = 0;
-    for (const auto& [name, mb] : partsMB) {
-        if (!(mb > 0)) continue;
-        named.push_back(name + " (" + N(mb, 1) + " MB)");
-        sum += mb;
+    for (const auto& part : partsMB) {
+        if (!(part.second > 0)) continue;
+        needing.push_back(part);
+        sum += part.second;
     }
-    if (named.empty()) return "";
-    std::string text = "The " + named.front();
-    for (std::size_t i = 1; i < named.size(); ++i)
-        text += (i + 1 == named.size() ? " and the " : ", the ") + named[i];
-    return text + (named.size() == 1 ? " needs " : " need ") + N(sum, 1) + " MB";
+    if (needing.empty()) return "";
+    // A part alone needs what it is: its MB are said once.
+    if (needing.size() == 1) return "The " + needing.front().first + " needs " + N(sum, 1) + " MB";
+    const auto named = [&](std::size_t i) {
+        return needing[i].first + " (" + N(needing[i].second, 1) + " MB)";
+    };
+    std::string text = "The " + named(0);
+    for (std::size_t i = 1; i < needing.size(); ++i)
+        text += (i + 1 == needing.size() ? " and the " : ", the ") + named(i);
+    return text + " need " + N(sum, 1) + " MB";
 }
 
 std::string TooSmallReason(const SheetWriting& w, const std::string& what, double result,
@@ -43,6 +48,11 @@ std::vector<SheetPart> SheetWriting::Parts(const std::vector<PartMB>& partsMB) c
     for (const auto& [kind, name, mb] : partsMB)
         if (mb > 0) parts.push_back(Part(kind, name, mb));
     return parts;
+}
+
+std::string SheetWriting::SizeUnitsNote() const {
+    const std::string kilo = N(1024, 0);
+    return "Units: 1 MB = " + kilo + " KB, 1 KB = " + kilo + " bytes, kbps = KB × 8 per second.";
 }
 
 WorkingSheet UncomputedSheet(std::string title, std::string reason) {

@@ -19,7 +19,8 @@ class SheetWriting {
     // A step ending in a value of a unit.
     SheetLine Line(std::string quantity, double value, std::string unit, int decimals = 2) const;
     // "The audio (93.8 MB) and the extra material (600 MB) need 693.8 MB": the parts of a sum
-    // above 0, named with their MB, and the sum; empty when no part is above 0.
+    // above 0, named with their MB, and the sum; "The audio needs 93.8 MB" for one part alone;
+    // empty when no part is above 0.
     std::string Needs(const std::vector<std::pair<std::string, double>>& partsMB) const;
     // A part of a space in MB, and the parts that take some of it: a part of nothing, or less,
     // has no place in a bar.
@@ -30,13 +31,11 @@ class SheetWriting {
     };
     SheetPart Part(PartKind kind, std::string name, double mb) const;
     std::vector<SheetPart> Parts(const std::vector<PartMB>& partsMB) const;
+    // What every sheet that counts sizes and bitrates says of its units.
+    std::string SizeUnitsNote() const;
 
     const Separators& separators;
 };
-
-// What every sheet that counts sizes and bitrates says of its units.
-inline constexpr const char* SizeUnitsNote =
-    "Units: 1 MB = 1,024 KB, 1 KB = 1,024 bytes, kbps = KB × 8 per second.";
 
 // A result not above 0 rounded to nothing as the box shows it, or a positive one below one half.
 std::string TooSmallReason(const SheetWriting& w, const std::string& what, double result,

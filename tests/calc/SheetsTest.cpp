@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -65,9 +66,11 @@ TEST(VideoBitrateSheet, SaysWhyNothingIsShown) {
          "The audio (93.8 MB), the extra material (600 MB) and the interleave overhead (3.4 MB) "
          "need 697.2 MB, more than the 650 MB of the discs."},
         {"the extra material alone", 1, 650, 700, 100, 0, 0,
-         "The extra material (700 MB) needs 700 MB, more than the 650 MB of the discs."},
+         "The extra material needs 700 MB, more than the 650 MB of the discs."},
         {"all of the discs", 1, 650, 650, 100, 0, 0,
-         "The extra material (650 MB) needs 650 MB, all of the 650 MB of the discs."},
+         "The extra material needs 650 MB, all of the 650 MB of the discs."},
+        {"the audio alone on no discs", 0, 650, 0, 100, 0, 128,
+         "The audio needs 93.8 MB, more than the 0 MB of the discs."},
         {"no discs", 0, 650, 0, 100, 0, 0, "The discs hold 0 MB: nothing is left."},
         {"no length", 1, 650, 0, 0, 0, 128, "A movie of 0 minutes has no bitrate."},
         {"a negative length", 1, 650, 0, -5, 0, 128,
@@ -145,7 +148,7 @@ TEST(AudioBitrateSheet, ItsStepsRecomputeToItsResult) {
     EXPECT_EQ(Texts(defaults)[4], "× 8 ÷ 6,000 s = 136.53 kbps");
     EXPECT_EQ(defaults.shownAs, "137");
     EXPECT_EQ(AudioBitrateSheet(AudioBitrateWorking(650, 700, 100, 0), Reference).reason,
-              "The video-only file (700 MB) needs 700 MB, more than the 650 MB of the target.");
+              "The video-only file needs 700 MB, more than the 650 MB of the target.");
 }
 
 TEST(HDSpaceSheet, ItsStepsRecomputeToItsResult) {
@@ -193,11 +196,48 @@ TEST(HDSpaceSheet, ShowsTheDefaults) {
               }));
 }
 
-SplitShown Split(const SplitInputs& in, double frameRate, double interval) {
+// The units and the fixed factors are numbers as much as the values: each in the user's
+// separators, so that a German reader does not take 1.024 for one.
+TEST(Sheets, WriteTheirUnitsAndFactorsWithTheUsersSeparators) {
+    HDSpaceWorking hd{AudioRateWorking(AudioSource::Wav44, 0), VideoSizeWorking(100, 910)};
+    hd.total = TotalSpaceWorking(100, hd.audio.rateKB, hd.videoByBitrate->sizeMB);
+    const std::string sizeUnits =
+        "Units: 1 MB = 1.024 KB, 1 KB = 1.024 bytes, kbps = KB × 8 per "
+        "second.";
+    struct Case {
+        const char* name;
+        WorkingSheet sheet;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"video", VideoBitrateSheet(VideoBitrateWorking(1, 650, 0, 100, 0, 128), DecimalComma),
+         sizeUnits},
+        {"audio", AudioBitrateSheet(AudioBitrateWorking(650, 550, 100, 0), DecimalComma),
+         sizeUnits},
+        {"hard-disk space", HDSpaceSheet(hd, DecimalComma), sizeUnits},
+        {"size", SizeSheet(SizeFieldsFrom(700, SizeUnit::MB, DecimalComma), {}, DecimalComma),
+         "Units: 1 GB = 1.024 MB, 1 MB = 1.024 KB, 1 KB = 1.024 bytes; the GB of a disc label "
+         "is 1.000.000.000 bytes, 953,67 MB."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.sheet.units, c.text);
+    }
+    EXPECT_EQ(Texts(HDSpaceSheet(hd, DecimalComma)),
+              (std::vector<std::string>{
+                  "Video: 910 kbps × 60 × 100 min ÷ 8 ÷ 1.024 = 666,5 MB",
+                  "Audio, WAV 44,1 kHz: 176.400 bytes/s ÷ 1.024 = 172,27 KB/s",
+                  "Audio: 172,27 KB/s × 6.000 s ÷ 1.024 = 1.009,37 MB",
+                  "Video and audio = 1.675,87 MB",
+              }));
+}
+
+SplitShown Split(const SplitInputs& in, double frameRate, double interval,
+                 const Separators& separators = Reference) {
     SplitShown split{SplitWorking(in), KeyframeSpacingWorking(frameRate, interval)};
-    split.entries = SplitEntryTexts(split.table, NumberText(in.frames, Reference), Reference);
+    split.entries = SplitEntryTexts(split.table, NumberText(in.frames, separators), separators);
     split.keyframes = KeyframeCountOf(in.frames, split.spacing.spacing);
-    split.duration = DurationTextsOf(in.frames / frameRate, Reference);
+    split.duration = DurationTextsOf(in.frames / frameRate, separators);
     return split;
 }
 
@@ -238,6 +278,117 @@ TEST(SplitSheet, ItsStepsRecomputeToTheCuts) {
             EXPECT_EQ(Number(sheet, 6), Number(sheet, 3) + Number(sheet, 5));
         }
         EXPECT_EQ(sheet.lines.back().number, std::floor(c.frames / spacing));
+        // The segments as cut fill the AVI.
+        double parts = 0;
+        for (const SheetPart& part : sheet.parts) parts += part.amount;
+        EXPECT_DOUBLE_EQ(parts, c.aviSize);
+    }
+}
+
+// The cuts snap down to keyframes: the working gives each segment's size as cut, and says when
+// one comes out larger than asked, which a disc of that size would not hold.
+TEST(SplitSheet, GivesEachSegmentsSizeAsCut) {
+    struct Case {
+        const char* name;
+        bool three;
+        double aviSize, frames, size1, size2, rate;
+        Separators separators;
+        std::vector<std::string> parts;
+        const char* larger;  // the line that says so, or none
+    };
+    const std::vector<Case> cases = {
+        {"NTSC, the second segment larger",
+         false,
+         1400,
+         161838,
+         700,
+         0,
+         29.97,
+         Reference,
+         {"698.1", "701.9"},
+         "Segment 2 comes out larger than the 700 MB asked for: 701.89 MB − 700 MB = 1.89 MB"},
+        {"a decimal comma",
+         false,
+         1400,
+         161838,
+         700,
+         0,
+         29.97,
+         DecimalComma,
+         {"698,1", "701,9"},
+         "Segment 2 comes out larger than the 700 MB asked for: 701,89 MB − 700 MB = 1,89 MB"},
+        {"three segments, the third larger",
+         true,
+         2100,
+         161838,
+         700,
+         700,
+         29.97,
+         Reference,
+         {"696.8", "696.8", "706.4"},
+         "Segment 3 comes out larger than the 700 MB asked for: 706.38 MB − 700 MB = 6.38 MB"},
+        {"cuts on keyframes as asked",
+         false,
+         1300,
+         150000,
+         650,
+         0,
+         25,
+         Reference,
+         {"650", "650"},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double spacing = KeyframeSpacingWorking(c.rate, 10).spacing;
+        const WorkingSheet sheet = SplitSheet(Split({c.three, c.aviSize, c.aviSize, c.frames,
+                                                     c.size1, c.size1, c.size2, c.size2, spacing},
+                                                    c.rate, 10, c.separators),
+                                              c.rate, c.separators);
+        std::vector<std::string> parts;
+        for (const SheetPart& part : sheet.parts) parts.push_back(part.value);
+        EXPECT_EQ(parts, c.parts);
+        const std::vector<std::string> texts = Texts(sheet);
+        const auto larger = std::find_if(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.find("larger") != std::string::npos;
+        });
+        EXPECT_EQ(larger == texts.end() ? "" : *larger, c.larger ? c.larger : "");
+    }
+}
+
+TEST(SplitSheet, NamesTheKeyframeCountAsWholeIntervals) {
+    const double spacing = KeyframeSpacingWorking(29.97, 10).spacing;
+    const WorkingSheet sheet = SplitSheet(
+        Split({false, 1400, 1400, 161838, 700, 700, 0, 0, spacing}, 29.97, 10), 29.97, Reference);
+    EXPECT_EQ(sheet.lines.back().quantity, "Whole keyframe intervals: 161,838 ÷ 300 frames");
+    EXPECT_EQ(sheet.lines.back().value, "539");
+}
+
+TEST(SplitSheet, ShowsTheDurationAsTheBoxesDoWithItsSecondsInTheValueColumn) {
+    struct Case {
+        const char* name;
+        double frames, rate;
+        Separators separators;
+        const char* value;
+    };
+    const std::vector<Case> cases = {
+        {"defaults", 150000, 25, Reference, "1 h 40 m 00.00"},
+        {"NTSC", 161838, 29.97, Reference, "1 h 30 m 00.00"},
+        {"a decimal comma", 150013, 25, DecimalComma, "1 h 40 m 00,52"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double spacing = KeyframeSpacingWorking(c.rate, 10).spacing;
+        const WorkingSheet sheet = SplitSheet(
+            Split({false, 1300, 1300, c.frames, 650, 650, 0, 0, spacing}, c.rate, 10, c.separators),
+            c.rate, c.separators);
+        const auto line = std::find_if(sheet.lines.begin(), sheet.lines.end(), [](const auto& l) {
+            return l.quantity == "as hours, minutes, seconds";
+        });
+        ASSERT_NE(line, sheet.lines.end());
+        EXPECT_EQ(line->value, c.value);
+        EXPECT_EQ(line->unit, "s");
+        EXPECT_EQ(line->number, c.frames / c.rate);
     }
 }
 
@@ -260,7 +411,7 @@ TEST(SizeSheet, EachStepMultipliesOrDividesItsNeighbourBy1024) {
     for (SizeUnit source : {SizeUnit::B, SizeUnit::KB, SizeUnit::MB, SizeUnit::GB}) {
         const SizeChain chain = SizeFieldsFrom(700, source, Reference);
         const WorkingSheet sheet = SizeSheet(chain, {"a", "b", "c", "d"}, Reference);
-        ASSERT_EQ(sheet.lines.size(), 3u);
+        ASSERT_EQ(sheet.lines.size(), 4u);
         for (std::size_t i = 0; i < 3; ++i) {
             const SizeStep& step = chain.steps[i];
             EXPECT_EQ(Number(sheet, i), step.value);
@@ -270,9 +421,38 @@ TEST(SizeSheet, EachStepMultipliesOrDividesItsNeighbourBy1024) {
         EXPECT_EQ(sheet.shownAs, "a GB, b MB, c KB, d B");
     }
     const WorkingSheet mb = SizeSheet(SizeFieldsFrom(700, SizeUnit::MB, Reference), {}, Reference);
-    EXPECT_EQ(Texts(mb), (std::vector<std::string>{"700 MB ÷ 1,024 = 0.68359375 GB",
-                                                   "700 MB × 1,024 = 716,800 KB",
-                                                   "716,800 KB × 1,024 = 734,003,200 B"}));
+    EXPECT_EQ(Texts(mb),
+              (std::vector<std::string>{
+                  "700 MB ÷ 1,024 = 0.68359375 GB", "700 MB × 1,024 = 716,800 KB",
+                  "716,800 KB × 1,024 = 734,003,200 B",
+                  "In the GB of a disc label: 734,003,200 B ÷ 1,000,000,000 = 0.7340032 GB"}));
+}
+
+// The GB here is 1,024 MB, a disc label's 10^9 bytes: a DVD's "4.7 GB" is 4,482 MB here.
+TEST(SizeSheet, GivesTheSizeInTheGigabytesOfADiscLabel) {
+    struct Case {
+        const char* name;
+        double value;
+        SizeUnit source;
+        Separators separators;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"a label's GB typed", 4.7, SizeUnit::GB, Reference,
+         "4.7 GB of a disc label: 4.7 × 1,000,000,000 B ÷ 1,048,576 = 4,482.2692871094 MB"},
+        {"MB typed", 4482, SizeUnit::MB, Reference,
+         "In the GB of a disc label: 4,699,717,632 B ÷ 1,000,000,000 = 4.699717632 GB"},
+        {"bytes typed", 700, SizeUnit::B, Reference,
+         "In the GB of a disc label: 700 B ÷ 1,000,000,000 = 0.0000007 GB"},
+        {"a decimal comma", 4.7, SizeUnit::GB, DecimalComma,
+         "4,7 GB of a disc label: 4,7 × 1.000.000.000 B ÷ 1.048.576 = 4.482,2692871094 MB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WorkingSheet sheet =
+            SizeSheet(SizeFieldsFrom(c.value, c.source, c.separators), {}, c.separators);
+        EXPECT_EQ(Texts(sheet).back(), c.line);
+    }
 }
 
 TEST(LengthSheet, ItsStepsRecomputeToTheFields) {

@@ -64,9 +64,8 @@ TEST_F(Working, TheAudioResultExplainsEveryStateItShows) {
     ExpectExplains(calc.Result);
     EXPECT_EQ(calc.Result.Text, "137");
     user.Retype(calc.Source, "700");
-    ExpectExplains(
-        calc.Result,
-        "The video-only file (700 MB) needs 700 MB, more than the 650 MB of the target.");
+    ExpectExplains(calc.Result,
+                   "The video-only file needs 700 MB, more than the 650 MB of the target.");
     user.Click(calc.Target);
     user.Clear();
     ExpectExplains(calc.Result, "The target AVI size is empty.");

@@ -24,7 +24,7 @@ std::string AudioReason(const SheetWriting& w, const AudioBitrateSteps& s) {
 
 WorkingSheet AudioBitrateSheet(const AudioBitrateSteps& s, const Separators& separators) {
     const SheetWriting w(separators);
-    WorkingSheet sheet{.title = "Audio bitrate", .units = SizeUnitsNote};
+    WorkingSheet sheet{.title = "Audio bitrate", .units = w.SizeUnitsNote()};
     if (s.length != 0) {
         const std::string seconds = w.N(s.seconds) + " s";
         sheet.lines = {

@@ -17,6 +17,14 @@ void AddCut(std::vector<std::optional<double>>& entries, double cut, double fram
         entries.push_back(entry < 0 ? std::nullopt : std::optional<double>(entry));
 }
 
+SegmentSteps Segment(double frames, double askedMB, const SplitInputs& in) {
+    // Compared as products, so that a segment of exactly its share is not larger by a rounding.
+    return {.frames = frames,
+            .mb = Finite(frames / in.frames * in.aviSize),
+            .askedMB = askedMB,
+            .larger = frames * in.aviSize > askedMB * in.frames};
+}
+
 }  // namespace
 
 KeyframeSpacingSteps KeyframeSpacingWorking(double frameRate, double interval) {
@@ -70,10 +78,17 @@ SplitTable SplitWorking(const SplitInputs& in) {
     }
     t.first = KeyframeCutWorking(in.frames, in.size1, in.aviSize, in.spacing);
     AddCut(t.entries, t.first.cut, in.frames);
+    double lastStart = t.first.cut;
     if (in.three) {
         t.second = KeyframeCutWorking(in.frames, in.size2, in.aviSize, in.spacing);
         t.secondCut = t.first.cut + t.second.cut;
         AddCut(t.entries, t.secondCut, in.frames);
+        lastStart = t.secondCut;
+    }
+    if (in.frames > 0) {
+        t.segments.push_back(Segment(t.first.cut, in.size1, in));
+        if (in.three) t.segments.push_back(Segment(t.second.cut, in.size2, in));
+        t.segments.push_back(Segment(in.frames - lastStart, t.left, in));
     }
     return t;
 }

@@ -72,6 +72,16 @@ enum class SplitRefusal {
     AviHasNoSize,      // an AVI of 0 MB has no frame at which a size is reached
 };
 
+// One segment after the cuts: its frames and the MB they take, the file counting as growing in
+// proportion to the frame number, beside the MB asked for it (the size given, or what is left
+// for the last segment). The cuts snap down to keyframes, so the last segment may be larger.
+struct SegmentSteps {
+    double frames = 0;
+    double mb = 0;
+    double askedMB = 0;
+    bool larger = false;  // more frames than the asked MB's share of them
+};
+
 // The deletion table step by step: the size left for the last segment, the cuts, and the
 // entries, two per selection range, row by row (#1 second range, #2 first and second, #3 first).
 struct SplitTable {
@@ -83,6 +93,8 @@ struct SplitTable {
     KeyframeCutSteps first{};   // the first frame of segment 2
     KeyframeCutSteps second{};  // the length of segment 2, with three segments
     double secondCut = 0;       // the first frame of segment 3
+    // Each segment in order; none when the table is refused or the AVI has no frames.
+    std::vector<SegmentSteps> segments{};
     // Four entries with two segments, eight with three; a negative entry shows empty.
     std::vector<std::optional<double>> entries{};
 };

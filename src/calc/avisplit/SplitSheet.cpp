@@ -1,5 +1,8 @@
 #include "calc/avisplit/SplitSheet.h"
 
+#include <string>
+#include <vector>
+
 #include "sheet/SheetWriting.h"
 
 namespace brevolt {
@@ -13,6 +16,23 @@ void AddCut(const SheetWriting& w, WorkingSheet& sheet, const std::string& what,
     sheet.lines.push_back(
         w.Line("down to a keyframe: " + w.N(c.keyframes) + " × " + w.N(c.spacing) + " frames",
                c.cut, "frames", 0));
+}
+
+// Each segment's MB after the cuts, and how much more than asked a segment comes out: the cuts
+// snap down to keyframes, so the last segment takes what the others give up.
+void AddSegments(const SheetWriting& w, WorkingSheet& sheet, const SplitTable& t) {
+    for (std::size_t i = 0; i < t.segments.size(); ++i) {
+        const SegmentSteps& s = t.segments[i];
+        const std::string segment = "Segment " + std::to_string(i + 1);
+        sheet.lines.push_back(w.Line(segment + ": " + w.N(s.frames) + " ÷ " + w.N(t.inputs.frames) +
+                                         " frames × " + w.N(t.inputs.aviSize) + " MB",
+                                     s.mb, "MB"));
+        if (s.larger)
+            sheet.lines.push_back(w.Line(segment + " comes out larger than the " + w.N(s.askedMB) +
+                                             " MB asked for: " + w.N(s.mb) + " MB − " +
+                                             w.N(s.askedMB) + " MB",
+                                         s.mb - s.askedMB, "MB"));
+    }
 }
 
 std::string Refusal(const SheetWriting& w, const SplitTable& t) {
@@ -62,25 +82,34 @@ WorkingSheet SplitSheet(const SplitShown& split, double frameRate, const Separat
                 w.Line("Segment 3 starts: " + w.N(t.first.cut, 0) + " + " + w.N(t.second.cut, 0),
                        t.secondCut, "frames", 0));
         }
+        AddSegments(w, sheet, t);
     }
     const double seconds = t.inputs.frames / frameRate;
     sheet.lines.push_back(
         w.Line("Duration: " + w.N(t.inputs.frames) + " frames ÷ " + w.N(frameRate, 3) + " frames/s",
                seconds, "s"));
     const DurationTexts& d = split.duration;
+    // The seconds end in the column of the numbers, their unit in that of the units.
     sheet.lines.push_back({"as hours, minutes, seconds",
-                           d.hours + " h " + d.minutes + " m " + d.seconds + " s", "", seconds});
+                           d.hours + " h " + d.minutes + " m " + d.seconds, "s", seconds});
     if (split.keyframes)
-        sheet.lines.push_back(
-            w.Line("Keyframes: " + w.N(t.inputs.frames) + " ÷ " + w.N(k.spacing) + " frames, whole",
-                   *split.keyframes, "", 0));
+        sheet.lines.push_back(w.Line("Whole keyframe intervals: " + w.N(t.inputs.frames) + " ÷ " +
+                                         w.N(k.spacing) + " frames",
+                                     *split.keyframes, "", 0));
 
+    // The bar shows the segments as cut, or, without cuts, the sizes given and what is left.
     const double lastSize = t.leftShown ? t.left : 0;
-    sheet.parts = t.inputs.three ? w.Parts({{PartKind::Segment, "segment 1", t.inputs.size1Leading},
-                                            {PartKind::Segment, "segment 2", t.inputs.size2Leading},
-                                            {PartKind::Segment, "segment 3", lastSize}})
-                                 : w.Parts({{PartKind::Segment, "segment 1", t.inputs.size1},
-                                            {PartKind::Segment, "segment 2", lastSize}});
+    std::vector<double> sizes =
+        t.inputs.three ? std::vector{t.inputs.size1Leading, t.inputs.size2Leading, lastSize}
+                       : std::vector{t.inputs.size1, lastSize};
+    if (!t.segments.empty()) {
+        sizes.clear();
+        for (const SegmentSteps& s : t.segments) sizes.push_back(s.mb);
+    }
+    std::vector<SheetWriting::PartMB> parts;
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        parts.push_back({PartKind::Segment, "segment " + std::to_string(i + 1), sizes[i]});
+    sheet.parts = w.Parts(parts);
     sheet.partsUnit = "MB";
     sheet.whole = w.Part(PartKind::Whole, "the AVI", t.inputs.aviSize);
     if (t.refusal == SplitRefusal::None)

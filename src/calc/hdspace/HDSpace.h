@@ -4,10 +4,15 @@
 
 namespace brevolt {
 
-// Data rates in KB per second of the uncompressed WAV options: samples a second, 2 channels of
-// 2 bytes each.
-inline constexpr double Wav44AudioRateKB = 176400.0 / 1024;
-inline constexpr double Wav48AudioRateKB = 192000.0 / 1024;
+// The uncompressed WAV options: samples a second, 2 channels of 2 bytes each, and their data
+// rates in bytes and in KB per second.
+inline constexpr double Wav44SampleRate = 44100;
+inline constexpr double Wav48SampleRate = 48000;
+inline constexpr double WavBytesPerSample = 2 * 2;
+inline constexpr double Wav44BytesPerSecond = Wav44SampleRate * WavBytesPerSample;
+inline constexpr double Wav48BytesPerSecond = Wav48SampleRate * WavBytesPerSample;
+inline constexpr double Wav44AudioRateKB = Wav44BytesPerSecond / 1024;
+inline constexpr double Wav48AudioRateKB = Wav48BytesPerSecond / 1024;
 
 // The rate of a compressed audio stream of the given kbps, as the window counts it: an eighth of
 // the bitrate, taken as KB per second.

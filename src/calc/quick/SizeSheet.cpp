@@ -19,20 +19,47 @@ const char* UnitName(SizeUnit unit) {
     return "GB";
 }
 
+// The bytes as the B field has them: the source's value or the last step's.
+double Bytes(const SizeChain& chain) {
+    if (chain.source == SizeUnit::B) return chain.value;
+    for (const SizeStep& step : chain.steps)
+        if (step.to == SizeUnit::B) return step.value;
+    return 0;
+}
+
+constexpr double BytesPerMB = 1024 * 1024;
+
+// So that a label's "4.7 GB" is not read as the 4.7 GB here, 7 % larger: a size typed in GB as it
+// would be in MB if it was read off a label, any other size in the GB of a label.
+SheetLine DecimalGigabyteLine(const SheetWriting& w, const SizeChain& chain) {
+    if (chain.source == SizeUnit::GB)
+        return w.Line(w.N(chain.value, 10) + " GB of a disc label: " + w.N(chain.value, 10) +
+                          " × " + w.N(DecimalGigabyteBytes, 0) + " B ÷ " + w.N(BytesPerMB, 0),
+                      chain.value * DecimalGigabyteBytes / BytesPerMB, "MB", 10);
+    const double bytes = Bytes(chain);
+    return w.Line(
+        "In the GB of a disc label: " + w.N(bytes, 10) + " B ÷ " + w.N(DecimalGigabyteBytes, 0),
+        bytes / DecimalGigabyteBytes, "GB", 10);
+}
+
 }  // namespace
 
 WorkingSheet SizeSheet(const SizeChain& chain, const std::array<std::string, 4>& shown,
                        const Separators& separators) {
     const SheetWriting w(separators);
+    const std::string kilo = w.N(1024, 0);
     WorkingSheet sheet{.title = "Size",
-                       .units = "Units: 1 GB = 1,024 MB, 1 MB = 1,024 KB, 1 KB = 1,024 bytes."};
+                       .units = "Units: 1 GB = " + kilo + " MB, 1 MB = " + kilo +
+                                " KB, 1 KB = " + kilo + " bytes; the GB of a disc label is " +
+                                w.N(DecimalGigabyteBytes, 0) + " bytes, " +
+                                w.N(DecimalGigabyteBytes / BytesPerMB) + " MB."};
     for (const SizeStep& step : chain.steps) {
         const char* by = step.to < step.from ? " × " : " ÷ ";
         // Each step counts from the neighbour's value as its field shows it.
-        sheet.lines.push_back(
-            w.Line(w.N(step.operand, 10) + " " + UnitName(step.from) + by + w.N(1024, 0),
-                   step.value, UnitName(step.to), 10));
+        sheet.lines.push_back(w.Line(w.N(step.operand, 10) + " " + UnitName(step.from) + by + kilo,
+                                     step.value, UnitName(step.to), 10));
     }
+    sheet.lines.push_back(DecimalGigabyteLine(w, chain));
     sheet.shownAs = shown[0] + " GB, " + shown[1] + " MB, " + shown[2] + " KB, " + shown[3] + " B";
     return sheet;
 }

@@ -25,7 +25,7 @@ std::string VideoReason(const SheetWriting& w, const VideoBitrateSteps& s, doubl
 
 WorkingSheet VideoBitrateSheet(const VideoBitrateSteps& s, const Separators& separators) {
     const SheetWriting w(separators);
-    WorkingSheet sheet{.title = "Video bitrate", .units = SizeUnitsNote};
+    WorkingSheet sheet{.title = "Video bitrate", .units = w.SizeUnitsNote()};
     // The audio's share of the space and the video's, for the reader: kbps over the length.
     const double audioKB = s.audio * s.seconds / 8;
     const double videoKB = s.leftKB - audioKB;
