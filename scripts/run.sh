@@ -6,4 +6,4 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 bash "$root/scripts/install-deps.sh"
 (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release)
-exec "$root/build/release/src/app/brevolt"
+exec "$root/build/release/bin/brevolt"

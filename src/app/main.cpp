@@ -3,11 +3,16 @@
 
 #include "app/DesktopStart.h"
 #include "app/Program.h"
+#include "app/QtTranslations.h"
 #include "app/Splash.h"
+#include "text/Language.h"
+#include "text/Tr.h"
 
 int main(int argc, char* argv[]) {
+    brevolt::UseCatalogue(brevolt::DesktopCatalogue());
     brevolt::EnterDesktopSettingsFolder(argc, argv, std::cerr);
     QApplication app(argc, argv);
+    const brevolt::QtTranslations qtTexts;
     brevolt::Program program;
     program.Windows().Show<brevolt::Splash>();
     return QApplication::exec();

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "cli/RunCalc.h"
+#include "text/Language.h"
+#include "text/Tr.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ bool IsCLocale(std::string_view name) {
 
 int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "");
+    brevolt::UseCatalogue(brevolt::DesktopCatalogue());
     const std::lconv* regional = std::localeconv();
     const brevolt::Separators separators =
         IsCLocale(std::setlocale(LC_NUMERIC, nullptr))

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/Tr.h"
+
 namespace brevolt {
 namespace {
 
@@ -32,9 +34,9 @@ std::string SheetText(const WorkingSheet& sheet) {
         text += "\n";
     }
     if (!sheet.shownAs.empty())
-        text += "Shown as " + sheet.shownAs + "\n";
+        text += Fill(Tr("WorkingSheet", "Shown as %1"), {sheet.shownAs}) + "\n";
     else
-        text += "Shown as nothing. " + sheet.reason + "\n";
+        text += Fill(Tr("WorkingSheet", "Shown as nothing. %1"), {sheet.reason}) + "\n";
     if (!sheet.units.empty()) text += sheet.units + "\n";
     return text;
 }

@@ -26,10 +26,7 @@ void WindowRegistry::Show(std::type_index type) {
         host_.Present(*open);
         return;
     }
-    const auto maker = makers_.find(type);
-    if (maker == makers_.end())
-        throw std::logic_error("window not registered: " + WindowName(type));
-    open_.push_back({type, maker->second()});
+    open_.push_back({type, Make(type)});
     Form& form = *open_.back().form;
     host_.Open(form);
     Dispatch(form, "Form_Load", [&form] { form.Form_Load(); });
@@ -90,6 +87,13 @@ std::vector<std::type_index> WindowRegistry::Types() const {
     std::vector<std::type_index> types;
     for (const auto& [type, make] : makers_) types.push_back(type);
     return types;
+}
+
+std::unique_ptr<Form> WindowRegistry::Make(std::type_index type) const {
+    const auto maker = makers_.find(type);
+    if (maker == makers_.end())
+        throw std::logic_error("window not registered: " + WindowName(type));
+    return maker->second();
 }
 
 std::vector<Form*> WindowRegistry::OpenForms() const {

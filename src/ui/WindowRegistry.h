@@ -56,6 +56,9 @@ class WindowRegistry {
     WindowHost& Host() { return host_; }
     // Every registered window type.
     std::vector<std::type_index> Types() const;
+    // A window's form as declared, neither loaded nor shown: what lists the texts of every window
+    // for the translators reads it.
+    std::unique_ptr<Form> Make(std::type_index type) const;
 
   private:
     struct Entry {

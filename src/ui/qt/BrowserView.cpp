@@ -8,6 +8,8 @@
 #include <QOpenGLContext>
 #include <QWidget>
 
+#include "ui/qt/Translated.h"
+
 // Qt's own setter of the shared context, exported by QtGui; Qt WebEngine sets it the same way.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
@@ -83,7 +85,8 @@ QWidget* CreateBrowserView(QWidget* parent) {
 
 void NavigateBrowserView(QWidget* view, const QString& address) {
     if (auto* link = dynamic_cast<LinkView*>(view)) {
-        const QString sentence = QStringLiteral("Open the update page in your browser: %1");
+        const QString sentence =
+            Translated("BrowserView", "Open the update page in your browser: %1");
         link->setText(
             sentence.arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped())));
         // Screen readers name the view by its control and read the sentence as its description.

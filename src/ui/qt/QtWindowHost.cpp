@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <vector>
 
+#include "ui/FormText.h"
 #include "ui/WindowRegistry.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/Painted.h"
@@ -86,7 +87,7 @@ void QtWindowHost::Open(Form& form) {
     window.widget = new FormWindow(form, [this, &form] { CloseRequested(form); });
     QWidget* widget = window.widget;
     window.caption = form.Caption;
-    widget->setWindowTitle(QString::fromStdString(form.Caption));
+    widget->setWindowTitle(QString::fromStdString(FormText(form, form.Caption)));
     widget->setWindowFlags(FlagsOf(form.look));
     // A dialog is answered by keys, so the focus shows from the start, not only after a Tab.
     if (form.look.dialog) widget->setAttribute(Qt::WA_KeyboardFocusChange);
@@ -238,7 +239,7 @@ void QtWindowHost::Refresh(Form& form) {
     Window& window = *found->second;
     if (window.caption != form.Caption) {
         window.caption = form.Caption;
-        window.widget->setWindowTitle(QString::fromStdString(form.Caption));
+        window.widget->setWindowTitle(QString::fromStdString(FormText(form, form.Caption)));
     }
     for (const auto& adapter : window.adapters) adapter->Push();
 }

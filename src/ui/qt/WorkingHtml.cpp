@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "ui/qt/Translated.h"
+
 namespace brevolt {
 namespace {
 
@@ -51,9 +53,11 @@ QString Bar(const WorkingSheet& sheet) {
     }
     if (sum < sheet.whole.amount) cells += QStringLiteral("<td bgcolor=\"#e6e6e6\">&nbsp;</td>");
     if (!sheet.whole.name.empty())
-        legend += QStringLiteral("&nbsp;of the %1&nbsp;%2 of %3")
-                      .arg(Escaped(sheet.whole.value), Escaped(sheet.partsUnit),
-                           Escaped(sheet.whole.name));
+        // The whole's name is written for this sentence: "the discs", "the AVI".
+        legend += "&nbsp;" + Translated("WorkingHtml", "of the %1 %2 of %3")
+                                 .arg(Escaped(sheet.whole.value), Escaped(sheet.partsUnit),
+                                      Escaped(sheet.whole.name))
+                                 .replace(' ', "&nbsp;");
     return QStringLiteral(
                "<table width=\"%1\" cellspacing=\"0\" cellpadding=\"0\" "
                "style=\"border: 1px solid #808080\"><tr>%2</tr></table><p>%3</p>")
@@ -73,9 +77,14 @@ QString WorkingHtml(const WorkingSheet& sheet) {
                     .arg(Escaped(line.quantity), Escaped(line.value), Escaped(line.unit));
     html += QStringLiteral("</table>");
     if (!sheet.shownAs.empty())
-        html += QStringLiteral("<p>Shown as <b>%1</b></p>").arg(Escaped(sheet.shownAs));
+        html +=
+            "<p>" +
+            Translated("WorkingSheet", "Shown as %1").arg("<b>" + Escaped(sheet.shownAs) + "</b>") +
+            "</p>";
     else
-        html += QStringLiteral("<p>Shown as nothing. %1</p>").arg(Escaped(sheet.reason));
+        html += "<p>" +
+                Translated("WorkingSheet", "Shown as nothing. %1").arg(Escaped(sheet.reason)) +
+                "</p>";
     html += Bar(sheet);
     if (!sheet.units.empty())
         html += QStringLiteral("<p style=\"color:#606060\">%1</p>").arg(Escaped(sheet.units));

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QToolTip>
 
+#include "ui/qt/Translated.h"
 #include "ui/qt/WorkingHtml.h"
 
 namespace brevolt {
@@ -69,7 +70,7 @@ void WorkingTip::ShowMenu(const QPoint& at) {
     // the editing too for a field that is an input as well.
     QPointer<QMenu> menu = edit ? edit->createStandardContextMenu() : new QMenu(&widget_);
     if (edit) menu->addSeparator();
-    QAction* copy = menu->addAction(QStringLiteral("Copy Working"));
+    QAction* copy = menu->addAction(Translated("WorkingTip", "Copy Working"));
     const std::optional<WorkingSheet> sheet = Sheet();
     copy->setEnabled(sheet.has_value());
     // The text is written now: the window may close while the menu is open.

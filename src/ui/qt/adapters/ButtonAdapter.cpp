@@ -19,7 +19,7 @@ class ButtonAdapter final : public AdapterOf<QPushButton> {
     QSizeF CaptionSize(double) const override { return LineSize(widget_.font(), widget_.text()); }
 
   private:
-    void PushText() override { widget_.setText(QString::fromStdString(control_.Text)); }
+    void PushText() override { widget_.setText(Caption()); }
 };
 
 }  // namespace

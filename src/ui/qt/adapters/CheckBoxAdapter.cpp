@@ -27,7 +27,7 @@ class CheckBoxAdapter final : public AdapterOf<ToggleButton> {
         if (widget_.isChecked() != checked) widget_.setChecked(checked);
     }
 
-    void PushText() override { widget_.setText(QString::fromStdString(control_.Text)); }
+    void PushText() override { widget_.setText(Caption()); }
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "ui/AccessibleName.h"
+#include "ui/FormText.h"
 #include "ui/qt/Painted.h"
 #include "ui/qt/Twips.h"
 #include "ui/qt/WorkingTip.h"
@@ -39,17 +40,20 @@ void Colour(QWidget& widget, const Look& look) {
 
 ControlAdapter::ControlAdapter(Control& control, QWidget* widget, const AdapterContext& context)
     : control_(control),
+      form_(context.form),
       host_(context.host),
       qwidget_(widget),
       font_(FontFor(control, context.twips)) {
     widget->setObjectName(QString::fromStdString(control.Name));
     widget->setFont(font_);
     Colour(*widget, control.look);
-    if (const std::string name = AccessibleNameOf(control); !name.empty())
+    if (const std::string name = AccessibleNameOf(control, &form_); !name.empty())
         widget->setAccessibleName(QString::fromStdString(name));
     if (!control.AccessibleDescription.empty())
-        widget->setAccessibleDescription(QString::fromStdString(control.AccessibleDescription));
-    if (!control.ToolTip.empty()) widget->setToolTip(QString::fromStdString(control.ToolTip));
+        widget->setAccessibleDescription(
+            QString::fromStdString(FormText(form_, control.AccessibleDescription, &control)));
+    if (!control.ToolTip.empty())
+        widget->setToolTip(QString::fromStdString(FormText(form_, control.ToolTip, &control)));
     if (control.Working) workingTip_ = std::make_unique<WorkingTip>(*widget, control);
 }
 
@@ -78,6 +82,10 @@ void ControlAdapter::Push() {
         shownText_ = control_.Text;
         PushText();
     }
+}
+
+QString ControlAdapter::Caption() const {
+    return QString::fromStdString(FormText(form_, control_.Text, &control_));
 }
 
 void ControlAdapter::TakeText(const std::string& text) {

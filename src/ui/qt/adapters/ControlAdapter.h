@@ -84,8 +84,11 @@ class ControlAdapter {
     // The user changed the text without a key: KeyUp follows, once for the edits of one event.
     void KeyUpAfterEdit();
     const std::string& ShownText() const { return shownText_; }
+    // The caption as the user reads it, in the user's language.
+    QString Caption() const;
 
     Control& control_;
+    const Form& form_;
     AdapterHost& host_;
     // The context of every connection to the widget: they end with the adapter, even while the
     // widget itself waits to be deleted.

@@ -31,7 +31,7 @@ class FrameAdapter final : public AdapterOf<FrameBox> {
     QSizeF CaptionSize(double) const override { return LineSize(widget_.font(), widget_.title()); }
 
   private:
-    void PushText() override { widget_.setTitle(QString::fromStdString(control_.Text)); }
+    void PushText() override { widget_.setTitle(Caption()); }
 };
 
 }  // namespace

@@ -38,7 +38,7 @@ class LabelAdapter final : public AdapterOf<QLabel> {
     }
 
   private:
-    void PushText() override { widget_.setText(QString::fromStdString(control_.Text)); }
+    void PushText() override { widget_.setText(Caption()); }
 };
 
 }  // namespace

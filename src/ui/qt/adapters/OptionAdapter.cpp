@@ -41,7 +41,7 @@ class OptionAdapter final : public AdapterOf<QRadioButton> {
         pushing_ = false;
     }
 
-    void PushText() override { widget_.setText(QString::fromStdString(control_.Text)); }
+    void PushText() override { widget_.setText(Caption()); }
 
     bool pushing_ = false;  // set while the form's selection is copied in
 };

@@ -1,0 +1,74 @@
+#include "text/Language.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+namespace brevolt {
+namespace {
+
+bool IsCLocale(std::string_view name) {
+    return name == "C" || name == "POSIX" || name.starts_with("C.");
+}
+
+// "de_DE.UTF-8@euro": the language with its country, then the language alone.
+void AddLanguage(std::vector<std::string>& languages, std::string_view name) {
+    name = name.substr(0, name.find_first_of(".@"));
+    if (name.empty() || IsCLocale(name)) return;
+    for (std::string_view wanted : {name, name.substr(0, name.find('_'))})
+        if (std::find(languages.begin(), languages.end(), wanted) == languages.end())
+            languages.emplace_back(wanted);
+}
+
+}  // namespace
+
+std::vector<std::string> MessageLanguages(const std::function<const char*(const char*)>& getenv) {
+    std::string_view locale;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = getenv(variable);
+        if (value && *value) {
+            locale = value;
+            break;
+        }
+    }
+    std::vector<std::string> languages;
+    if (locale.empty() || IsCLocale(locale)) return languages;
+    if (const char* list = getenv("LANGUAGE"); list && *list) {
+        std::string_view rest = list;
+        while (!rest.empty()) {
+            const std::size_t colon = rest.find(':');
+            AddLanguage(languages, rest.substr(0, colon));
+            rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+        }
+    }
+    AddLanguage(languages, locale);
+    return languages;
+}
+
+std::optional<Catalogue> FindCatalogue(const std::string& folder,
+                                       const std::vector<std::string>& languages) {
+    for (const std::string& language : languages) {
+        std::ifstream file(folder + "/brevolt_" + language + ".qm", std::ios::binary);
+        if (!file) continue;
+        if (auto catalogue = Catalogue::Read(
+                {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()}))
+            return catalogue;
+    }
+    return std::nullopt;
+}
+
+std::string TranslationsFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return (program.parent_path().parent_path() / "share/brevolt/translations").string();
+}
+
+std::optional<Catalogue> DesktopCatalogue() {
+    return FindCatalogue(TranslationsFolder(), MessageLanguages(&std::getenv));
+}
+
+}  // namespace brevolt
