@@ -16,3 +16,12 @@ execute_process(
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate failed")
 endif()
+# English is written in the sources; only its plural forms ("%n line(s)") need a catalogue.
+execute_process(
+  COMMAND ${LUPDATE} -silent -locations none -no-obsolete -pluralonly -extensions cpp,h
+          -tr-function-alias translate+=Tr,translate+=Translated,QT_TRANSLATE_NOOP3+=FormText,QT_TRANSLATE_NOOP+=WindowTitle
+          ${SOURCES} ${FORM_TEXTS} -ts ${TS_DIR}/brevolt_en.ts
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "lupdate failed")
+endif()

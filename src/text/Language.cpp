@@ -68,7 +68,10 @@ std::string TranslationsFolder() {
 }
 
 std::optional<Catalogue> DesktopCatalogue() {
-    return FindCatalogue(TranslationsFolder(), MessageLanguages(&std::getenv));
+    std::vector<std::string> languages = MessageLanguages(&std::getenv);
+    // English's catalogue holds its plural forms: the language of every desktop without one.
+    languages.emplace_back("en");
+    return FindCatalogue(TranslationsFolder(), languages);
 }
 
 }  // namespace brevolt

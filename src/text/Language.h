@@ -23,7 +23,7 @@ std::optional<Catalogue> FindCatalogue(const std::string& folder,
 // `../share/brevolt/translations`.
 std::string TranslationsFolder();
 
-// The catalogue of the desktop's language for this process, or none for English.
+// The catalogue of the desktop's language for this process, else English's.
 std::optional<Catalogue> DesktopCatalogue();
 
 }  // namespace brevolt

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace brevolt::test {
+
+// A language's catalogue as this build compiled it, read through for as long as this lives; "en"
+// gives English's plural forms.
+class UsingCatalogue {
+  public:
+    explicit UsingCatalogue(const std::string& language);
+    ~UsingCatalogue();
+    UsingCatalogue(const UsingCatalogue&) = delete;
+    UsingCatalogue& operator=(const UsingCatalogue&) = delete;
+};
+
+}  // namespace brevolt::test
