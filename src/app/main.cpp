@@ -6,10 +6,9 @@
 #include "app/QtTranslations.h"
 #include "app/Splash.h"
 #include "text/Language.h"
-#include "text/Tr.h"
 
 int main(int argc, char* argv[]) {
-    brevolt::UseCatalogue(brevolt::DesktopCatalogue());
+    brevolt::UseDesktopCatalogue();
     brevolt::EnterDesktopSettingsFolder(argc, argv, std::cerr);
     QApplication app(argc, argv);
     const brevolt::QtTranslations qtTexts;

@@ -4,7 +4,6 @@
 
 #include "cli/RunCalc.h"
 #include "text/Language.h"
-#include "text/Tr.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ bool IsCLocale(std::string_view name) {
 
 int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "");
-    brevolt::UseCatalogue(brevolt::DesktopCatalogue());
+    brevolt::UseDesktopCatalogue();
     const std::lconv* regional = std::localeconv();
     const brevolt::Separators separators =
         IsCLocale(std::setlocale(LC_NUMERIC, nullptr))

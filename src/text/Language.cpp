@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "text/Tr.h"
+
 namespace brevolt {
 namespace {
 
@@ -67,11 +69,10 @@ std::string TranslationsFolder() {
     return (program.parent_path().parent_path() / "share/brevolt/translations").string();
 }
 
-std::optional<Catalogue> DesktopCatalogue() {
-    std::vector<std::string> languages = MessageLanguages(&std::getenv);
-    // English's catalogue holds its plural forms: the language of every desktop without one.
-    languages.emplace_back("en");
-    return FindCatalogue(TranslationsFolder(), languages);
+void UseDesktopCatalogue() {
+    const std::string folder = TranslationsFolder();
+    UseCatalogue(FindCatalogue(folder, MessageLanguages(&std::getenv)),
+                 FindCatalogue(folder, {"en"}));
 }
 
 }  // namespace brevolt

@@ -23,7 +23,8 @@ std::optional<Catalogue> FindCatalogue(const std::string& folder,
 // `../share/brevolt/translations`.
 std::string TranslationsFolder();
 
-// The catalogue of the desktop's language for this process, else English's.
-std::optional<Catalogue> DesktopCatalogue();
+// Reads every text of this process through the catalogue of the desktop's language, and
+// English's plural forms.
+void UseDesktopCatalogue();
 
 }  // namespace brevolt

@@ -10,8 +10,22 @@
 namespace brevolt {
 
 // The catalogue every text of this run is read through, chosen once at start-up like Qt's
-// installed translator; without one every text stays as written, in English.
-void UseCatalogue(std::optional<Catalogue> catalogue);
+// installed translator; without one every text stays as written, in English. English's own
+// catalogue, of its plural forms, is read where the language's has no text.
+void UseCatalogue(std::optional<Catalogue> language, std::optional<Catalogue> english = {});
+
+// While it lives, every text is English whatever the desktop's language: what scripts read back
+// is the same in every language.
+class EnglishTexts {
+  public:
+    EnglishTexts();
+    ~EnglishTexts();
+    EnglishTexts(const EnglishTexts&) = delete;
+    EnglishTexts& operator=(const EnglishTexts&) = delete;
+
+  private:
+    bool wasEnglish_;
+};
 
 // A text a person reads, in the user's language: `source` is the English text as written, found in
 // `context` (the form, sheet or command it belongs to) for `comment` (the control, or the use that
