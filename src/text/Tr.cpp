@@ -5,18 +5,35 @@
 namespace brevolt {
 namespace {
 
-std::optional<Catalogue>& Current() {
-    static std::optional<Catalogue> catalogue;
-    return catalogue;
+struct Catalogues {
+    std::optional<Catalogue> language;
+    std::optional<Catalogue> english;
+    bool englishOnly = false;
+};
+
+Catalogues& Current() {
+    static Catalogues catalogues;
+    return catalogues;
 }
 
 }  // namespace
 
-void UseCatalogue(std::optional<Catalogue> catalogue) { Current() = std::move(catalogue); }
+void UseCatalogue(std::optional<Catalogue> language, std::optional<Catalogue> english) {
+    Current().language = std::move(language);
+    Current().english = std::move(english);
+}
+
+EnglishTexts::EnglishTexts() : wasEnglish_(Current().englishOnly) { Current().englishOnly = true; }
+
+EnglishTexts::~EnglishTexts() { Current().englishOnly = wasEnglish_; }
 
 std::string Tr(const char* context, const char* source, const char* comment, int n) {
-    if (Current())
-        if (auto found = Current()->Find(context, source, comment ? comment : "", n)) return *found;
+    const Catalogues& current = Current();
+    for (const std::optional<Catalogue>* catalogue : {&current.language, &current.english}) {
+        if (!*catalogue || (current.englishOnly && catalogue == &current.language)) continue;
+        if (auto found = (*catalogue)->Find(context, source, comment ? comment : "", n))
+            return *found;
+    }
     return source;
 }
 
