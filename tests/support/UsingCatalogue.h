@@ -9,6 +9,11 @@ namespace brevolt::test {
 class UsingCatalogue {
   public:
     explicit UsingCatalogue(const std::string& language);
+    // A test's own catalogue, compiled from a fixture by brevolt_test_catalogue().
+    struct File {
+        std::string path;
+    };
+    explicit UsingCatalogue(const File& qm);
     ~UsingCatalogue();
     UsingCatalogue(const UsingCatalogue&) = delete;
     UsingCatalogue& operator=(const UsingCatalogue&) = delete;
