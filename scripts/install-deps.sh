@@ -7,6 +7,8 @@ packages=(
   # build
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core
+  # the translations: lupdate and lrelease with their CMake package, and Qt's own texts at run time
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # embedded browser of the update panel (loaded on demand)
   qt6-webengine-dev
   # tests and benchmarks
@@ -31,10 +33,18 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The decimal-comma tests need a locale that uses one.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$'; then
+# The decimal-comma tests need a locale that uses one, and each translation is tried under its
+# own language's locale.
+wanted=(de_DE fr_FR es_ES)
+generate=()
+for l in "${wanted[@]}"; do
+  locale -a 2>/dev/null | grep -qi "^$l\.utf8$" || generate+=("$l")
+done
+if ((${#generate[@]})); then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+  for l in "${generate[@]}"; do
+    $sudo sed -i "s/^# *$l.UTF-8 UTF-8/$l.UTF-8 UTF-8/" /etc/locale.gen
+  done
   $sudo locale-gen >/dev/null
 fi
