@@ -120,7 +120,9 @@ class Desktop:
         os.mkdir(runtime, 0o700)
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(("DBUS_", "AT_SPI_", "WAYLAND_", "XDG_", "QT_", "SESSION_"))
-               and k not in ("DISPLAY", "XAUTHORITY")}
+               and k not in ("DISPLAY", "XAUTHORITY")
+               # The program speaks English unless a test asks for another language.
+               and k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
         env.update(HOME=home, XDG_RUNTIME_DIR=runtime,
                    XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_CACHE_HOME=os.path.join(home, ".cache"),
