@@ -16,7 +16,15 @@ from program_test import MAIN_TITLE, ProgramTest
 
 TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                             "translations")
-LANGUAGES = {"de": "de_DE.UTF-8", "fr": "fr_FR.UTF-8", "es": "es_ES.UTF-8"}
+
+
+def languages():
+    """Each language of translations/Languages.cmake, with the locale of its own country."""
+    with open(os.path.join(TRANSLATIONS, "Languages.cmake")) as file:
+        listed = re.search(r"set\(BREVOLT_LANGUAGES ([^)]*)\)", file.read()).group(1).split()
+    return {language: f"{language}_{language.upper()}.UTF-8" for language in listed}
+
+
 # The main window's buttons, each with the windows it opens (by their form's class).
 OPENED_FROM_MAIN = [("VideoBC", "Video Bitrate Calc", "BitrateCalc"),
                     ("HDC", "HD Space Calc", "HDCalc"),
@@ -48,7 +56,7 @@ class Catalogue:
 
 class LanguagesTest(ProgramTest):
     def test_every_window_in_every_language(self):
-        for language, locale in LANGUAGES.items():
+        for language, locale in languages().items():
             with self.subTest(language=language):
                 self.every_window_in(language, locale)
 

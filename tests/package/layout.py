@@ -17,6 +17,16 @@ APP_ID = "org.example.Brevolt"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
+def catalogues():
+    """The compiled translations, one for each language of translations/Languages.cmake and
+    English's plural forms."""
+    listing = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                           "translations", "Languages.cmake")
+    with open(listing) as file:
+        languages = re.search(r"set\(BREVOLT_LANGUAGES ([^)]*)\)", file.read()).group(1).split()
+    return ["en", *languages]
+
+
 def expected_files(docdir, libdir, with_module):
     """The files of an installed tree, relative to its prefix."""
     icons = "share/icons/hicolor"
@@ -32,6 +42,7 @@ def expected_files(docdir, libdir, with_module):
         f"{docdir}/readme.txt",
     }
     files |= {f"{icons}/{size}x{size}/apps/{APP_ID}.png" for size in ICON_SIZES}
+    files |= {f"share/brevolt/translations/brevolt_{language}.qm" for language in catalogues()}
     if with_module:
         files.add(f"{libdir}/brevolt/libbrevolt-webengine.so")
     return files
@@ -87,6 +98,10 @@ def check_tree(test, prefix, version):
     test.assertEqual(command[0], "brevolt")
     test.assertIn("--desktop", command, "the menu entry would leave the settings in the home folder")
     test.assertEqual(entry["Desktop Entry"]["Icon"], APP_ID)
+    for language in catalogues()[1:]:
+        with test.subTest(menu_language=language):
+            test.assertIn(f"GenericName[{language}]", entry["Desktop Entry"])
+            test.assertIn(f"Comment[{language}]", entry["Desktop Entry"])
 
     root = ElementTree.parse(metainfo).getroot()
     test.assertEqual(root.findtext("id"), APP_ID)
@@ -117,6 +132,13 @@ def check_tree(test, prefix, version):
             test.assertIn(option, rendered.stdout)
 
     check_completion(test, prefix)
+
+    # The installed command finds the installed translations beside it.
+    german = run([os.path.join(prefix, "bin", "brevolt-calc"), "--help"],
+                 env={"PATH": "/usr/bin:/bin", "LANG": "de_DE.UTF-8", "LANGUAGE": "de"})
+    english = run([os.path.join(prefix, "bin", "brevolt-calc"), "--help"],
+                  env={"PATH": "/usr/bin:/bin", "LANG": "C.UTF-8"})
+    test.assertNotEqual(german.stdout, english.stdout, "the installed command is not translated")
 
 
 def completions(prefix, *words):
