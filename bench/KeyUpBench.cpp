@@ -13,6 +13,7 @@
 #include "calc/Calculators.h"
 #include "calc/video/BitrateCalc.h"
 #include "settings/SettingsFile.h"
+#include "text/Language.h"
 #include "ui/WindowRegistry.h"
 #include "ui/qt/QtWindowHost.h"
 
@@ -53,6 +54,8 @@ BENCHMARK(MovieLengthKeys)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // As the program does: the desktop's language decides what every push looks up.
+    brevolt::UseDesktopCatalogue();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

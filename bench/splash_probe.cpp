@@ -11,8 +11,10 @@
 #include "app/MainProg.h"
 #include "app/Program.h"
 #include "app/Splash.h"
+#include "text/Language.h"
 
 int main(int argc, char* argv[]) {
+    brevolt::UseDesktopCatalogue();
     brevolt::EnterDesktopSettingsFolder(argc, argv, std::cerr);
     QApplication app(argc, argv);
     brevolt::Program program;

@@ -5,8 +5,10 @@
 #include "EndWhenPainted.h"
 #include "app/MainProg.h"
 #include "app/Program.h"
+#include "text/Language.h"
 
 int main(int argc, char* argv[]) {
+    brevolt::UseDesktopCatalogue();
     QApplication app(argc, argv);
     brevolt::Program program;
     program.Windows().Show<brevolt::MainProg>();

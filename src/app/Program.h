@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/QtPlatform.h"
+#include "app/QtTranslations.h"
 #include "numtext/Separators.h"
 #include "settings/Settings.h"
 #include "ui/WindowRegistry.h"
@@ -17,6 +18,7 @@ class Program {
     QtWindowHost& Host() { return host_; }
 
   private:
+    QtTranslations qtTexts_;
     Separators separators_;
     Settings settings_;
     QtPlatform platform_;

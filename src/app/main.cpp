@@ -3,7 +3,6 @@
 
 #include "app/DesktopStart.h"
 #include "app/Program.h"
-#include "app/QtTranslations.h"
 #include "app/Splash.h"
 #include "text/Language.h"
 
@@ -11,7 +10,6 @@ int main(int argc, char* argv[]) {
     brevolt::UseDesktopCatalogue();
     brevolt::EnterDesktopSettingsFolder(argc, argv, std::cerr);
     QApplication app(argc, argv);
-    const brevolt::QtTranslations qtTexts;
     brevolt::Program program;
     program.Windows().Show<brevolt::Splash>();
     return QApplication::exec();
