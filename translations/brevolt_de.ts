@@ -6,293 +6,293 @@
     <message>
         <source>*For DivX without  scene detection*</source>
         <comment>KeyframeNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>*Für DivX ohne Szenenerkennung*</translation>
     </message>
     <message>
         <source>AVI Size (MB)</source>
         <comment>AVIsize</comment>
-        <translation type="unfinished"></translation>
+        <translation>AVI-Größe (MB)</translation>
     </message>
     <message>
         <source>AVI Size (MB):</source>
         <comment>AVIsizeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>AVI-Größe (MB):</translation>
     </message>
     <message>
         <source>Brevolt : AVI Splitting Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : AVI-Split-Rechner</translation>
     </message>
     <message>
         <source>DVD/Codec Settings</source>
         <comment>CodecSettingsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>DVD-/Codec-Einstellungen</translation>
     </message>
     <message>
         <source>Duration hours</source>
         <comment>Time1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dauer in Stunden</translation>
     </message>
     <message>
         <source>Duration minutes</source>
         <comment>Time2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dauer in Minuten</translation>
     </message>
     <message>
         <source>Duration seconds</source>
         <comment>Time3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dauer in Sekunden</translation>
     </message>
     <message>
         <source>Duration:</source>
         <comment>DurationCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:</translation>
     </message>
     <message>
         <source>General Settings</source>
         <comment>GeneralSettingsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <source>Keyframe every (sec)</source>
         <comment>KeyFs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keyframe-Abstand (Sekunden)</translation>
     </message>
     <message>
         <source>Keyframe every:</source>
         <comment>KeyFsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keyframe alle:</translation>
     </message>
     <message>
         <source>Keyframes</source>
         <comment>KeyFr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keyframes</translation>
     </message>
     <message>
         <source>Keyframes:</source>
         <comment>KeyFrCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keyframes:</translation>
     </message>
     <message>
         <source>NTSC 23.976</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 23.976</translation>
     </message>
     <message>
         <source>NTSC 29.97</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 29.97</translation>
     </message>
     <message>
         <source>No. of Segments:</source>
         <comment>SegsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Segmente:</translation>
     </message>
     <message>
         <source>No:</source>
         <comment>TableNoCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nr.:</translation>
     </message>
     <message>
         <source>PAL</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>Segment</source>
         <comment>TableSegmentCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <source>Segment 1 second selection end</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment 1, Ende der zweiten Auswahl</translation>
     </message>
     <message>
         <source>Segment 1 second selection start</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment 1, Beginn der zweiten Auswahl</translation>
     </message>
     <message>
         <source>Segment 1 size (MB)</source>
         <comment>Size1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Größe von Segment 1 (MB)</translation>
     </message>
     <message>
         <source>Segment 2 first selection end</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment 2, Ende der ersten Auswahl</translation>
     </message>
     <message>
         <source>Segment 2 first selection start</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment 2, Beginn der ersten Auswahl</translation>
     </message>
     <message>
         <source>Segment 2 second selection end</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment 2, Ende der zweiten Auswahl</translation>
     </message>
     <message>
         <source>Segment 2 second selection start</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment 2, Beginn der zweiten Auswahl</translation>
     </message>
     <message>
         <source>Segment 2 size (MB)</source>
         <comment>Size2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Größe von Segment 2 (MB)</translation>
     </message>
     <message>
         <source>Segment 3 first selection end</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment 3, Ende der ersten Auswahl</translation>
     </message>
     <message>
         <source>Segment 3 first selection start</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment 3, Beginn der ersten Auswahl</translation>
     </message>
     <message>
         <source>Segment 3 size (MB)</source>
         <comment>Size3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Größe von Segment 3 (MB)</translation>
     </message>
     <message>
         <source>Segment No:</source>
         <comment>SegmentNoCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment-Nr.:</translation>
     </message>
     <message>
         <source>Select and DELETE indicated frame ranges:</source>
         <comment>DeleteRangesCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Frame-Bereiche auswählen und LÖSCHEN:</translation>
     </message>
     <message>
         <source>Selection End</source>
         <comment>FirstEndCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahlende</translation>
     </message>
     <message>
         <source>Selection End</source>
         <comment>SecondEndCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahlende</translation>
     </message>
     <message>
         <source>Selection Start</source>
         <comment>FirstStartCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahlbeginn</translation>
     </message>
     <message>
         <source>Selection Start</source>
         <comment>SecondStartCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahlbeginn</translation>
     </message>
     <message>
         <source>Size (MB):</source>
         <comment>SizeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Größe (MB):</translation>
     </message>
     <message>
         <source>System:</source>
         <comment>SystemCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>System:</translation>
     </message>
     <message>
         <source>Total Frames</source>
         <comment>Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frames gesamt</translation>
     </message>
     <message>
         <source>Total Frames:</source>
         <comment>FramesCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frames gesamt:</translation>
     </message>
     <message>
         <source>h</source>
         <comment>HoursUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
         <comment>MinutesUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
         <comment>SecondsUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>sec</source>
         <comment>KeyFsUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sek.</translation>
     </message>
 </context>
 <context>
     <name>AboutWin</name>
     <message>
         <source>About Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den Rechner</translation>
     </message>
     <message>
         <source>Brevolt</source>
         <comment>TitleImage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt</translation>
     </message>
     <message>
         <source>Brevolt is a collection of calculators for the various steps of most DVD-to-AVI/xVCD methods.</source>
         <comment>DescriptionNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt ist eine Sammlung von Rechnern für die einzelnen Schritte der meisten DVD-zu-AVI/xVCD-Methoden.</translation>
     </message>
     <message>
         <source>Check For Updates</source>
         <comment>WebUpdateBtn</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Connect to the Internet and:</source>
         <comment>UpdateCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Internet verbinden und:</translation>
     </message>
     <message>
         <source>E-Mail :</source>
         <comment>EmailCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>For help using this program refer to the readme.txt file.</source>
         <comment>HelpNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Bedienung des Programms finden Sie in der Datei readme.txt.</translation>
     </message>
     <message>
         <source>Free to use and to share.</source>
         <comment>LicenceNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Darf frei genutzt und weitergegeben werden.</translation>
     </message>
     <message>
         <source>Release 4 (v2.4)  for Windows 9x/Me/2000</source>
         <comment>ReleaseNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Release 4 (v2.4) für Windows 9x/Me/2000</translation>
     </message>
     <message>
         <source>URL :</source>
         <comment>WebsiteCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Video bitrate, space, audio, splitting and conversions</source>
         <comment>SubtitleImage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Videobitrate, Speicherplatz, Audio, Splitten und Umrechnen</translation>
     </message>
     <message>
         <source>brevolt@example.org</source>
         <comment>email</comment>
-        <translation type="unfinished"></translation>
+        <translation>brevolt@example.org</translation>
     </message>
     <message>
         <source>https://www.example.org/brevolt/</source>
         <comment>website</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.org/brevolt/</translation>
     </message>
 </context>
 <context>
@@ -300,71 +300,71 @@
     <message>
         <source>(frames)</source>
         <comment>FramesUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>(Frames)</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Don&apos;t Calculate Interleaving</source>
         <comment>InterlOpt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interleaving nicht berechnen</translation>
     </message>
     <message>
         <source>Interleave audio every:</source>
         <comment>InterleaveEveryCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Interleaving alle:</translation>
     </message>
     <message>
         <source>Interleave time (ms)</source>
         <comment>Itime</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interleaving-Zeit (ms)</translation>
     </message>
     <message>
         <source>Interleaving Settings</source>
         <comment>InterleavingFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interleaving-Einstellungen</translation>
     </message>
     <message>
         <source>NTSC 23.976 fps</source>
         <comment>InterlOpt</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 23.976 fps</translation>
     </message>
     <message>
         <source>NTSC 23.976 fps frames</source>
         <comment>Iframe2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frames bei NTSC 23.976 fps</translation>
     </message>
     <message>
         <source>NTSC 29.97 fps</source>
         <comment>InterlOpt</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 29.97 fps</translation>
     </message>
     <message>
         <source>NTSC 29.97 fps frames</source>
         <comment>Iframe3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frames bei NTSC 29.97 fps</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>OkButton</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>PAL 25 fps</source>
         <comment>InterlOpt</comment>
-        <translation type="unfinished"></translation>
+        <translation>PAL 25 fps</translation>
     </message>
     <message>
         <source>PAL 25 fps frames</source>
         <comment>Iframe1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frames bei PAL 25 fps</translation>
     </message>
     <message>
         <source>Time (ms)</source>
         <comment>InterlOpt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (ms)</translation>
     </message>
 </context>
 <context>
@@ -372,71 +372,71 @@
     <message>
         <source>128kbps (Good)</source>
         <comment>Qual</comment>
-        <translation type="unfinished"></translation>
+        <translation>128kbps (gut)</translation>
     </message>
     <message>
         <source>Advanced</source>
         <comment>AdvancedButton</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Brevolt : Audio Bitrate Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Audiobitrate-Rechner</translation>
     </message>
     <message>
         <source>Interleaving</source>
         <comment>Interl</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interleaving</translation>
     </message>
     <message>
         <source>Interleaving:</source>
         <comment>InterleavingCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interleaving:</translation>
     </message>
     <message>
         <source>Movie Length (min) :</source>
         <comment>MovieLengthCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filmlänge (min):</translation>
     </message>
     <message>
         <source>ON</source>
         <comment>Interl</comment>
-        <translation type="unfinished"></translation>
+        <translation>EIN</translation>
     </message>
     <message>
         <source>Resulting Bitrate :</source>
         <comment>ResultCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errechnete Bitrate:</translation>
     </message>
     <message>
         <source>Settings</source>
         <comment>AudioSettingsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Suggested Bitrate</source>
         <comment>Qual</comment>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlene Bitrate</translation>
     </message>
     <message>
         <source>Suggested Bitrate :</source>
         <comment>SuggestionCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlene Bitrate:</translation>
     </message>
     <message>
         <source>Target AVI Size (MB) :</source>
         <comment>TargetCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>AVI-Zielgröße (MB):</translation>
     </message>
     <message>
         <source>Video Only AVI Size (MB) :</source>
         <comment>SourceCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>AVI-Größe nur Video (MB):</translation>
     </message>
     <message>
         <source>kbps</source>
         <comment>ResultUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>kbps</translation>
     </message>
 </context>
 <context>
@@ -444,113 +444,113 @@
     <message>
         <source>Advanced</source>
         <comment>AdvancedButton</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Audio Bitrate (kbps) :</source>
         <comment>AudioCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Audiobitrate (kbps):</translation>
     </message>
     <message>
         <source>Basic Settings</source>
         <comment>BasicSettingsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grundeinstellungen</translation>
     </message>
     <message>
         <source>Brevolt : Video Bitrate Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Videobitrate-Rechner</translation>
     </message>
     <message>
         <source>CD Capacity (MB) :</source>
         <comment>CapacityCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>CD-Kapazität (MB):</translation>
     </message>
     <message>
         <source>Estimated Quality</source>
         <comment>Qual</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Qualität</translation>
     </message>
     <message>
         <source>Estimated Quality :</source>
         <comment>QualityCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Qualität:</translation>
     </message>
     <message>
         <source>Estimated Video Bitrate :</source>
         <comment>ResultCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Videobitrate:</translation>
     </message>
     <message>
         <source>Extra Settings</source>
         <comment>ExtraSettingsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Einstellungen</translation>
     </message>
     <message>
         <source>Extra space for other material (MB) :</source>
         <comment>ExtraCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Platz für weiteres Material (MB):</translation>
     </message>
     <message>
         <source>Hours</source>
         <comment>Time1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Hr:Min:Secs :</source>
         <comment>TimeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Std:Min:Sek:</translation>
     </message>
     <message>
         <source>Interleaving</source>
         <comment>Interl</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interleaving</translation>
     </message>
     <message>
         <source>Interleaving:</source>
         <comment>InterleavingCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interleaving:</translation>
     </message>
     <message>
         <source>Medium</source>
         <comment>Qual</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Minutes</source>
         <comment>Time2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Movie Length (Mins) :</source>
         <comment>MovieLengthCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filmlänge (min):</translation>
     </message>
     <message>
         <source>No.Of CD&apos;s :</source>
         <comment>CDsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl CDs:</translation>
     </message>
     <message>
         <source>ON</source>
         <comment>Interl</comment>
-        <translation type="unfinished"></translation>
+        <translation>EIN</translation>
     </message>
     <message>
         <source>Seconds</source>
         <comment>Time3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>kbps</source>
         <comment>ResultUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>kbps</translation>
     </message>
 </context>
 <context>
     <name>BrowserView</name>
     <message>
         <source>Open the update page in your browser: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie die Update-Seite in Ihrem Browser: %1</translation>
     </message>
 </context>
 <context>
@@ -558,21 +558,21 @@
     <message>
         <source>Are you sure?</source>
         <comment>QuestionNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Load Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgaben laden</translation>
     </message>
     <message>
         <source>No</source>
         <comment>NoButton</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes</source>
         <comment>YesButton</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
 </context>
 <context>
@@ -580,86 +580,86 @@
     <message>
         <source>Audio</source>
         <comment>AudioF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Bitrate (kbps)</source>
         <comment>Video</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate (kbps)</translation>
     </message>
     <message>
         <source>Brevolt : HD Space Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Speicherplatz-Rechner</translation>
     </message>
     <message>
         <source>Hard Disk Space Required (MB)</source>
         <comment>Result</comment>
-        <translation type="unfinished"></translation>
+        <translation>Benötigter Festplattenplatz (MB)</translation>
     </message>
     <message>
         <source>Hard Disk Space Required (MB) :</source>
         <comment>ResultCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Benötigter Festplattenplatz (MB):</translation>
     </message>
     <message>
         <source>Label3</source>
         <comment>Result</comment>
-        <translation type="unfinished"></translation>
+        <translation>Label3</translation>
     </message>
     <message>
         <source>Movie Length</source>
         <comment>MLength</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filmlänge</translation>
     </message>
     <message>
         <source>Movie Length</source>
         <comment>MLengthF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filmlänge</translation>
     </message>
     <message>
         <source>Other (kbps):</source>
         <comment>Audio</comment>
-        <translation type="unfinished"></translation>
+        <translation>Andere (kbps):</translation>
     </message>
     <message>
         <source>Other audio bitrate (kbps)</source>
         <comment>OtherAudioCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Andere Audiobitrate (kbps)</translation>
     </message>
     <message>
         <source>Size (MB)</source>
         <comment>Video</comment>
-        <translation type="unfinished"></translation>
+        <translation>Größe (MB)</translation>
     </message>
     <message>
         <source>Video</source>
         <comment>VideoF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Video bitrate (kbps)</source>
         <comment>Video1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Videobitrate (kbps)</translation>
     </message>
     <message>
         <source>Video size (MB)</source>
         <comment>Video2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Videogröße (MB)</translation>
     </message>
     <message>
         <source>WAV 44.1kHz</source>
         <comment>Audio</comment>
-        <translation type="unfinished"></translation>
+        <translation>WAV 44.1kHz</translation>
     </message>
     <message>
         <source>WAV 48kHz</source>
         <comment>Audio</comment>
-        <translation type="unfinished"></translation>
+        <translation>WAV 48kHz</translation>
     </message>
     <message>
         <source>min</source>
         <comment>MovieLengthUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -667,101 +667,101 @@
     <message>
         <source>AVI Splitting Calc</source>
         <comment>AVISplitC</comment>
-        <translation type="unfinished"></translation>
+        <translation>AVI-Split-Rechner</translation>
     </message>
     <message>
         <source>About...</source>
         <comment>About</comment>
-        <translation type="unfinished"></translation>
+        <translation>Über...</translation>
     </message>
     <message>
         <source>Audio Bitrate Calc</source>
         <comment>AudioBC</comment>
-        <translation type="unfinished"></translation>
+        <translation>Audiobitrate-Rechner</translation>
     </message>
     <message>
         <source>Brevolt</source>
         <comment>TitleImage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt</translation>
     </message>
     <message>
         <source>Brevolt (release 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt (Release 4)</translation>
     </message>
     <message>
         <source>Calculate the DivX ;-) Low-Motion bitrate based on movie length and target size.</source>
         <comment>VideoBCLabel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet die Bitrate für DivX ;-) Low-Motion aus Filmlänge und Zielgröße.</translation>
     </message>
     <message>
         <source>Calculate the optimal MP3/WMA bitrate after encoding the video.</source>
         <comment>AudioBCLabel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet nach dem Encoding des Videos die optimale MP3/WMA-Bitrate.</translation>
     </message>
     <message>
         <source>Calculate the space for the AVI and WAV or AC3 files produced by DVD2Mpeg or Flask.</source>
         <comment>HDCLabel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet den Platz für die AVI- und WAV- oder AC3-Dateien von DVD2Mpeg oder Flask.</translation>
     </message>
     <message>
         <source>Calculate which frames to delete for spliting the AVI to 2 or 3 parts.</source>
         <comment>AVISplitCLabel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet, welche Frames zu löschen sind, um die AVI in 2 oder 3 Teile zu splitten.</translation>
     </message>
     <message>
         <source>Calculators</source>
         <comment>Calculators</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rechner</translation>
     </message>
     <message>
         <source>Extra</source>
         <comment>ExtraFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>HD Space Calc</source>
         <comment>HDC</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speicherplatz-Rechner</translation>
     </message>
     <message>
         <source>Load Defaults</source>
         <comment>Defaults</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorgaben laden</translation>
     </message>
     <message>
         <source>Quick Converter</source>
         <comment>QuickCon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schnellumrechner</translation>
     </message>
     <message>
         <source>Quindel&apos;s Website</source>
         <comment>Webs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quindels Website</translation>
     </message>
     <message>
         <source>Save Settings</source>
         <comment>SaveSettings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen sichern</translation>
     </message>
     <message>
         <source>Save Settings On Exit</source>
         <comment>SaveOnExit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Beenden sichern</translation>
     </message>
     <message>
         <source>Video Bitrate Calc</source>
         <comment>VideoBC</comment>
-        <translation type="unfinished"></translation>
+        <translation>Videobitrate-Rechner</translation>
     </message>
     <message>
         <source>Video bitrate, space, audio, splitting and conversions</source>
         <comment>SubtitleImage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Videobitrate, Speicherplatz, Audio, Splitten und Umrechnen</translation>
     </message>
     <message>
         <source>Windows Calculator</source>
         <comment>WinCalc</comment>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Rechner</translation>
     </message>
 </context>
 <context>
@@ -769,111 +769,111 @@
     <message>
         <source>B</source>
         <comment>B</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>B</source>
         <comment>BUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Brevolt : Quick Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Schnellumrechner</translation>
     </message>
     <message>
         <source>Bytes / KB&apos;s / MB&apos;s / GB&apos;s</source>
         <comment>SizeFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bytes / KB / MB / GB</translation>
     </message>
     <message>
         <source>Frames</source>
         <comment>Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frames</translation>
     </message>
     <message>
         <source>Frames</source>
         <comment>FramesUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frames</translation>
     </message>
     <message>
         <source>GB</source>
         <comment>GB</comment>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>GB</source>
         <comment>GBUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>Hours</source>
         <comment>Time1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Hr:Min:Sec</source>
         <comment>TimeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Std:Min:Sek</translation>
     </message>
     <message>
         <source>KB</source>
         <comment>KB</comment>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>KB</source>
         <comment>KBUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>Length (min)</source>
         <comment>Min</comment>
-        <translation type="unfinished"></translation>
+        <translation>Länge (min)</translation>
     </message>
     <message>
         <source>MB</source>
         <comment>MB</comment>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>MB</source>
         <comment>MBUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Minutes</source>
         <comment>Time2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>NTSC 23.976</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 23.976</translation>
     </message>
     <message>
         <source>NTSC 29.97</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 29.97</translation>
     </message>
     <message>
         <source>PAL</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>Seconds</source>
         <comment>Time3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Time / Frames</source>
         <comment>TimeFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeit / Frames</translation>
     </message>
     <message>
         <source>min</source>
         <comment>MinUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -881,41 +881,41 @@
     <message>
         <source>Brevolt</source>
         <comment>SplashImage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt</translation>
     </message>
 </context>
 <context>
     <name>WebUpdate</name>
     <message>
         <source>Brevolt : Web Update Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Web-Update</translation>
     </message>
     <message>
         <source>Connect to Quindel&apos;s Website and check for program updates.</source>
         <comment>DescriptionNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mit Quindels Website verbinden und nach Programm-Updates suchen.</translation>
     </message>
     <message>
         <source>Internet connection required</source>
         <comment>ConnectionNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Internetverbindung erforderlich</translation>
     </message>
     <message>
         <source>Update Panel :</source>
         <comment>HeadingNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Web-Update:</translation>
     </message>
     <message>
         <source>Update page</source>
         <comment>WebBrowser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Update-Seite</translation>
     </message>
 </context>
 <context>
     <name>WorkingHtml</name>
     <message>
         <source>of the %1 %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>von den %1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -926,14 +926,14 @@
     </message>
     <message>
         <source>Shown as nothing. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts angezeigt. %1</translation>
     </message>
 </context>
 <context>
     <name>WorkingTip</name>
     <message>
         <source>Copy Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg kopieren</translation>
     </message>
 </context>
 </TS>
