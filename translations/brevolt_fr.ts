@@ -6,293 +6,293 @@
     <message>
         <source>*For DivX without  scene detection*</source>
         <comment>KeyframeNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>*Pour DivX sans détection de scène*</translation>
     </message>
     <message>
         <source>AVI Size (MB)</source>
         <comment>AVIsize</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l&apos;AVI (MB)</translation>
     </message>
     <message>
         <source>AVI Size (MB):</source>
         <comment>AVIsizeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille AVI (MB) :</translation>
     </message>
     <message>
         <source>Brevolt : AVI Splitting Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Découpage AVI</translation>
     </message>
     <message>
         <source>DVD/Codec Settings</source>
         <comment>CodecSettingsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres DVD/codec</translation>
     </message>
     <message>
         <source>Duration hours</source>
         <comment>Time1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée, heures</translation>
     </message>
     <message>
         <source>Duration minutes</source>
         <comment>Time2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée, minutes</translation>
     </message>
     <message>
         <source>Duration seconds</source>
         <comment>Time3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée, secondes</translation>
     </message>
     <message>
         <source>Duration:</source>
         <comment>DurationCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source>General Settings</source>
         <comment>GeneralSettingsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres généraux</translation>
     </message>
     <message>
         <source>Keyframe every (sec)</source>
         <comment>KeyFs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle entre images clés (s)</translation>
     </message>
     <message>
         <source>Keyframe every:</source>
         <comment>KeyFsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Image clé toutes les :</translation>
     </message>
     <message>
         <source>Keyframes</source>
         <comment>KeyFr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;images clés</translation>
     </message>
     <message>
         <source>Keyframes:</source>
         <comment>KeyFrCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Images clés :</translation>
     </message>
     <message>
         <source>NTSC 23.976</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 23.976</translation>
     </message>
     <message>
         <source>NTSC 29.97</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 29.97</translation>
     </message>
     <message>
         <source>No. of Segments:</source>
         <comment>SegsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nb de segments :</translation>
     </message>
     <message>
         <source>No:</source>
         <comment>TableNoCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>N° :</translation>
     </message>
     <message>
         <source>PAL</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>Segment</source>
         <comment>TableSegmentCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <source>Segment 1 second selection end</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment 1, fin de la deuxième sélection</translation>
     </message>
     <message>
         <source>Segment 1 second selection start</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment 1, début de la deuxième sélection</translation>
     </message>
     <message>
         <source>Segment 1 size (MB)</source>
         <comment>Size1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille du segment 1 (MB)</translation>
     </message>
     <message>
         <source>Segment 2 first selection end</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment 2, fin de la première sélection</translation>
     </message>
     <message>
         <source>Segment 2 first selection start</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment 2, début de la première sélection</translation>
     </message>
     <message>
         <source>Segment 2 second selection end</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment 2, fin de la deuxième sélection</translation>
     </message>
     <message>
         <source>Segment 2 second selection start</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment 2, début de la deuxième sélection</translation>
     </message>
     <message>
         <source>Segment 2 size (MB)</source>
         <comment>Size2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille du segment 2 (MB)</translation>
     </message>
     <message>
         <source>Segment 3 first selection end</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment 3, fin de la première sélection</translation>
     </message>
     <message>
         <source>Segment 3 first selection start</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segment 3, début de la première sélection</translation>
     </message>
     <message>
         <source>Segment 3 size (MB)</source>
         <comment>Size3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille du segment 3 (MB)</translation>
     </message>
     <message>
         <source>Segment No:</source>
         <comment>SegmentNoCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>N° de segment :</translation>
     </message>
     <message>
         <source>Select and DELETE indicated frame ranges:</source>
         <comment>DeleteRangesCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez et SUPPRIMEZ ces plages d&apos;images :</translation>
     </message>
     <message>
         <source>Selection End</source>
         <comment>FirstEndCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fin sélection</translation>
     </message>
     <message>
         <source>Selection End</source>
         <comment>SecondEndCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fin sélection</translation>
     </message>
     <message>
         <source>Selection Start</source>
         <comment>FirstStartCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Début sélection</translation>
     </message>
     <message>
         <source>Selection Start</source>
         <comment>SecondStartCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Début sélection</translation>
     </message>
     <message>
         <source>Size (MB):</source>
         <comment>SizeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille (MB) :</translation>
     </message>
     <message>
         <source>System:</source>
         <comment>SystemCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Système :</translation>
     </message>
     <message>
         <source>Total Frames</source>
         <comment>Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total d&apos;images</translation>
     </message>
     <message>
         <source>Total Frames:</source>
         <comment>FramesCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nb total d&apos;images :</translation>
     </message>
     <message>
         <source>h</source>
         <comment>HoursUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
         <comment>MinutesUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>s</source>
         <comment>SecondsUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>sec</source>
         <comment>KeyFsUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
     <name>AboutWin</name>
     <message>
         <source>About Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Brevolt</source>
         <comment>TitleImage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt</translation>
     </message>
     <message>
         <source>Brevolt is a collection of calculators for the various steps of most DVD-to-AVI/xVCD methods.</source>
         <comment>DescriptionNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt regroupe des calculateurs pour les étapes de la plupart des méthodes DVD vers AVI/xVCD.</translation>
     </message>
     <message>
         <source>Check For Updates</source>
         <comment>WebUpdateBtn</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les mises à jour</translation>
     </message>
     <message>
         <source>Connect to the Internet and:</source>
         <comment>UpdateCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous à Internet et :</translation>
     </message>
     <message>
         <source>E-Mail :</source>
         <comment>EmailCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail :</translation>
     </message>
     <message>
         <source>For help using this program refer to the readme.txt file.</source>
         <comment>HelpNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pour l&apos;aide sur ce programme, consultez le fichier readme.txt.</translation>
     </message>
     <message>
         <source>Free to use and to share.</source>
         <comment>LicenceNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation et diffusion libres.</translation>
     </message>
     <message>
         <source>Release 4 (v2.4)  for Windows 9x/Me/2000</source>
         <comment>ReleaseNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version 4 (v2.4) pour Windows 9x/Me/2000</translation>
     </message>
     <message>
         <source>URL :</source>
         <comment>WebsiteCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>URL :</translation>
     </message>
     <message>
         <source>Video bitrate, space, audio, splitting and conversions</source>
         <comment>SubtitleImage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate vidéo, espace, audio, découpage et conversions</translation>
     </message>
     <message>
         <source>brevolt@example.org</source>
         <comment>email</comment>
-        <translation type="unfinished"></translation>
+        <translation>brevolt@example.org</translation>
     </message>
     <message>
         <source>https://www.example.org/brevolt/</source>
         <comment>website</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.org/brevolt/</translation>
     </message>
 </context>
 <context>
@@ -300,71 +300,71 @@
     <message>
         <source>(frames)</source>
         <comment>FramesUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>(images)</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Options avancées</translation>
     </message>
     <message>
         <source>Don&apos;t Calculate Interleaving</source>
         <comment>InterlOpt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas calculer l&apos;entrelacement</translation>
     </message>
     <message>
         <source>Interleave audio every:</source>
         <comment>InterleaveEveryCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrelacer l&apos;audio toutes les :</translation>
     </message>
     <message>
         <source>Interleave time (ms)</source>
         <comment>Itime</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d&apos;entrelacement (ms)</translation>
     </message>
     <message>
         <source>Interleaving Settings</source>
         <comment>InterleavingFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d&apos;entrelacement</translation>
     </message>
     <message>
         <source>NTSC 23.976 fps</source>
         <comment>InterlOpt</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 23.976 fps</translation>
     </message>
     <message>
         <source>NTSC 23.976 fps frames</source>
         <comment>Iframe2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Images NTSC 23.976 fps</translation>
     </message>
     <message>
         <source>NTSC 29.97 fps</source>
         <comment>InterlOpt</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 29.97 fps</translation>
     </message>
     <message>
         <source>NTSC 29.97 fps frames</source>
         <comment>Iframe3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Images NTSC 29.97 fps</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>OkButton</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>PAL 25 fps</source>
         <comment>InterlOpt</comment>
-        <translation type="unfinished"></translation>
+        <translation>PAL 25 fps</translation>
     </message>
     <message>
         <source>PAL 25 fps frames</source>
         <comment>Iframe1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Images PAL 25 fps</translation>
     </message>
     <message>
         <source>Time (ms)</source>
         <comment>InterlOpt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée (ms)</translation>
     </message>
 </context>
 <context>
@@ -372,71 +372,71 @@
     <message>
         <source>128kbps (Good)</source>
         <comment>Qual</comment>
-        <translation type="unfinished"></translation>
+        <translation>128kbps (Bon)</translation>
     </message>
     <message>
         <source>Advanced</source>
         <comment>AdvancedButton</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Brevolt : Audio Bitrate Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Bitrate audio</translation>
     </message>
     <message>
         <source>Interleaving</source>
         <comment>Interl</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrelacement</translation>
     </message>
     <message>
         <source>Interleaving:</source>
         <comment>InterleavingCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrelacement :</translation>
     </message>
     <message>
         <source>Movie Length (min) :</source>
         <comment>MovieLengthCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée du film (min) :</translation>
     </message>
     <message>
         <source>ON</source>
         <comment>Interl</comment>
-        <translation type="unfinished"></translation>
+        <translation>ACTIF</translation>
     </message>
     <message>
         <source>Resulting Bitrate :</source>
         <comment>ResultCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate obtenu :</translation>
     </message>
     <message>
         <source>Settings</source>
         <comment>AudioSettingsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Suggested Bitrate</source>
         <comment>Qual</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate suggéré</translation>
     </message>
     <message>
         <source>Suggested Bitrate :</source>
         <comment>SuggestionCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate suggéré :</translation>
     </message>
     <message>
         <source>Target AVI Size (MB) :</source>
         <comment>TargetCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille AVI cible (MB) :</translation>
     </message>
     <message>
         <source>Video Only AVI Size (MB) :</source>
         <comment>SourceCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille AVI vidéo seule (MB) :</translation>
     </message>
     <message>
         <source>kbps</source>
         <comment>ResultUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>kbps</translation>
     </message>
 </context>
 <context>
@@ -444,113 +444,113 @@
     <message>
         <source>Advanced</source>
         <comment>AdvancedButton</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Audio Bitrate (kbps) :</source>
         <comment>AudioCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate audio (kbps) :</translation>
     </message>
     <message>
         <source>Basic Settings</source>
         <comment>BasicSettingsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de base</translation>
     </message>
     <message>
         <source>Brevolt : Video Bitrate Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Bitrate vidéo</translation>
     </message>
     <message>
         <source>CD Capacity (MB) :</source>
         <comment>CapacityCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Capacité du CD (MB) :</translation>
     </message>
     <message>
         <source>Estimated Quality</source>
         <comment>Qual</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qualité estimée</translation>
     </message>
     <message>
         <source>Estimated Quality :</source>
         <comment>QualityCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qualité estimée :</translation>
     </message>
     <message>
         <source>Estimated Video Bitrate :</source>
         <comment>ResultCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate vidéo estimé :</translation>
     </message>
     <message>
         <source>Extra Settings</source>
         <comment>ExtraSettingsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autres paramètres</translation>
     </message>
     <message>
         <source>Extra space for other material (MB) :</source>
         <comment>ExtraCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Espace pour d&apos;autres contenus (MB) :</translation>
     </message>
     <message>
         <source>Hours</source>
         <comment>Time1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heures</translation>
     </message>
     <message>
         <source>Hr:Min:Secs :</source>
         <comment>TimeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:min:s :</translation>
     </message>
     <message>
         <source>Interleaving</source>
         <comment>Interl</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrelacement</translation>
     </message>
     <message>
         <source>Interleaving:</source>
         <comment>InterleavingCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrelacement :</translation>
     </message>
     <message>
         <source>Medium</source>
         <comment>Qual</comment>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Minutes</source>
         <comment>Time2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Movie Length (Mins) :</source>
         <comment>MovieLengthCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée du film (min) :</translation>
     </message>
     <message>
         <source>No.Of CD&apos;s :</source>
         <comment>CDsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de CD :</translation>
     </message>
     <message>
         <source>ON</source>
         <comment>Interl</comment>
-        <translation type="unfinished"></translation>
+        <translation>ACTIF</translation>
     </message>
     <message>
         <source>Seconds</source>
         <comment>Time3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <source>kbps</source>
         <comment>ResultUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>kbps</translation>
     </message>
 </context>
 <context>
     <name>BrowserView</name>
     <message>
         <source>Open the update page in your browser: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez la page des mises à jour dans votre navigateur : %1</translation>
     </message>
 </context>
 <context>
@@ -558,21 +558,21 @@
     <message>
         <source>Are you sure?</source>
         <comment>QuestionNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>Load Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger les paramètres par défaut</translation>
     </message>
     <message>
         <source>No</source>
         <comment>NoButton</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Yes</source>
         <comment>YesButton</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
 </context>
 <context>
@@ -580,86 +580,86 @@
     <message>
         <source>Audio</source>
         <comment>AudioF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Bitrate (kbps)</source>
         <comment>Video</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate (kbps)</translation>
     </message>
     <message>
         <source>Brevolt : HD Space Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Espace disque</translation>
     </message>
     <message>
         <source>Hard Disk Space Required (MB)</source>
         <comment>Result</comment>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque nécessaire (MB)</translation>
     </message>
     <message>
         <source>Hard Disk Space Required (MB) :</source>
         <comment>ResultCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque nécessaire (MB) :</translation>
     </message>
     <message>
         <source>Label3</source>
         <comment>Result</comment>
-        <translation type="unfinished"></translation>
+        <translation>Label3</translation>
     </message>
     <message>
         <source>Movie Length</source>
         <comment>MLength</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée du film</translation>
     </message>
     <message>
         <source>Movie Length</source>
         <comment>MLengthF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée du film</translation>
     </message>
     <message>
         <source>Other (kbps):</source>
         <comment>Audio</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autre (kbps) :</translation>
     </message>
     <message>
         <source>Other audio bitrate (kbps)</source>
         <comment>OtherAudioCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autre bitrate audio (kbps)</translation>
     </message>
     <message>
         <source>Size (MB)</source>
         <comment>Video</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille (MB)</translation>
     </message>
     <message>
         <source>Video</source>
         <comment>VideoF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Video bitrate (kbps)</source>
         <comment>Video1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate vidéo (kbps)</translation>
     </message>
     <message>
         <source>Video size (MB)</source>
         <comment>Video2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille vidéo (MB)</translation>
     </message>
     <message>
         <source>WAV 44.1kHz</source>
         <comment>Audio</comment>
-        <translation type="unfinished"></translation>
+        <translation>WAV 44.1kHz</translation>
     </message>
     <message>
         <source>WAV 48kHz</source>
         <comment>Audio</comment>
-        <translation type="unfinished"></translation>
+        <translation>WAV 48kHz</translation>
     </message>
     <message>
         <source>min</source>
         <comment>MovieLengthUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -667,101 +667,101 @@
     <message>
         <source>AVI Splitting Calc</source>
         <comment>AVISplitC</comment>
-        <translation type="unfinished"></translation>
+        <translation>Découpage AVI</translation>
     </message>
     <message>
         <source>About...</source>
         <comment>About</comment>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <source>Audio Bitrate Calc</source>
         <comment>AudioBC</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate audio</translation>
     </message>
     <message>
         <source>Brevolt</source>
         <comment>TitleImage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt</translation>
     </message>
     <message>
         <source>Brevolt (release 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt (version 4)</translation>
     </message>
     <message>
         <source>Calculate the DivX ;-) Low-Motion bitrate based on movie length and target size.</source>
         <comment>VideoBCLabel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calcule le bitrate DivX ;-) Low-Motion selon la durée du film et la taille visée.</translation>
     </message>
     <message>
         <source>Calculate the optimal MP3/WMA bitrate after encoding the video.</source>
         <comment>AudioBCLabel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calcule le bitrate MP3/WMA optimal une fois la vidéo encodée.</translation>
     </message>
     <message>
         <source>Calculate the space for the AVI and WAV or AC3 files produced by DVD2Mpeg or Flask.</source>
         <comment>HDCLabel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calcule l&apos;espace des fichiers AVI et WAV ou AC3 produits par DVD2Mpeg ou Flask.</translation>
     </message>
     <message>
         <source>Calculate which frames to delete for spliting the AVI to 2 or 3 parts.</source>
         <comment>AVISplitCLabel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calcule les images à supprimer pour découper l&apos;AVI en 2 ou 3 parties.</translation>
     </message>
     <message>
         <source>Calculators</source>
         <comment>Calculators</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calculateurs</translation>
     </message>
     <message>
         <source>Extra</source>
         <comment>ExtraFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <source>HD Space Calc</source>
         <comment>HDC</comment>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque</translation>
     </message>
     <message>
         <source>Load Defaults</source>
         <comment>Defaults</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>Quick Converter</source>
         <comment>QuickCon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conversion rapide</translation>
     </message>
     <message>
         <source>Quindel&apos;s Website</source>
         <comment>Webs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Site de Quindel</translation>
     </message>
     <message>
         <source>Save Settings</source>
         <comment>SaveSettings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres</translation>
     </message>
     <message>
         <source>Save Settings On Exit</source>
         <comment>SaveOnExit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en quittant</translation>
     </message>
     <message>
         <source>Video Bitrate Calc</source>
         <comment>VideoBC</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate vidéo</translation>
     </message>
     <message>
         <source>Video bitrate, space, audio, splitting and conversions</source>
         <comment>SubtitleImage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate vidéo, espace, audio, découpage et conversions</translation>
     </message>
     <message>
         <source>Windows Calculator</source>
         <comment>WinCalc</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calculatrice Windows</translation>
     </message>
 </context>
 <context>
@@ -769,111 +769,111 @@
     <message>
         <source>B</source>
         <comment>B</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>B</source>
         <comment>BUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Brevolt : Quick Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Conversion rapide</translation>
     </message>
     <message>
         <source>Bytes / KB&apos;s / MB&apos;s / GB&apos;s</source>
         <comment>SizeFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Octets / KB / MB / GB</translation>
     </message>
     <message>
         <source>Frames</source>
         <comment>Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Frames</source>
         <comment>FramesUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>GB</source>
         <comment>GB</comment>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>GB</source>
         <comment>GBUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>Hours</source>
         <comment>Time1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heures</translation>
     </message>
     <message>
         <source>Hr:Min:Sec</source>
         <comment>TimeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:min:s</translation>
     </message>
     <message>
         <source>KB</source>
         <comment>KB</comment>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>KB</source>
         <comment>KBUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>Length (min)</source>
         <comment>Min</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée (min)</translation>
     </message>
     <message>
         <source>MB</source>
         <comment>MB</comment>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>MB</source>
         <comment>MBUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Minutes</source>
         <comment>Time2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>NTSC 23.976</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 23.976</translation>
     </message>
     <message>
         <source>NTSC 29.97</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 29.97</translation>
     </message>
     <message>
         <source>PAL</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>Seconds</source>
         <comment>Time3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <source>Time / Frames</source>
         <comment>TimeFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée / Images</translation>
     </message>
     <message>
         <source>min</source>
         <comment>MinUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -881,59 +881,59 @@
     <message>
         <source>Brevolt</source>
         <comment>SplashImage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt</translation>
     </message>
 </context>
 <context>
     <name>WebUpdate</name>
     <message>
         <source>Brevolt : Web Update Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Mise à jour en ligne</translation>
     </message>
     <message>
         <source>Connect to Quindel&apos;s Website and check for program updates.</source>
         <comment>DescriptionNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au site de Quindel pour rechercher les mises à jour du programme.</translation>
     </message>
     <message>
         <source>Internet connection required</source>
         <comment>ConnectionNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion Internet requise</translation>
     </message>
     <message>
         <source>Update Panel :</source>
         <comment>HeadingNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Panneau de mise à jour :</translation>
     </message>
     <message>
         <source>Update page</source>
         <comment>WebBrowser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Page des mises à jour</translation>
     </message>
 </context>
 <context>
     <name>WorkingHtml</name>
     <message>
         <source>of the %1 %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>sur les %1 %2 de %3</translation>
     </message>
 </context>
 <context>
     <name>WorkingSheet</name>
     <message>
         <source>Shown as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiché : %1</translation>
     </message>
     <message>
         <source>Shown as nothing. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est affiché. %1</translation>
     </message>
 </context>
 <context>
     <name>WorkingTip</name>
     <message>
         <source>Copy Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le détail du calcul</translation>
     </message>
 </context>
 </TS>
