@@ -6,293 +6,293 @@
     <message>
         <source>*For DivX without  scene detection*</source>
         <comment>KeyframeNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>*Para DivX sin detección de escenas*</translation>
     </message>
     <message>
         <source>AVI Size (MB)</source>
         <comment>AVIsize</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del AVI (MB)</translation>
     </message>
     <message>
         <source>AVI Size (MB):</source>
         <comment>AVIsizeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño AVI (MB):</translation>
     </message>
     <message>
         <source>Brevolt : AVI Splitting Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Calculadora de corte de AVI</translation>
     </message>
     <message>
         <source>DVD/Codec Settings</source>
         <comment>CodecSettingsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de DVD/códec</translation>
     </message>
     <message>
         <source>Duration hours</source>
         <comment>Time1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Horas de duración</translation>
     </message>
     <message>
         <source>Duration minutes</source>
         <comment>Time2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Minutos de duración</translation>
     </message>
     <message>
         <source>Duration seconds</source>
         <comment>Time3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segundos de duración</translation>
     </message>
     <message>
         <source>Duration:</source>
         <comment>DurationCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duración:</translation>
     </message>
     <message>
         <source>General Settings</source>
         <comment>GeneralSettingsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes generales</translation>
     </message>
     <message>
         <source>Keyframe every (sec)</source>
         <comment>KeyFs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keyframe cada (segundos)</translation>
     </message>
     <message>
         <source>Keyframe every:</source>
         <comment>KeyFsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keyframe cada:</translation>
     </message>
     <message>
         <source>Keyframes</source>
         <comment>KeyFr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keyframes</translation>
     </message>
     <message>
         <source>Keyframes:</source>
         <comment>KeyFrCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keyframes:</translation>
     </message>
     <message>
         <source>NTSC 23.976</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 23.976</translation>
     </message>
     <message>
         <source>NTSC 29.97</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 29.97</translation>
     </message>
     <message>
         <source>No. of Segments:</source>
         <comment>SegsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>N.º de segmentos:</translation>
     </message>
     <message>
         <source>No:</source>
         <comment>TableNoCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>N.º:</translation>
     </message>
     <message>
         <source>PAL</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>Segment</source>
         <comment>TableSegmentCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segmento</translation>
     </message>
     <message>
         <source>Segment 1 second selection end</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 1, fin de la segunda selección</translation>
     </message>
     <message>
         <source>Segment 1 second selection start</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 1, inicio de la segunda selección</translation>
     </message>
     <message>
         <source>Segment 1 size (MB)</source>
         <comment>Size1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del segmento 1 (MB)</translation>
     </message>
     <message>
         <source>Segment 2 first selection end</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 2, fin de la primera selección</translation>
     </message>
     <message>
         <source>Segment 2 first selection start</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 2, inicio de la primera selección</translation>
     </message>
     <message>
         <source>Segment 2 second selection end</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 2, fin de la segunda selección</translation>
     </message>
     <message>
         <source>Segment 2 second selection start</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 2, inicio de la segunda selección</translation>
     </message>
     <message>
         <source>Segment 2 size (MB)</source>
         <comment>Size2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del segmento 2 (MB)</translation>
     </message>
     <message>
         <source>Segment 3 first selection end</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 3, fin de la primera selección</translation>
     </message>
     <message>
         <source>Segment 3 first selection start</source>
         <comment>SetF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segmento 3, inicio de la primera selección</translation>
     </message>
     <message>
         <source>Segment 3 size (MB)</source>
         <comment>Size3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del segmento 3 (MB)</translation>
     </message>
     <message>
         <source>Segment No:</source>
         <comment>SegmentNoCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segmento n.º:</translation>
     </message>
     <message>
         <source>Select and DELETE indicated frame ranges:</source>
         <comment>DeleteRangesCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione y BORRE estos rangos de frames:</translation>
     </message>
     <message>
         <source>Selection End</source>
         <comment>FirstEndCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fin selección</translation>
     </message>
     <message>
         <source>Selection End</source>
         <comment>SecondEndCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fin selección</translation>
     </message>
     <message>
         <source>Selection Start</source>
         <comment>FirstStartCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicio selección</translation>
     </message>
     <message>
         <source>Selection Start</source>
         <comment>SecondStartCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicio selección</translation>
     </message>
     <message>
         <source>Size (MB):</source>
         <comment>SizeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño (MB):</translation>
     </message>
     <message>
         <source>System:</source>
         <comment>SystemCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sistema:</translation>
     </message>
     <message>
         <source>Total Frames</source>
         <comment>Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frames totales</translation>
     </message>
     <message>
         <source>Total Frames:</source>
         <comment>FramesCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frames totales:</translation>
     </message>
     <message>
         <source>h</source>
         <comment>HoursUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
         <comment>MinutesUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
         <comment>SecondsUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>sec</source>
         <comment>KeyFsUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
     <name>AboutWin</name>
     <message>
         <source>About Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de la calculadora</translation>
     </message>
     <message>
         <source>Brevolt</source>
         <comment>TitleImage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt</translation>
     </message>
     <message>
         <source>Brevolt is a collection of calculators for the various steps of most DVD-to-AVI/xVCD methods.</source>
         <comment>DescriptionNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt es un conjunto de calculadoras para los distintos pasos de la mayoría de métodos de DVD a AVI/xVCD.</translation>
     </message>
     <message>
         <source>Check For Updates</source>
         <comment>WebUpdateBtn</comment>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Connect to the Internet and:</source>
         <comment>UpdateCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conéctese a Internet y:</translation>
     </message>
     <message>
         <source>E-Mail :</source>
         <comment>EmailCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correo:</translation>
     </message>
     <message>
         <source>For help using this program refer to the readme.txt file.</source>
         <comment>HelpNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Para obtener ayuda, consulte el archivo readme.txt.</translation>
     </message>
     <message>
         <source>Free to use and to share.</source>
         <comment>LicenceNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Libre para usar y compartir.</translation>
     </message>
     <message>
         <source>Release 4 (v2.4)  for Windows 9x/Me/2000</source>
         <comment>ReleaseNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versión 4 (v2.4)  para Windows 9x/Me/2000</translation>
     </message>
     <message>
         <source>URL :</source>
         <comment>WebsiteCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Video bitrate, space, audio, splitting and conversions</source>
         <comment>SubtitleImage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de vídeo, espacio, audio, corte y conversiones</translation>
     </message>
     <message>
         <source>brevolt@example.org</source>
         <comment>email</comment>
-        <translation type="unfinished"></translation>
+        <translation>brevolt@example.org</translation>
     </message>
     <message>
         <source>https://www.example.org/brevolt/</source>
         <comment>website</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.org/brevolt/</translation>
     </message>
 </context>
 <context>
@@ -300,71 +300,71 @@
     <message>
         <source>(frames)</source>
         <comment>FramesUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>(frames)</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Don&apos;t Calculate Interleaving</source>
         <comment>InterlOpt</comment>
-        <translation type="unfinished"></translation>
+        <translation>No calcular el interleaving</translation>
     </message>
     <message>
         <source>Interleave audio every:</source>
         <comment>InterleaveEveryCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interleaving de audio cada:</translation>
     </message>
     <message>
         <source>Interleave time (ms)</source>
         <comment>Itime</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de interleaving (ms)</translation>
     </message>
     <message>
         <source>Interleaving Settings</source>
         <comment>InterleavingFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de interleaving</translation>
     </message>
     <message>
         <source>NTSC 23.976 fps</source>
         <comment>InterlOpt</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 23.976 fps</translation>
     </message>
     <message>
         <source>NTSC 23.976 fps frames</source>
         <comment>Iframe2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frames a NTSC 23.976 fps</translation>
     </message>
     <message>
         <source>NTSC 29.97 fps</source>
         <comment>InterlOpt</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 29.97 fps</translation>
     </message>
     <message>
         <source>NTSC 29.97 fps frames</source>
         <comment>Iframe3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frames a NTSC 29.97 fps</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>OkButton</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>PAL 25 fps</source>
         <comment>InterlOpt</comment>
-        <translation type="unfinished"></translation>
+        <translation>PAL 25 fps</translation>
     </message>
     <message>
         <source>PAL 25 fps frames</source>
         <comment>Iframe1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frames a PAL 25 fps</translation>
     </message>
     <message>
         <source>Time (ms)</source>
         <comment>InterlOpt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo (ms)</translation>
     </message>
 </context>
 <context>
@@ -372,71 +372,71 @@
     <message>
         <source>128kbps (Good)</source>
         <comment>Qual</comment>
-        <translation type="unfinished"></translation>
+        <translation>128kbps (Buena)</translation>
     </message>
     <message>
         <source>Advanced</source>
         <comment>AdvancedButton</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Brevolt : Audio Bitrate Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Calculadora de bitrate de audio</translation>
     </message>
     <message>
         <source>Interleaving</source>
         <comment>Interl</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interleaving</translation>
     </message>
     <message>
         <source>Interleaving:</source>
         <comment>InterleavingCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interleaving:</translation>
     </message>
     <message>
         <source>Movie Length (min) :</source>
         <comment>MovieLengthCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duración (min):</translation>
     </message>
     <message>
         <source>ON</source>
         <comment>Interl</comment>
-        <translation type="unfinished"></translation>
+        <translation>SÍ</translation>
     </message>
     <message>
         <source>Resulting Bitrate :</source>
         <comment>ResultCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate resultante:</translation>
     </message>
     <message>
         <source>Settings</source>
         <comment>AudioSettingsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Suggested Bitrate</source>
         <comment>Qual</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate sugerido</translation>
     </message>
     <message>
         <source>Suggested Bitrate :</source>
         <comment>SuggestionCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate sugerido:</translation>
     </message>
     <message>
         <source>Target AVI Size (MB) :</source>
         <comment>TargetCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño AVI final (MB):</translation>
     </message>
     <message>
         <source>Video Only AVI Size (MB) :</source>
         <comment>SourceCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño AVI solo vídeo (MB):</translation>
     </message>
     <message>
         <source>kbps</source>
         <comment>ResultUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>kbps</translation>
     </message>
 </context>
 <context>
@@ -444,113 +444,113 @@
     <message>
         <source>Advanced</source>
         <comment>AdvancedButton</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Audio Bitrate (kbps) :</source>
         <comment>AudioCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de audio (kbps):</translation>
     </message>
     <message>
         <source>Basic Settings</source>
         <comment>BasicSettingsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes básicos</translation>
     </message>
     <message>
         <source>Brevolt : Video Bitrate Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Calculadora de bitrate de vídeo</translation>
     </message>
     <message>
         <source>CD Capacity (MB) :</source>
         <comment>CapacityCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Capacidad del CD (MB):</translation>
     </message>
     <message>
         <source>Estimated Quality</source>
         <comment>Qual</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calidad estimada</translation>
     </message>
     <message>
         <source>Estimated Quality :</source>
         <comment>QualityCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calidad estimada:</translation>
     </message>
     <message>
         <source>Estimated Video Bitrate :</source>
         <comment>ResultCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de vídeo estimado:</translation>
     </message>
     <message>
         <source>Extra Settings</source>
         <comment>ExtraSettingsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes adicionales</translation>
     </message>
     <message>
         <source>Extra space for other material (MB) :</source>
         <comment>ExtraCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Espacio extra para otro material (MB):</translation>
     </message>
     <message>
         <source>Hours</source>
         <comment>Time1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <source>Hr:Min:Secs :</source>
         <comment>TimeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>H:Min:Seg:</translation>
     </message>
     <message>
         <source>Interleaving</source>
         <comment>Interl</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interleaving</translation>
     </message>
     <message>
         <source>Interleaving:</source>
         <comment>InterleavingCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interleaving:</translation>
     </message>
     <message>
         <source>Medium</source>
         <comment>Qual</comment>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Minutes</source>
         <comment>Time2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Movie Length (Mins) :</source>
         <comment>MovieLengthCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duración (min):</translation>
     </message>
     <message>
         <source>No.Of CD&apos;s :</source>
         <comment>CDsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>N.º de CD:</translation>
     </message>
     <message>
         <source>ON</source>
         <comment>Interl</comment>
-        <translation type="unfinished"></translation>
+        <translation>SÍ</translation>
     </message>
     <message>
         <source>Seconds</source>
         <comment>Time3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segundos</translation>
     </message>
     <message>
         <source>kbps</source>
         <comment>ResultUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>kbps</translation>
     </message>
 </context>
 <context>
     <name>BrowserView</name>
     <message>
         <source>Open the update page in your browser: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra la página de actualizaciones en su navegador: %1</translation>
     </message>
 </context>
 <context>
@@ -558,21 +558,21 @@
     <message>
         <source>Are you sure?</source>
         <comment>QuestionNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro?</translation>
     </message>
     <message>
         <source>Load Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar ajustes predeterminados</translation>
     </message>
     <message>
         <source>No</source>
         <comment>NoButton</comment>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
         <comment>YesButton</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
 </context>
 <context>
@@ -580,86 +580,86 @@
     <message>
         <source>Audio</source>
         <comment>AudioF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Bitrate (kbps)</source>
         <comment>Video</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate (kbps)</translation>
     </message>
     <message>
         <source>Brevolt : HD Space Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Calculadora de espacio en disco</translation>
     </message>
     <message>
         <source>Hard Disk Space Required (MB)</source>
         <comment>Result</comment>
-        <translation type="unfinished"></translation>
+        <translation>Espacio en disco necesario (MB)</translation>
     </message>
     <message>
         <source>Hard Disk Space Required (MB) :</source>
         <comment>ResultCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Espacio en disco necesario (MB):</translation>
     </message>
     <message>
         <source>Label3</source>
         <comment>Result</comment>
-        <translation type="unfinished"></translation>
+        <translation>Label3</translation>
     </message>
     <message>
         <source>Movie Length</source>
         <comment>MLength</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duración de la película</translation>
     </message>
     <message>
         <source>Movie Length</source>
         <comment>MLengthF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Other (kbps):</source>
         <comment>Audio</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otro (kbps):</translation>
     </message>
     <message>
         <source>Other audio bitrate (kbps)</source>
         <comment>OtherAudioCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otro bitrate de audio (kbps)</translation>
     </message>
     <message>
         <source>Size (MB)</source>
         <comment>Video</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño (MB)</translation>
     </message>
     <message>
         <source>Video</source>
         <comment>VideoF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Video bitrate (kbps)</source>
         <comment>Video1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de vídeo (kbps)</translation>
     </message>
     <message>
         <source>Video size (MB)</source>
         <comment>Video2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del vídeo (MB)</translation>
     </message>
     <message>
         <source>WAV 44.1kHz</source>
         <comment>Audio</comment>
-        <translation type="unfinished"></translation>
+        <translation>WAV 44.1kHz</translation>
     </message>
     <message>
         <source>WAV 48kHz</source>
         <comment>Audio</comment>
-        <translation type="unfinished"></translation>
+        <translation>WAV 48kHz</translation>
     </message>
     <message>
         <source>min</source>
         <comment>MovieLengthUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -667,101 +667,101 @@
     <message>
         <source>AVI Splitting Calc</source>
         <comment>AVISplitC</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corte de AVI</translation>
     </message>
     <message>
         <source>About...</source>
         <comment>About</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>Audio Bitrate Calc</source>
         <comment>AudioBC</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de audio</translation>
     </message>
     <message>
         <source>Brevolt</source>
         <comment>TitleImage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt</translation>
     </message>
     <message>
         <source>Brevolt (release 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt (versión 4)</translation>
     </message>
     <message>
         <source>Calculate the DivX ;-) Low-Motion bitrate based on movie length and target size.</source>
         <comment>VideoBCLabel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calcula el bitrate de DivX ;-) Low-Motion según la duración de la película y el tamaño final.</translation>
     </message>
     <message>
         <source>Calculate the optimal MP3/WMA bitrate after encoding the video.</source>
         <comment>AudioBCLabel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calcula el bitrate óptimo de MP3/WMA tras codificar el vídeo.</translation>
     </message>
     <message>
         <source>Calculate the space for the AVI and WAV or AC3 files produced by DVD2Mpeg or Flask.</source>
         <comment>HDCLabel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calcula el espacio para los archivos AVI y WAV o AC3 que generan DVD2Mpeg o Flask.</translation>
     </message>
     <message>
         <source>Calculate which frames to delete for spliting the AVI to 2 or 3 parts.</source>
         <comment>AVISplitCLabel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calcula qué frames borrar para cortar el AVI en 2 o 3 partes.</translation>
     </message>
     <message>
         <source>Calculators</source>
         <comment>Calculators</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calculadoras</translation>
     </message>
     <message>
         <source>Extra</source>
         <comment>ExtraFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>HD Space Calc</source>
         <comment>HDC</comment>
-        <translation type="unfinished"></translation>
+        <translation>Espacio en disco</translation>
     </message>
     <message>
         <source>Load Defaults</source>
         <comment>Defaults</comment>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Quick Converter</source>
         <comment>QuickCon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conversor rápido</translation>
     </message>
     <message>
         <source>Quindel&apos;s Website</source>
         <comment>Webs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Web de Quindel</translation>
     </message>
     <message>
         <source>Save Settings</source>
         <comment>SaveSettings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes</translation>
     </message>
     <message>
         <source>Save Settings On Exit</source>
         <comment>SaveOnExit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar al salir</translation>
     </message>
     <message>
         <source>Video Bitrate Calc</source>
         <comment>VideoBC</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de vídeo</translation>
     </message>
     <message>
         <source>Video bitrate, space, audio, splitting and conversions</source>
         <comment>SubtitleImage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de vídeo, espacio, audio, corte y conversiones</translation>
     </message>
     <message>
         <source>Windows Calculator</source>
         <comment>WinCalc</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora de Windows</translation>
     </message>
 </context>
 <context>
@@ -769,111 +769,111 @@
     <message>
         <source>B</source>
         <comment>B</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>B</source>
         <comment>BUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Brevolt : Quick Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Conversión rápida</translation>
     </message>
     <message>
         <source>Bytes / KB&apos;s / MB&apos;s / GB&apos;s</source>
         <comment>SizeFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bytes / KB / MB / GB</translation>
     </message>
     <message>
         <source>Frames</source>
         <comment>Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frames</translation>
     </message>
     <message>
         <source>Frames</source>
         <comment>FramesUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frames</translation>
     </message>
     <message>
         <source>GB</source>
         <comment>GB</comment>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>GB</source>
         <comment>GBUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>Hours</source>
         <comment>Time1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <source>Hr:Min:Sec</source>
         <comment>TimeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>H:Min:Seg</translation>
     </message>
     <message>
         <source>KB</source>
         <comment>KB</comment>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>KB</source>
         <comment>KBUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>Length (min)</source>
         <comment>Min</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duración (min)</translation>
     </message>
     <message>
         <source>MB</source>
         <comment>MB</comment>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>MB</source>
         <comment>MBUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Minutes</source>
         <comment>Time2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>NTSC 23.976</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 23.976</translation>
     </message>
     <message>
         <source>NTSC 29.97</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTSC 29.97</translation>
     </message>
     <message>
         <source>PAL</source>
         <comment>System</comment>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>Seconds</source>
         <comment>Time3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segundos</translation>
     </message>
     <message>
         <source>Time / Frames</source>
         <comment>TimeFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo / Frames</translation>
     </message>
     <message>
         <source>min</source>
         <comment>MinUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -881,59 +881,59 @@
     <message>
         <source>Brevolt</source>
         <comment>SplashImage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt</translation>
     </message>
 </context>
 <context>
     <name>WebUpdate</name>
     <message>
         <source>Brevolt : Web Update Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Panel de actualización web</translation>
     </message>
     <message>
         <source>Connect to Quindel&apos;s Website and check for program updates.</source>
         <comment>DescriptionNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conéctese a la web de Quindel y busque actualizaciones del programa.</translation>
     </message>
     <message>
         <source>Internet connection required</source>
         <comment>ConnectionNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita conexión a Internet</translation>
     </message>
     <message>
         <source>Update Panel :</source>
         <comment>HeadingNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Panel de actualización:</translation>
     </message>
     <message>
         <source>Update page</source>
         <comment>WebBrowser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Página de actualizaciones</translation>
     </message>
 </context>
 <context>
     <name>WorkingHtml</name>
     <message>
         <source>of the %1 %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>de los %1 %2 de %3</translation>
     </message>
 </context>
 <context>
     <name>WorkingSheet</name>
     <message>
         <source>Shown as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestra como %1</translation>
     </message>
     <message>
         <source>Shown as nothing. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se muestra nada. %1</translation>
     </message>
 </context>
 <context>
     <name>WorkingTip</name>
     <message>
         <source>Copy Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar cálculo</translation>
     </message>
 </context>
 </TS>
