@@ -1,6 +1,7 @@
 #include "sheet/SheetWriting.h"
 
 #include "numtext/GroupedNumber.h"
+#include "text/Tr.h"
 
 namespace brevolt {
 
@@ -13,30 +14,26 @@ SheetLine SheetWriting::Line(std::string quantity, double value, std::string uni
     return {std::move(quantity), N(value, decimals), std::move(unit), value};
 }
 
-std::string SheetWriting::Needs(const std::vector<std::pair<std::string, double>>& partsMB) const {
-    std::vector<std::pair<std::string, double>> needing;
+std::string SheetWriting::Needs(const std::vector<double>& partsMB, NeedsClause clause) const {
+    unsigned needing = 0;
     double sum = 0;
-    for (const auto& part : partsMB) {
-        if (!(part.second > 0)) continue;
-        needing.push_back(part);
-        sum += part.second;
+    std::vector<std::string> args;
+    for (std::size_t i = 0; i < partsMB.size(); ++i) {
+        if (!(partsMB[i] > 0)) continue;
+        needing |= 1U << i;
+        sum += partsMB[i];
+        args.push_back(N(partsMB[i], 1));
     }
-    if (needing.empty()) return "";
+    if (args.empty()) return "";
     // A part alone needs what it is: its MB are said once.
-    if (needing.size() == 1) return "The " + needing.front().first + " needs " + N(sum, 1) + " MB";
-    const auto named = [&](std::size_t i) {
-        return needing[i].first + " (" + N(needing[i].second, 1) + " MB)";
-    };
-    std::string text = "The " + named(0);
-    for (std::size_t i = 1; i < needing.size(); ++i)
-        text += (i + 1 == needing.size() ? " and the " : ", the ") + named(i);
-    return text + " need " + N(sum, 1) + " MB";
+    if (args.size() == 1) args.clear();
+    args.push_back(N(sum, 1));
+    args.resize(4);
+    return Fill(clause(needing), {args[0], args[1], args[2], args[3]});
 }
 
-std::string TooSmallReason(const SheetWriting& w, const std::string& what, double result,
-                           const std::string& unit) {
-    return what + ", " + w.N(result, 3) + " " + unit +
-           ", is less than one half and rounds to nothing.";
+std::string TooSmallReason(const SheetWriting& w, const std::string& sentence, double result) {
+    return Fill(sentence, {w.N(result, 3)});
 }
 
 SheetPart SheetWriting::Part(PartKind kind, std::string name, double mb) const {
@@ -51,9 +48,12 @@ std::vector<SheetPart> SheetWriting::Parts(const std::vector<PartMB>& partsMB) c
 }
 
 std::string SheetWriting::SizeUnitsNote() const {
-    const std::string kilo = N(1024, 0);
-    return "Units: 1 MB = " + kilo + " KB, 1 KB = " + kilo + " bytes, kbps = KB × 8 per second.";
+    return Fill(
+        Tr("SheetWriting", "Units: 1 MB = %1 KB, 1 KB = %1 bytes, kbps = KB × 8 per second."),
+        {N(1024, 0)});
 }
+
+std::string SheetWriting::FramesUnit() { return Tr("SheetWriting", "frames"); }
 
 WorkingSheet UncomputedSheet(std::string title, std::string reason) {
     return {.title = std::move(title), .reason = std::move(reason)};

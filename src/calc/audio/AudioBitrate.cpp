@@ -1,7 +1,6 @@
 #include "calc/audio/AudioBitrate.h"
 
-#include <array>
-#include <utility>
+#include "text/Tr.h"
 
 namespace brevolt {
 
@@ -23,24 +22,20 @@ AudioBitrateSteps AudioBitrateWorking(double target, double videoOnly, double le
 std::string SuggestedBitrateWords(double result) {
     if (!(result > 0)) return "";
     // Each band starts at its bitrate and ends where the next one starts.
-    static const std::array<std::pair<double, const char*>, 13> bands{{
-        {320, "320kbps (Maximum)"},
-        {256, "256kbps (Excellent)"},
-        {224, "224kbps (Excellent)"},
-        {192, "192kbps (Excellent)"},
-        {160, "160kbps (Very Good)"},
-        {128, "128kbps (Good)"},
-        {112, "112kbps (Medium)"},
-        {96, "96kbps (Poor)"},
-        {64, "64kbps (Very Poor)"},
-        {56, "56kbps (Very Poor)"},
-        {48, "48kbps (Pathetic)"},
-        {40, "40kbps (Pathetic)"},
-        {32, "32kbps (Pathetic)"},
-    }};
-    for (const auto& [from, caption] : bands)
-        if (result >= from) return caption;
-    return "Inadequate Space";
+    if (result >= 320) return Tr("SuggestedBitrateWords", "320kbps (Maximum)");
+    if (result >= 256) return Tr("SuggestedBitrateWords", "256kbps (Excellent)");
+    if (result >= 224) return Tr("SuggestedBitrateWords", "224kbps (Excellent)");
+    if (result >= 192) return Tr("SuggestedBitrateWords", "192kbps (Excellent)");
+    if (result >= 160) return Tr("SuggestedBitrateWords", "160kbps (Very Good)");
+    if (result >= 128) return Tr("SuggestedBitrateWords", "128kbps (Good)");
+    if (result >= 112) return Tr("SuggestedBitrateWords", "112kbps (Medium)");
+    if (result >= 96) return Tr("SuggestedBitrateWords", "96kbps (Poor)");
+    if (result >= 64) return Tr("SuggestedBitrateWords", "64kbps (Very Poor)");
+    if (result >= 56) return Tr("SuggestedBitrateWords", "56kbps (Very Poor)");
+    if (result >= 48) return Tr("SuggestedBitrateWords", "48kbps (Pathetic)");
+    if (result >= 40) return Tr("SuggestedBitrateWords", "40kbps (Pathetic)");
+    if (result >= 32) return Tr("SuggestedBitrateWords", "32kbps (Pathetic)");
+    return Tr("SuggestedBitrateWords", "Inadequate Space");
 }
 
 }  // namespace brevolt

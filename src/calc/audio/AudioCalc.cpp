@@ -5,6 +5,7 @@
 #include "calc/interleave/Advanced.h"
 #include "calc/interleave/Interleave.h"
 #include "sheet/SheetWriting.h"
+#include "text/Tr.h"
 #include "ui/WindowRegistry.h"
 
 namespace brevolt {
@@ -75,10 +76,10 @@ void AudioCalc::ShowAudioBitrate(const std::optional<AudioBitrateSteps>& result)
     // The handlers compute nothing while the box they handle is empty, or the length is 0; said
     // now, as the length's guard may fill it before the next showing.
     whyNone_ = result                   ? ""
-               : MLength.Text.empty()   ? "The movie length is empty."
-               : Value(MLength, 0) == 0 ? "A movie of 0 minutes has no bitrate."
-               : Source.Text.empty()    ? "The video-only AVI size is empty."
-                                        : "The target AVI size is empty.";
+               : MLength.Text.empty()   ? Tr("AudioCalc", "The movie length is empty.")
+               : Value(MLength, 0) == 0 ? Tr("AudioCalc", "A movie of 0 minutes has no bitrate.")
+               : Source.Text.empty()    ? Tr("AudioCalc", "The video-only AVI size is empty.")
+                                        : Tr("AudioCalc", "The target AVI size is empty.");
     const double bitrate = result ? result->result : 0;
     Result.Text = WholeResultText(bitrate, separators);
     // The suggestion always follows the result beside it, whichever handler computed it.
@@ -87,7 +88,7 @@ void AudioCalc::ShowAudioBitrate(const std::optional<AudioBitrateSteps>& result)
 
 WorkingSheet AudioCalc::ResultWorking() const {
     if (shown_) return AudioBitrateSheet(*shown_, separators);
-    return UncomputedSheet("Audio bitrate", whyNone_);
+    return UncomputedSheet(AudioBitrateSheetTitle(), whyNone_);
 }
 
 void AudioCalc::SuggestAudioBitrate(double result) { Qual.Text = SuggestedBitrateWords(result); }

@@ -5,6 +5,7 @@
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
 #include "sheet/SheetWriting.h"
+#include "text/Tr.h"
 
 namespace brevolt {
 
@@ -122,7 +123,8 @@ void HDCalc::ShowTotalIfLength() {
 WorkingSheet HDCalc::ResultWorking() const {
     const WorkingSheet sheet = HDSpaceSheet(totalWorking_, separators);
     if (shownForLength_) return sheet;
-    return WithoutResult(sheet, "The movie length is not above 0: no space is shown for it.");
+    return WithoutResult(
+        sheet, Tr("HDCalc", "The movie length is not above 0: no space is shown for it."));
 }
 
 void HDCalc::Audio_Click(int) {

@@ -5,6 +5,7 @@
 
 #include "calc/VideoSystems.h"
 #include "numtext/Finite.h"
+#include "text/Tr.h"
 
 namespace brevolt {
 namespace {
@@ -43,6 +44,11 @@ double CalcInterlOverhead(InterleaveMode mode, double boxValue) {
     return Finite(perPoint / period);
 }
 
-std::string InterleavingWord(double overhead) { return overhead > 0 ? "ON" : "OFF"; }
+std::string InterleavingWord(double overhead) {
+    //: The Interleaving indicator: an interleave overhead is counted.
+    if (overhead > 0) return Tr("InterleavingWord", "ON");
+    //: The Interleaving indicator: no interleave overhead is counted.
+    return Tr("InterleavingWord", "OFF");
+}
 
 }  // namespace brevolt

@@ -1,14 +1,17 @@
 #include "calc/quick/LengthSheet.h"
 
 #include "sheet/SheetWriting.h"
+#include "text/Tr.h"
 
 namespace brevolt {
 
 WorkingSheet LengthSheet(const LengthChain& chain, const Separators& separators) {
     const SheetWriting w(separators);
-    WorkingSheet sheet{.title = "Length",
-                       .units = "Units: 1 h = 60 min, 1 min = 60 s; frames at " +
-                                w.N(chain.frameRate, 3) + " frames/s."};
+    WorkingSheet sheet{
+        .title = Tr("LengthSheet", "Length"),
+        .units =
+            Fill(Tr("LengthSheet", "Units: 1 h = 60 min, 1 min = 60 s; frames at %1 frames/s."),
+                 {w.N(chain.frameRate, 3)})};
     for (const LengthStep& step : chain.steps) {
         switch (step.op) {
             case LengthOp::TimeToMinutes: {
@@ -22,14 +25,16 @@ WorkingSheet LengthSheet(const LengthChain& chain, const Separators& separators)
                 const WholeFramesSteps& f = step.framed;
                 sheet.lines.push_back(
                     w.Line(w.N(f.minutes, 5) + " min × 60 s × " + w.N(f.frameRate, 3) + " frames/s",
-                           f.product, "frames", 5));
-                sheet.lines.push_back(w.Line("whole frames", f.frames, "frames", 0));
+                           f.product, SheetWriting::FramesUnit(), 5));
+                sheet.lines.push_back(w.Line(Tr("LengthSheet", "whole frames"), f.frames,
+                                             SheetWriting::FramesUnit(), 0));
                 break;
             }
             case LengthOp::FramesToTime:
-                sheet.lines.push_back(w.Line(w.N(step.counted.frames, 0) + " frames ÷ " +
-                                                 w.N(step.counted.frameRate, 3) + " frames/s",
-                                             step.seconds, "s"));
+                sheet.lines.push_back(
+                    w.Line(Fill(Tr("LengthSheet", "%1 frames ÷ %2 frames/s"),
+                                {w.N(step.counted.frames, 0), w.N(step.counted.frameRate, 3)}),
+                           step.seconds, "s"));
                 break;
             case LengthOp::MinutesToTime:
                 sheet.lines.push_back(
@@ -46,7 +51,8 @@ WorkingSheet LengthSheet(const LengthChain& chain, const Separators& separators)
 std::string LengthShownText(const std::string& hours, const std::string& minutes,
                             const std::string& seconds, const std::string& length,
                             const std::string& frames) {
-    return hours + ":" + minutes + ":" + seconds + ", " + length + " min, " + frames + " frames";
+    return Fill(Tr("LengthSheet", "%1:%2:%3, %4 min, %5 frames"),
+                {hours, minutes, seconds, length, frames});
 }
 
 }  // namespace brevolt

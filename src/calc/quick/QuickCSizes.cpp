@@ -4,6 +4,7 @@
 #include "calc/quick/SizeSheet.h"
 #include "numtext/NumberText.h"
 #include "sheet/SheetWriting.h"
+#include "text/Tr.h"
 
 namespace brevolt {
 
@@ -73,9 +74,9 @@ void QuickC::TidySizeFields(const Control& source) {
 
 WorkingSheet QuickC::SizeWorking() const {
     if (!sizeWorking_)
-        return UncomputedSheet("Size",
-                               "A size field was emptied: the others show 0 until a "
-                               "size is typed.");
+        return UncomputedSheet(SizeSheetTitle(), Tr("QuickC",
+                                                    "A size field was emptied: the others show 0 "
+                                                    "until a size is typed."));
     return SizeSheet(*sizeWorking_, {GB.Text, MB.Text, KB.Text, B.Text}, separators);
 }
 

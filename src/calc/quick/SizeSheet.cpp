@@ -1,6 +1,7 @@
 #include "calc/quick/SizeSheet.h"
 
 #include "sheet/SheetWriting.h"
+#include "text/Tr.h"
 
 namespace brevolt {
 namespace {
@@ -33,26 +34,31 @@ constexpr double BytesPerMB = 1024 * 1024;
 // would be in MB if it was read off a label, any other size in the GB of a label.
 SheetLine DecimalGigabyteLine(const SheetWriting& w, const SizeChain& chain) {
     if (chain.source == SizeUnit::GB)
-        return w.Line(w.N(chain.value, 10) + " GB of a disc label: " + w.N(chain.value, 10) +
-                          " × " + w.N(DecimalGigabyteBytes, 0) + " B ÷ " + w.N(BytesPerMB, 0),
-                      chain.value * DecimalGigabyteBytes / BytesPerMB, "MB", 10);
+        return w.Line(
+            Fill(Tr("SizeSheet", "%1 GB of a disc label: %1 × %2 B ÷ %3"),
+                 {w.N(chain.value, 10), w.N(DecimalGigabyteBytes, 0), w.N(BytesPerMB, 0)}),
+            chain.value * DecimalGigabyteBytes / BytesPerMB, "MB", 10);
     const double bytes = Bytes(chain);
-    return w.Line(
-        "In the GB of a disc label: " + w.N(bytes, 10) + " B ÷ " + w.N(DecimalGigabyteBytes, 0),
-        bytes / DecimalGigabyteBytes, "GB", 10);
+    return w.Line(Fill(Tr("SizeSheet", "In the GB of a disc label: %1 B ÷ %2"),
+                       {w.N(bytes, 10), w.N(DecimalGigabyteBytes, 0)}),
+                  bytes / DecimalGigabyteBytes, "GB", 10);
 }
 
 }  // namespace
+
+std::string SizeSheetTitle() { return Tr("SizeSheet", "Size"); }
 
 WorkingSheet SizeSheet(const SizeChain& chain, const std::array<std::string, 4>& shown,
                        const Separators& separators) {
     const SheetWriting w(separators);
     const std::string kilo = w.N(1024, 0);
-    WorkingSheet sheet{.title = "Size",
-                       .units = "Units: 1 GB = " + kilo + " MB, 1 MB = " + kilo +
-                                " KB, 1 KB = " + kilo + " bytes; the GB of a disc label is " +
-                                w.N(DecimalGigabyteBytes, 0) + " bytes, " +
-                                w.N(DecimalGigabyteBytes / BytesPerMB) + " MB."};
+    WorkingSheet sheet{
+        .title = SizeSheetTitle(),
+        .units =
+            Fill(Tr("SizeSheet",
+                    "Units: 1 GB = %1 MB, 1 MB = %1 KB, 1 KB = %1 bytes; the GB "
+                    "of a disc label is %2 bytes, %3 MB."),
+                 {kilo, w.N(DecimalGigabyteBytes, 0), w.N(DecimalGigabyteBytes / BytesPerMB)})};
     for (const SizeStep& step : chain.steps) {
         const char* by = step.to < step.from ? " × " : " ÷ ";
         // Each step counts from the neighbour's value as its field shows it.

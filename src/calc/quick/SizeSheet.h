@@ -9,6 +9,9 @@
 
 namespace brevolt {
 
+// The working's title, also for a result the window did not compute.
+std::string SizeSheetTitle();
+
 // The size fields from a source field: the three steps and the texts the fields show after the
 // tidy, in the order GB, MB, KB, B.
 WorkingSheet SizeSheet(const SizeChain& chain, const std::array<std::string, 4>& shown,

@@ -10,6 +10,7 @@
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
 #include "sheet/SheetWriting.h"
+#include "text/Tr.h"
 #include "ui/WindowRegistry.h"
 
 namespace brevolt {
@@ -114,9 +115,9 @@ VideoBitrateSteps BitrateCalc::FieldBitrate() const {
 std::optional<VideoBitrateSteps> BitrateCalc::LengthBitrate() {
     // Why there is none is kept now: a length of 0 shows as 1 before the result shows.
     if (MLength.Text.empty())
-        lengthWhy_ = "The movie length is empty.";
+        lengthWhy_ = Tr("BitrateCalc", "The movie length is empty.");
     else if (Value(MLength, 0) == 0)
-        lengthWhy_ = "A movie of 0 minutes has no bitrate.";
+        lengthWhy_ = Tr("BitrateCalc", "A movie of 0 minutes has no bitrate.");
     else
         return FieldBitrate();
     return std::nullopt;
@@ -128,8 +129,8 @@ void BitrateCalc::ShowVideoBitrate(const std::optional<VideoBitrateSteps>& resul
     const std::string lengthWhy = std::exchange(lengthWhy_, "");
     whyNone_ = result               ? ""
                : !lengthWhy.empty() ? lengthWhy
-               : CDs.Text.empty()   ? "The number of CDs is empty."
-                                    : "The CD capacity is empty.";
+               : CDs.Text.empty()   ? Tr("BitrateCalc", "The number of CDs is empty.")
+                                    : Tr("BitrateCalc", "The CD capacity is empty.");
     const double bitrate = result ? result->result : 0;
     Result.Text = WholeResultText(bitrate, separators);
     // The words always rate the result beside them, whichever handler computed it.
@@ -138,7 +139,7 @@ void BitrateCalc::ShowVideoBitrate(const std::optional<VideoBitrateSteps>& resul
 
 WorkingSheet BitrateCalc::ResultWorking() const {
     if (shown_) return VideoBitrateSheet(*shown_, separators);
-    return UncomputedSheet("Video bitrate", whyNone_);
+    return UncomputedSheet(VideoBitrateSheetTitle(), whyNone_);
 }
 
 void BitrateCalc::RateVideoQuality(double result) { Qual.Text = VideoQualityWords(result); }

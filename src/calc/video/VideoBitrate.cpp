@@ -1,5 +1,7 @@
 #include "calc/video/VideoBitrate.h"
 
+#include "text/Tr.h"
+
 namespace brevolt {
 
 VideoBitrateSteps VideoBitrateWorking(double cds, double capacity, double extra, double length,
@@ -24,14 +26,14 @@ VideoBitrateSteps VideoBitrateWorking(double cds, double capacity, double extra,
 
 std::string VideoQualityWords(double result) {
     if (!(result > 0)) return "";
-    if (result < 500) return "Very Poor";
-    if (result < 700) return "Poor";
-    if (result < 900) return "Medium-Poor";
-    if (result < 1100) return "Average-Good";
-    if (result < 1500) return "Very Good";
-    if (result < 2500) return "Excellent";
-    if (result <= 6000) return "Maximum";
-    return "Max. setting is 6000";
+    if (result < 500) return Tr("VideoQualityWords", "Very Poor");
+    if (result < 700) return Tr("VideoQualityWords", "Poor");
+    if (result < 900) return Tr("VideoQualityWords", "Medium-Poor");
+    if (result < 1100) return Tr("VideoQualityWords", "Average-Good");
+    if (result < 1500) return Tr("VideoQualityWords", "Very Good");
+    if (result < 2500) return Tr("VideoQualityWords", "Excellent");
+    if (result <= 6000) return Tr("VideoQualityWords", "Maximum");
+    return Tr("VideoQualityWords", "Max. setting is 6000");
 }
 
 }  // namespace brevolt
