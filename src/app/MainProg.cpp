@@ -87,7 +87,7 @@ void MainProg::Form_Unload() {
         for (SaveResult saved = WriteSettingsFile(); !saved; saved = WriteSettingsFile()) {
             const std::string text = SaveFailureText(settingsFile_.Path(), saved);
             ReportProblem(text);
-            if (!platform_.AskRetryOrQuit(SaveFailedTitle, text)) break;
+            if (!platform_.AskRetryOrQuit(std::string(SaveFailedTitle), text)) break;
         }
     }
     windows.EndProgram();
@@ -112,7 +112,8 @@ SaveResult MainProg::WriteSettingsFile() {
 }
 
 void MainProg::ShowSaveFailure(const SaveResult& result) {
-    platform_.ShowMessage(SaveFailedTitle, SaveFailureText(settingsFile_.Path(), result));
+    platform_.ShowMessage(std::string(SaveFailedTitle),
+                          SaveFailureText(settingsFile_.Path(), result));
 }
 
 void MainProg::WinCalc_Click() { platform_.StartCalculator(); }
