@@ -12,6 +12,7 @@
 #include "calc/hdspace/HDCalc.h"
 #include "calc/quick/QuickC.h"
 #include "calc/video/BitrateCalc.h"
+#include "text/Tr.h"
 #include "ui/Problem.h"
 #include "ui/WindowRegistry.h"
 
@@ -19,13 +20,15 @@ namespace brevolt {
 
 namespace {
 
+// The names looked for as one list, the last joined by the sentence itself.
 std::string NoCalculatorTip() {
-    std::string tip = "No desktop calculator is installed: looked for ";
-    for (std::size_t i = 0; i < DesktopCalculators.size(); ++i) {
-        if (i > 0) tip += i + 1 < DesktopCalculators.size() ? ", " : " and ";
-        tip += DesktopCalculators[i];
-    }
-    return tip + ".";
+    static_assert(DesktopCalculators.size() >= 2);
+    std::string others;
+    for (std::size_t i = 0; i + 1 < DesktopCalculators.size(); ++i)
+        others += (i > 0 ? ", " : "") + std::string(DesktopCalculators[i]);
+    //: %1 is the list of the programs looked for but the last, %2 the last.
+    return Fill(Tr("MainProg", "No desktop calculator is installed: looked for %1 and %2."),
+                {others, DesktopCalculators.back()});
 }
 
 }  // namespace
@@ -76,8 +79,9 @@ void MainProg::DisableButtonsOfMissingWindows() {
     for (const auto& [button, window] : windowButtons_) {
         if (windows.IsRegistered(window)) continue;
         button->Enabled = false;
-        ReportProblem("MainProg." + button->Name + " is disabled: its window " +
-                      WindowName(window) + " is not registered");
+        //: %1.%2 names the window and its button, %3 the button's window.
+        ReportProblem(Fill(Tr("MainProg", "%1.%2 is disabled: its window %3 is not registered"),
+                           {WindowName(typeid(*this)), button->Name, WindowName(window)}));
     }
 }
 
