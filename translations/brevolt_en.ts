@@ -1,4 +1,15 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
+<context>
+    <name>SettingsMessages</name>
+    <message numerus="yes">
+        <source>Lines %1 of %2 do not read as a number: the defaults are used there, and it is kept as %3 before it is next saved.</source>
+        <extracomment>%1 is the list of the lines&apos; numbers, whose count chooses the form; %2 is the file, %3 the backup&apos;s name.</extracomment>
+        <translation>
+            <numerusform>Line %1 of %2 does not read as a number: the defaults are used there, and it is kept as %3 before it is next saved.</numerusform>
+            <numerusform>Lines %1 of %2 do not read as a number: the defaults are used there, and it is kept as %3 before it is next saved.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

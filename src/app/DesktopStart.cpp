@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "settings/FileDescriptor.h"
+#include "text/Tr.h"
 
 namespace brevolt {
 
@@ -39,29 +40,73 @@ FolderEntry RefusedOpening(int parent, const char* name, const fs::path& at, int
     return Refused(FolderRefusal::CannotOpen, at, error);
 }
 
-std::string Reason(const FolderEntry& entry) {
-    const std::string error = entry.error != 0 ? std::string(std::strerror(entry.error)) : "";
-    switch (entry.refusal) {
+// The refusal's line, one sentence for each reason, said of the folder itself ("it") or of the
+// folder on the way it concerns; %1 is the folder, %2 the one on the way, %3 the system's error,
+// %4 where the settings are kept instead.
+std::string RefusalPattern(FolderRefusal refusal, bool itself) {
+    switch (refusal) {
         case FolderRefusal::None:
             break;
         case FolderRefusal::RelativePath:
-            return "is not an absolute path";
+            return itself ? Tr("DesktopStart",
+                               "not keeping the settings in %1: it is not an absolute path; "
+                               "keeping them in %4 instead")
+                          : Tr("DesktopStart",
+                               "not keeping the settings in %1: %2 is not an absolute path; "
+                               "keeping them in %4 instead");
         case FolderRefusal::Link:
-            return "is a symbolic link";
+            return itself ? Tr("DesktopStart",
+                               "not keeping the settings in %1: it is a symbolic link; keeping "
+                               "them in %4 instead")
+                          : Tr("DesktopStart",
+                               "not keeping the settings in %1: %2 is a symbolic link; keeping "
+                               "them in %4 instead");
         case FolderRefusal::NotADirectory:
-            return "is not a directory";
+            return itself ? Tr("DesktopStart",
+                               "not keeping the settings in %1: it is not a directory; keeping "
+                               "them in %4 instead")
+                          : Tr("DesktopStart",
+                               "not keeping the settings in %1: %2 is not a directory; keeping "
+                               "them in %4 instead");
         case FolderRefusal::OtherUsersFolder:
-            return "belongs to another user";
+            return itself ? Tr("DesktopStart",
+                               "not keeping the settings in %1: it belongs to another user; "
+                               "keeping them in %4 instead")
+                          : Tr("DesktopStart",
+                               "not keeping the settings in %1: %2 belongs to another user; "
+                               "keeping them in %4 instead");
         case FolderRefusal::OpenToOthers:
-            return "is writable by other users and could not be made private (" + error + ")";
+            return itself ? Tr("DesktopStart",
+                               "not keeping the settings in %1: it is writable by other users "
+                               "and could not be made private (%3); keeping them in %4 instead")
+                          : Tr("DesktopStart",
+                               "not keeping the settings in %1: %2 is writable by other users "
+                               "and could not be made private (%3); keeping them in %4 instead");
         case FolderRefusal::OtherUsersParent:
-            return "belongs to another user, and as root Brevolt creates no folder below it";
+            return itself ? Tr("DesktopStart",
+                               "not keeping the settings in %1: it belongs to another user, and "
+                               "as root Brevolt creates no folder below it; keeping them in %4 "
+                               "instead")
+                          : Tr("DesktopStart",
+                               "not keeping the settings in %1: %2 belongs to another user, and "
+                               "as root Brevolt creates no folder below it; keeping them in %4 "
+                               "instead");
         case FolderRefusal::CannotMake:
-            return "could not be created (" + error + ")";
+            return itself ? Tr("DesktopStart",
+                               "not keeping the settings in %1: it could not be created (%3); "
+                               "keeping them in %4 instead")
+                          : Tr("DesktopStart",
+                               "not keeping the settings in %1: %2 could not be created (%3); "
+                               "keeping them in %4 instead");
         case FolderRefusal::CannotOpen:
-            return "could not be opened (" + error + ")";
+            return itself ? Tr("DesktopStart",
+                               "not keeping the settings in %1: it could not be opened (%3); "
+                               "keeping them in %4 instead")
+                          : Tr("DesktopStart",
+                               "not keeping the settings in %1: %2 could not be opened (%3); "
+                               "keeping them in %4 instead");
     }
-    return "";
+    return {};
 }
 
 }  // namespace
@@ -127,9 +172,11 @@ FolderEntry EnterSettingsFolder(const fs::path& folder) {
 }
 
 std::string RefusalLine(const fs::path& folder, const FolderEntry& entry, const fs::path& instead) {
-    const std::string what = entry.at == folder ? "it" : entry.at.string();
-    std::string line = "brevolt: not keeping the settings in " + folder.string() + ": " + what +
-                       " " + Reason(entry) + "; keeping them in " + instead.string() + " instead";
+    if (entry) return {};
+    const std::string error = entry.error != 0 ? std::string(std::strerror(entry.error)) : "";
+    std::string line =
+        "brevolt: " + Fill(RefusalPattern(entry.refusal, entry.at == folder),
+                           {folder.string(), entry.at.string(), error, instead.string()});
     // A name may hold a line break; the message stays one line.
     std::replace(line.begin(), line.end(), '\n', ' ');
     return line;

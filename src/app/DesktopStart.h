@@ -51,7 +51,8 @@ struct FolderEntry {
 // nothing below a folder of another user, who could otherwise steer where root writes.
 FolderEntry EnterSettingsFolder(const std::filesystem::path& folder);
 
-// The one line that says why the folder was refused and where the settings are kept instead.
+// The one line that says why the folder was refused and where the settings are kept instead;
+// empty for a folder that was entered.
 std::string RefusalLine(const std::filesystem::path& folder, const FolderEntry& entry,
                         const std::filesystem::path& instead);
 

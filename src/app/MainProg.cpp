@@ -12,6 +12,7 @@
 #include "calc/hdspace/HDCalc.h"
 #include "calc/quick/QuickC.h"
 #include "calc/video/BitrateCalc.h"
+#include "text/Tr.h"
 #include "ui/Problem.h"
 #include "ui/WindowRegistry.h"
 
@@ -19,13 +20,15 @@ namespace brevolt {
 
 namespace {
 
+// The names looked for as one list, the last joined by the sentence itself.
 std::string NoCalculatorTip() {
-    std::string tip = "No desktop calculator is installed: looked for ";
-    for (std::size_t i = 0; i < DesktopCalculators.size(); ++i) {
-        if (i > 0) tip += i + 1 < DesktopCalculators.size() ? ", " : " and ";
-        tip += DesktopCalculators[i];
-    }
-    return tip + ".";
+    static_assert(DesktopCalculators.size() >= 2);
+    std::string others;
+    for (std::size_t i = 0; i + 1 < DesktopCalculators.size(); ++i)
+        others += (i > 0 ? ", " : "") + std::string(DesktopCalculators[i]);
+    //: %1 is the list of the programs looked for but the last, %2 the last.
+    return Fill(Tr("MainProg", "No desktop calculator is installed: looked for %1 and %2."),
+                {others, DesktopCalculators.back()});
 }
 
 }  // namespace
@@ -76,8 +79,9 @@ void MainProg::DisableButtonsOfMissingWindows() {
     for (const auto& [button, window] : windowButtons_) {
         if (windows.IsRegistered(window)) continue;
         button->Enabled = false;
-        ReportProblem("MainProg." + button->Name + " is disabled: its window " +
-                      WindowName(window) + " is not registered");
+        //: %1.%2 names the window and its button, %3 the button's window.
+        ReportProblem(Fill(Tr("MainProg", "%1.%2 is disabled: its window %3 is not registered"),
+                           {WindowName(typeid(*this)), button->Name, WindowName(window)}));
     }
 }
 
@@ -87,7 +91,7 @@ void MainProg::Form_Unload() {
         for (SaveResult saved = WriteSettingsFile(); !saved; saved = WriteSettingsFile()) {
             const std::string text = SaveFailureText(settingsFile_.Path(), saved);
             ReportProblem(text);
-            if (!platform_.AskRetryOrQuit(SaveFailedTitle, text)) break;
+            if (!platform_.AskRetryOrQuit(std::string(SaveFailedTitle), text)) break;
         }
     }
     windows.EndProgram();
@@ -112,7 +116,8 @@ SaveResult MainProg::WriteSettingsFile() {
 }
 
 void MainProg::ShowSaveFailure(const SaveResult& result) {
-    platform_.ShowMessage(SaveFailedTitle, SaveFailureText(settingsFile_.Path(), result));
+    platform_.ShowMessage(std::string(SaveFailedTitle),
+                          SaveFailureText(settingsFile_.Path(), result));
 }
 
 void MainProg::WinCalc_Click() { platform_.StartCalculator(); }

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "app/DesktopCalculators.h"
+#include "ui/qt/Translated.h"
 
 namespace brevolt {
 
@@ -59,7 +60,7 @@ bool QtPlatform::AskRetryOrQuit(const std::string& title, const std::string& tex
                     QString::fromStdString(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     QPushButton* retry = box.addButton(QMessageBox::Retry);
-    box.addButton(QStringLiteral("&Quit Without Saving"), QMessageBox::DestructiveRole);
+    box.addButton(Translated("QtPlatform", "&Quit Without Saving"), QMessageBox::DestructiveRole);
     box.setDefaultButton(retry);
     box.exec();
     return box.clickedButton() == retry;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "text/Tr.h"
+
 namespace brevolt {
 
 namespace fs = std::filesystem;
@@ -19,69 +21,144 @@ std::string Beside(const fs::path& file, const char* suffix) {
     return file.filename().string() + suffix;
 }
 
-// Why the step failed, without what it was.
-std::string Cause(const fs::path& file, const SaveResult& result) {
-    const std::string because = result.error != 0 ? std::strerror(result.error) : "";
-    switch (result.problem) {
+std::string SystemError(int error) { return error != 0 ? std::strerror(error) : ""; }
+
+// The failed save's sentence for its cause; %1 is the file, %2 the name beside it or the
+// system's error, %3 the system's error beside a backup's name.
+std::string SaveFailurePattern(SaveProblem problem) {
+    switch (problem) {
         case SaveProblem::None:
-            return "it was saved";
+            return Tr("SettingsMessages", "The settings could not be saved in %1: it was saved.");
         case SaveProblem::NotARegularFile:
-            return "that name belongs to something other than a file";
+            return Tr("SettingsMessages",
+                      "The settings could not be saved in %1: that name belongs to something "
+                      "other than a file.");
         case SaveProblem::ReadOnly:
-            return "the file is read-only";
+            return Tr("SettingsMessages",
+                      "The settings could not be saved in %1: the file is read-only.");
         case SaveProblem::Busy:
-            return "another copy of Brevolt kept saving in the same folder";
+            return Tr("SettingsMessages",
+                      "The settings could not be saved in %1: another copy of Brevolt kept "
+                      "saving in the same folder.");
         case SaveProblem::TemporaryInTheWay:
-            return "a folder or other item named " + Beside(file, ".tmp") + " is in the way";
+            //: %2 is the temporary file's name, beside the settings file.
+            return Tr("SettingsMessages",
+                      "The settings could not be saved in %1: a folder or other item named %2 is "
+                      "in the way.");
         case SaveProblem::BackupNotKept:
+            //: %2 is the backup's name, %3 the system's error.
+            return Tr("SettingsMessages",
+                      "The settings could not be saved in %1: the file there could not first be "
+                      "kept as %2 (%3), so it is left as it is.");
         case SaveProblem::System:
-            return because;
+            break;
     }
-    return because;
+    //: %2 is the system's error.
+    return Tr("SettingsMessages", "The settings could not be saved in %1: %2.");
 }
 
-std::string Reason(const fs::path& file, const SaveResult& result) {
-    if (result.problem != SaveProblem::BackupNotKept) return Cause(file, result);
-    return "the file there could not first be kept as " + Beside(file, ".bak") + " (" +
-           Cause(file, result) + "), so it is left as it is";
+std::string SaveFailureArgument(const fs::path& file, const SaveResult& result) {
+    switch (result.problem) {
+        case SaveProblem::TemporaryInTheWay:
+            return Beside(file, ".tmp");
+        case SaveProblem::BackupNotKept:
+            return Beside(file, ".bak");
+        default:
+            return SystemError(result.error);
+    }
+}
+
+// The start's sentence when a file of another count of lines could not be kept before the
+// defaults replace it; %1 is the file, %2 the backup's name, %3 the temporary file's name or the
+// system's error.
+std::string NotKeptPattern(SaveProblem problem) {
+    switch (problem) {
+        case SaveProblem::NotARegularFile:
+            return Tr("SettingsMessages",
+                      "%1 does not hold 25 settings and could not be kept as %2 (that name "
+                      "belongs to something other than a file): the defaults are in use, and the "
+                      "file is replaced only once it has been kept.");
+        case SaveProblem::ReadOnly:
+            return Tr("SettingsMessages",
+                      "%1 does not hold 25 settings and could not be kept as %2 (the file is "
+                      "read-only): the defaults are in use, and the file is replaced only once it "
+                      "has been kept.");
+        case SaveProblem::Busy:
+            return Tr("SettingsMessages",
+                      "%1 does not hold 25 settings and could not be kept as %2 (another copy of "
+                      "Brevolt kept saving in the same folder): the defaults are in use, and the "
+                      "file is replaced only once it has been kept.");
+        case SaveProblem::TemporaryInTheWay:
+            //: %3 is the temporary file's name, beside the settings file.
+            return Tr("SettingsMessages",
+                      "%1 does not hold 25 settings and could not be kept as %2 (a folder or "
+                      "other item named %3 is in the way): the defaults are in use, and the file "
+                      "is replaced only once it has been kept.");
+        case SaveProblem::None:
+        case SaveProblem::BackupNotKept:
+        case SaveProblem::System:
+            break;
+    }
+    //: %3 is the system's error.
+    return Tr("SettingsMessages",
+              "%1 does not hold 25 settings and could not be kept as %2 (%3): the defaults are in "
+              "use, and the file is replaced only once it has been kept.");
 }
 
 }  // namespace
 
+SaveFailedTitleText::operator std::string() const {
+    return Tr("SettingsMessages", "Settings Not Saved");
+}
+
 std::string SaveFailureText(const fs::path& file, const SaveResult& result) {
-    return "The settings could not be saved in " + Named(file) + ": " + Reason(file, result) + ".";
+    return Fill(SaveFailurePattern(result.problem),
+                {Named(file), SaveFailureArgument(file, result), SystemError(result.error)});
 }
 
 std::optional<std::string> StartReportText(const fs::path& file, const StartReport& report) {
     using Finding = StartReport::Finding;
     const std::string name = Named(file);
-    const std::string kept = "it is kept as " + Beside(file, ".bak") + " before it is next saved";
+    const std::string backup = Beside(file, ".bak");
     switch (report.finding) {
         case Finding::Loaded:
             return std::nullopt;
         case Finding::Created:
             if (report.save) return std::nullopt;
-            return SaveFailureText(file, report.save) + " The defaults are in use.";
-        case Finding::Replaced:
+            //: %1 is the sentence that says why the settings could not be saved.
+            return Fill(Tr("SettingsMessages", "%1 The defaults are in use."),
+                        {SaveFailureText(file, report.save)});
+        case Finding::Replaced: {
             if (report.save) return std::nullopt;
-            return name + " does not hold 25 settings and could not be kept as " +
-                   Beside(file, ".bak") + " (" + Cause(file, report.save) +
-                   "): the defaults are in use, and the file is replaced only once it has been "
-                   "kept.";
+            const std::string third = report.save.problem == SaveProblem::TemporaryInTheWay
+                                          ? Beside(file, ".tmp")
+                                          : SystemError(report.save.error);
+            return Fill(NotKeptPattern(report.save.problem), {name, backup, third});
+        }
         case Finding::ValuesUnreadable: {
             std::string lines;
             for (const std::size_t line : report.unreadableLines)
                 lines += (lines.empty() ? "" : ", ") + std::to_string(line);
-            return (report.unreadableLines.size() == 1 ? "Line " : "Lines ") + lines + " of " +
-                   name + (report.unreadableLines.size() == 1 ? " does" : " do") +
-                   " not read as a number: the defaults are used there, and " + kept + ".";
+            const int count = static_cast<int>(report.unreadableLines.size());
+            //: %1 is the list of the lines' numbers, whose count chooses the form; %2 is the
+            //: file, %3 the backup's name.
+            return Fill(Tr("SettingsMessages",
+                           "Lines %1 of %2 do not read as a number: the defaults are used there, "
+                           "and it is kept as %3 before it is next saved.",
+                           nullptr, count),
+                        {lines, name, backup});
         }
         case Finding::Unreadable:
-            return name + " cannot be read (" + std::strerror(report.readError) +
-                   "): the defaults are in use, and " + kept + ".";
+            //: %2 is the system's error, %3 the backup's name.
+            return Fill(Tr("SettingsMessages",
+                           "%1 cannot be read (%2): the defaults are in use, and it is kept as %3 "
+                           "before it is next saved."),
+                        {name, std::strerror(report.readError), backup});
         case Finding::NotARegularFile:
-            return name + " is not a file: the defaults are in use, and the settings cannot be " +
-                   "saved there.";
+            return Fill(Tr("SettingsMessages",
+                           "%1 is not a file: the defaults are in use, and the settings cannot be "
+                           "saved there."),
+                        {name});
     }
     return std::nullopt;
 }

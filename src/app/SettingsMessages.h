@@ -9,8 +9,12 @@
 
 namespace brevolt {
 
-// The title of the message window that says a save failed.
-inline constexpr const char* SaveFailedTitle = "Settings Not Saved";
+// The title of the message window that says a save failed, read in the user's language when it is
+// made a text.
+struct SaveFailedTitleText {
+    explicit operator std::string() const;
+};
+inline constexpr SaveFailedTitleText SaveFailedTitle{};
 
 // Names the file and says why it was not saved, in one sentence.
 std::string SaveFailureText(const std::filesystem::path& file, const SaveResult& result);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "text/Tr.h"
 #include "ui/Problem.h"
 
 namespace brevolt {
@@ -11,8 +12,9 @@ namespace brevolt {
 namespace {
 
 void ReportFailure(const Form& form, std::string_view handler, std::string_view reason) {
-    ReportProblem(WindowName(typeid(form)) + "." + std::string(handler) +
-                  " failed: " + std::string(reason));
+    //: %1.%2 names the window and its handler, %3 says what went wrong.
+    ReportProblem(Fill(Tr("WindowRegistry", "%1.%2 failed: %3"),
+                       {WindowName(typeid(form)), handler, reason}));
 }
 
 }  // namespace
@@ -65,7 +67,7 @@ void WindowRegistry::Dispatch(Form& form, std::string_view handler,
     } catch (const std::exception& error) {
         ReportFailure(form, handler, error.what());
     } catch (...) {
-        ReportFailure(form, handler, "unknown exception");
+        ReportFailure(form, handler, Tr("WindowRegistry", "unknown exception"));
     }
     running_.pop_back();
     RefreshAll();
@@ -92,7 +94,8 @@ std::vector<std::type_index> WindowRegistry::Types() const {
 std::unique_ptr<Form> WindowRegistry::Make(std::type_index type) const {
     const auto maker = makers_.find(type);
     if (maker == makers_.end())
-        throw std::logic_error("window not registered: " + WindowName(type));
+        throw std::logic_error(
+            Fill(Tr("WindowRegistry", "window not registered: %1"), {WindowName(type)}));
     return maker->second();
 }
 

@@ -12,6 +12,7 @@
 #include "FakePlatform.h"
 #include "TempDir.h"
 #include "User.h"
+#include "UsingCatalogue.h"
 #include "app/AboutWin.h"
 #include "app/Addresses.h"
 #include "app/DefaultW.h"
@@ -354,6 +355,8 @@ TEST_F(Shell, AnExitSaveThatFailsIsReportedAndOffersToRetryOrQuitWithoutSaving) 
 }
 
 TEST_F(Shell, TheStartSaysOnStandardErrorWhatItKeptAndWhy) {
+    // "Line 7 … does" is English's singular of a text that counts the lines.
+    const test::UsingCatalogue english("en");
     const struct {
         const char* name;
         std::string content;
