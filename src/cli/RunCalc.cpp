@@ -5,6 +5,7 @@
 
 #include "cli/Command.h"
 #include "cli/Json.h"
+#include "text/Tr.h"
 
 namespace brevolt::cli {
 namespace {
@@ -54,6 +55,18 @@ std::string Help(const Command& c) {
            "and no grouping");
     option("--help", "print this help (also -h)");
     return text + ExitStatuses();
+}
+
+// What scripts read back (--value, --bps, --json) is English in every language, as its numbers
+// take a point and no grouping. A refusal is read by a person: it is worded in their language, from
+// a second run that refuses the same input.
+Outcome RunForScripts(const Command& command, const Options& options) {
+    try {
+        const EnglishTexts english;
+        return command.run(options, ScriptSeparators);
+    } catch (const BadInput&) {
+        return command.run(options, ScriptSeparators);
+    }
 }
 
 }  // namespace
@@ -107,21 +120,25 @@ int RunCalc(const std::vector<std::string>& args, const Separators& separators, 
         if (outputs.size() > 1)
             throw BadInput(outputs[0] + (outputs.size() > 2 ? ", " + outputs[1] : "") + " and " +
                            outputs.back() + " exclude each other; give one");
-        const Outcome outcome =
-            command->run(options, outputs.empty() ? separators : ScriptSeparators);
-        const int status = outcome.value.empty() ? NothingShown : Shown;
-        if (options.json) {
-            out << OutcomeJson(command->name, outcome);
-        } else if (options.value || bps) {
-            const std::string& printed = bps ? outcome.bps : outcome.value;
-            if (printed.empty())
-                for (const WorkingSheet& sheet : outcome.sheets) err << sheet.reason << "\n";
-            else
-                out << printed << "\n";
-        } else {
+        if (outputs.empty()) {
+            const Outcome outcome = command->run(options, separators);
             for (std::size_t i = 0; i < outcome.sheets.size(); ++i)
                 out << (i ? "\n" : "") << SheetText(outcome.sheets[i]);
             for (const std::string& line : outcome.beside) out << line << "\n";
+            return outcome.value.empty() ? NothingShown : Shown;
+        }
+        const Outcome outcome = RunForScripts(*command, options);
+        const int status = outcome.value.empty() ? NothingShown : Shown;
+        if (options.json) {
+            out << OutcomeJson(command->name, outcome);
+            return status;
+        }
+        if (const std::string& printed = bps ? outcome.bps : outcome.value; !printed.empty()) {
+            out << printed << "\n";
+        } else {
+            // Why nothing is printed is for a person, in their language.
+            for (const WorkingSheet& sheet : command->run(options, ScriptSeparators).sheets)
+                err << sheet.reason << "\n";
         }
         return status;
     } catch (const BadInput& refused) {
