@@ -4,6 +4,7 @@
 #include "cli/Command.h"
 #include "cli/Shared.h"
 #include "settings/Settings.h"
+#include "text/Tr.h"
 
 namespace brevolt::cli {
 
@@ -14,13 +15,18 @@ Command AudioCommand() {
     const double target = defaults.TargetSize;
     return {
         "audio",
-        "the audio bitrate in kbps that fills the target size beside the video-only file",
+        Tr("AudioCommand",
+           "the audio bitrate in kbps that fills the target size beside the video-only file"),
         {
-            NumberOption("length", "MIN", "the movie length in minutes", DefaultText(length),
+            //: What the value of --length stands for in the help: minutes.
+            NumberOption("length", Tr("AudioCommand", "MIN"),
+                         Tr("AudioCommand", "the movie length in minutes"), DefaultText(length),
                          {.aboveMin = true}),
-            NumberOption("video-size", "MB", "the size of the video-only file in MB",
+            NumberOption("video-size", "MB",
+                         Tr("AudioCommand", "the size of the video-only file in MB"),
                          DefaultText(videoSize)),
-            NumberOption("target", "MB", "the target size in MB", DefaultText(target)),
+            NumberOption("target", "MB", Tr("AudioCommand", "the target size in MB"),
+                         DefaultText(target)),
             InterleaveOption(),
             BpsOption(),
         },
@@ -37,7 +43,8 @@ Command AudioCommand() {
             out.bps = BitsPerSecondText(steps.result);
             const std::string suggested = SuggestedBitrateWords(steps.result);
             out.shown = {{"audioBitrate", out.value}, {"suggested", suggested}};
-            if (!suggested.empty()) out.beside = {"Suggested bitrate: " + suggested};
+            if (!suggested.empty())
+                out.beside = {Fill(Tr("AudioCommand", "Suggested bitrate: %1"), {suggested})};
             out.sheets = {AudioBitrateSheet(steps, separators)};
             return out;
         },

@@ -12,6 +12,7 @@
 #include "cli/Shared.h"
 #include "numtext/NumberText.h"
 #include "settings/Settings.h"
+#include "text/Tr.h"
 
 namespace brevolt::cli {
 namespace {
@@ -23,11 +24,11 @@ constexpr std::array TimeLimits = {HoursLimit, MinutesLimit, SecondsLimit};
 
 // What --size accepts: each unit's field takes the same largest size, named in every unit.
 std::string SizeAccepts() {
-    std::string units;
-    for (std::size_t i = SizeUnits.size(); i-- > 1;)
-        units += (units.empty() ? "" : ", ") + DefaultText(SizeLimit(static_cast<SizeUnit>(i))) +
-                 " " + SizeUnits[i];
-    return "a size from 0 to " + DefaultText(SizeLimit(SizeUnit::B)) + " bytes (" + units + ")";
+    const auto limit = [](SizeUnit unit) { return DefaultText(SizeLimit(unit)); };
+    //: %1 to %2 bytes is the range of the size; %3, %4 and %5 are its largest in GB, MB and KB.
+    return Fill(Tr("ConvertCommand", "a size from %1 to %2 bytes (%3 GB, %4 MB, %5 KB)"),
+                {DefaultText(0), limit(SizeUnit::B), limit(SizeUnit::GB), limit(SizeUnit::MB),
+                 limit(SizeUnit::KB)});
 }
 
 // Whether --to, in any case, names the field of `word`; none given names every field.
@@ -90,7 +91,7 @@ void ConvertLengthFields(const Options& o, const Separators& separators, Outcome
     const bool time = o.Text("time").has_value();
     const bool frames = o.Text("frames").has_value();
     if (time + frames + o.Text("minutes").has_value() > 1)
-        throw BadInput("--minutes, --time and --frames exclude each other; give one");
+        throw ExcludingEachOther({"--minutes", "--time", "--frames"});
     const double rate = FrameRateOf(ReadSystem(o, out));
     LengthFields fields;
     std::span<const LengthOp> ops = FromMinutes;
@@ -137,23 +138,41 @@ void ConvertLengthFields(const Options& o, const Separators& separators, Outcome
 Command ConvertCommand() {
     return {
         "convert",
-        "a size between GB, MB, KB and bytes, and a length between hours:minutes:seconds, "
-        "minutes and frames",
+        Tr("ConvertCommand",
+           "a size between GB, MB, KB and bytes, and a length between hours:minutes:seconds, "
+           "minutes and frames"),
         {
-            {"size", "N", SizeAccepts(), DefaultText(DefaultSettings().QuickSizeMB)},
-            {"unit", "UNIT", "GB, MB, KB or B, the unit of --size", "MB"},
-            NumberOption("minutes", "MIN", "a length in minutes",
+            //: What the value of --size stands for in the help: a number.
+            {"size", Tr("ConvertCommand", "N"), SizeAccepts(),
+             DefaultText(DefaultSettings().QuickSizeMB)},
+            {"unit", Tr("ConvertCommand", "UNIT"),
+             //: What --unit accepts: %1 to %4 are the units as they are typed, %5 the option.
+             Fill(Tr("ConvertCommand", "%1, %2, %3 or %4, the unit of %5"),
+                  {"GB", "MB", "KB", "B", "--size"}),
+             "MB"},
+            //: What the value of --minutes stands for in the help: minutes.
+            NumberOption("minutes", Tr("ConvertCommand", "MIN"),
+                         Tr("ConvertCommand", "a length in minutes"),
                          DefaultText(DefaultSettings().MovieLength), {.max = LengthMinutesLimit}),
-            {"time", "H:M:S",
-             "a length as hours:minutes:seconds, whole hours from 0 to " + DefaultText(HoursLimit) +
-                 ", whole minutes from 0 to " + DefaultText(MinutesLimit) +
-                 " and seconds from 0 to " + DefaultText(SecondsLimit)},
-            NumberOption("frames", "N", "a length in frames", "",
+            //: What the value of --time stands for in the help: hours, minutes and seconds.
+            {"time", Tr("ConvertCommand", "H:M:S"),
+             Fill(Tr("ConvertCommand",
+                     "a length as hours:minutes:seconds, whole hours from %1 to %2, whole minutes "
+                     "from %1 to %3 and seconds from %1 to %4"),
+                  {DefaultText(0), DefaultText(HoursLimit), DefaultText(MinutesLimit),
+                   DefaultText(SecondsLimit)})},
+            NumberOption("frames", Tr("ConvertCommand", "N"),
+                         Tr("ConvertCommand", "a length in frames"), "",
                          {.max = LengthFramesLimit, .whole = true}),
             SystemOption(),
-            {"to", "FORM",
-             "the one field --value prints: GB, MB, KB or B of the size given; time, minutes or "
-             "frames of the length given"},
+            {"to", Tr("ConvertCommand", "FORM"),
+             //: What --to accepts: %1 is the option, %2 to %8 the fields' words as they are
+             //: typed.
+             Fill(Tr("ConvertCommand",
+                     "the one field %1 prints: %2, %3, %4 or %5 of the size given; %6, %7 or %8 "
+                     "of the length given"),
+                  {"--value", "GB", "MB", "KB", "B", LengthForms[0], LengthForms[1],
+                   LengthForms[2]})},
         },
         [](const Options& o, const Separators& separators) {
             Outcome out;

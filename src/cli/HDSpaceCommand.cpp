@@ -4,6 +4,7 @@
 #include "cli/Command.h"
 #include "cli/Shared.h"
 #include "settings/Settings.h"
+#include "text/Tr.h"
 
 namespace brevolt::cli {
 namespace {
@@ -36,22 +37,30 @@ Command HDSpaceCommand() {
     const double size = defaults.VideoOnlySize;
     return {
         "hdspace",
-        "the hard-disk space in MB of the video and audio files of a conversion",
+        Tr("HDSpaceCommand",
+           "the hard-disk space in MB of the video and audio files of a conversion"),
         {
-            NumberOption("length", "MIN", "the movie length in minutes", DefaultText(length),
+            //: What the value of --length stands for in the help: minutes.
+            NumberOption("length", Tr("HDSpaceCommand", "MIN"),
+                         Tr("HDSpaceCommand", "the movie length in minutes"), DefaultText(length),
                          {.aboveMin = true}),
-            NumberOption("video-bitrate", "KBPS", "the video bitrate in kbps",
+            NumberOption("video-bitrate", "KBPS", Tr("HDSpaceCommand", "the video bitrate in kbps"),
                          DefaultText(bitrate)),
-            NumberOption("video-size", "MB", "the video size in MB instead of its bitrate"),
-            {"audio", "AUDIO",
-             "wav44 (WAV 44.1 kHz), wav48 (WAV 48 kHz) or the bitrate in kbps of other audio, " +
-                 RangeWords(OtherAudio),
+            NumberOption("video-size", "MB",
+                         Tr("HDSpaceCommand", "the video size in MB instead of its bitrate")),
+            {"audio", Tr("HDSpaceCommand", "AUDIO"),
+             //: What --audio accepts: %1 and %2 are written as they are typed, %3 is the range
+             //: of the bitrate ("from 0 to 100").
+             Fill(
+                 Tr("HDSpaceCommand",
+                    "%1 (WAV 44.1 kHz), %2 (WAV 48 kHz) or the bitrate in kbps of other audio, %3"),
+                 {"wav44", "wav48", RangeWords(OtherAudio)}),
              "wav44"},
         },
         [=](const Options& o, const Separators& separators) {
             Outcome out;
             if (o.Text("video-bitrate") && o.Text("video-size"))
-                throw BadInput("--video-bitrate and --video-size exclude each other; give one");
+                throw ExcludingEachOther({"--video-bitrate", "--video-size"});
             const double minutes = o.Number("length", length);
             out.inputs.push_back({"length", minutes});
             HDSpaceWorking w;

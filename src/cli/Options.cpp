@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "text/Tr.h"
+
 namespace brevolt::cli {
 namespace {
 
@@ -30,6 +32,10 @@ std::size_t Utf8Length(std::string_view text) {
         if ((static_cast<unsigned char>(text[k]) & 0xc0) != 0x80) return 0;
     }
     return length;
+}
+
+BadInput TakesNoValue(const std::string& name) {
+    return BadInput(Fill(Tr("CalcOptions", "%1 takes no value"), {"--" + name}));
 }
 
 }  // namespace
@@ -65,7 +71,17 @@ std::string Quoted(std::string_view argument) {
 }
 
 BadInput Refused(const OptionRule& rule, const std::string& given) {
-    return BadInput("--" + rule.name + " accepts " + rule.accepts + ", not " + Quoted(given));
+    //: %1 is the option, %2 what it accepts, %3 the value given, quoted.
+    return BadInput(Fill(Tr("CalcOptions", "%1 accepts %2, not %3"),
+                         {"--" + rule.name, rule.accepts, Quoted(given)}));
+}
+
+BadInput ExcludingEachOther(const std::vector<std::string>& names) {
+    if (names.size() == 2)
+        return BadInput(Fill(Tr("CalcOptions", "%1 and %2 exclude each other; give one"),
+                             {names[0], names[1]}));
+    return BadInput(Fill(Tr("CalcOptions", "%1, %2 and %3 exclude each other; give one"),
+                         {names[0], names[1], names[2]}));
 }
 
 Options::Options(const std::vector<std::string>& args, const std::vector<OptionRule>& rules)
@@ -77,25 +93,31 @@ Options::Options(const std::vector<std::string>& args, const std::vector<OptionR
             continue;
         }
         if (!arg.starts_with("--"))
-            throw BadInput("unexpected argument " + Quoted(arg) + "; options start with --");
+            throw BadInput(Fill(Tr("CalcOptions", "unexpected argument %1; options start with %2"),
+                                {Quoted(arg), "--"}));
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(2, equals == std::string::npos ? equals : equals - 2);
         if (name.empty())
-            throw BadInput(Quoted(arg) + " names no option; the options are" + Known());
+            throw BadInput(Fill(Tr("CalcOptions", "%1 names no option; the options are %2"),
+                                {Quoted(arg), Known()}));
         if (std::ranges::find(Flags, name) != Flags.end()) {
-            if (equals != std::string::npos) throw BadInput("--" + name + " takes no value");
+            if (equals != std::string::npos) throw TakesNoValue(name);
             (name == "help" ? help : name == "value" ? value : json) = true;
             continue;
         }
         const bool flag = Rule(name).meta.empty();
-        if (given_.contains(name)) throw BadInput("--" + name + " is given twice");
+        if (given_.contains(name))
+            throw BadInput(Fill(Tr("CalcOptions", "%1 is given twice"), {"--" + name}));
         if (flag) {
-            if (equals != std::string::npos) throw BadInput("--" + name + " takes no value");
+            if (equals != std::string::npos) throw TakesNoValue(name);
             given_[name] = "";
         } else if (equals != std::string::npos) {
             given_[name] = arg.substr(equals + 1);
         } else {
-            if (i + 1 >= args.size()) throw BadInput("--" + name + " needs " + Rule(name).meta);
+            //: %1 is the option, %2 what its value stands for, as the help names it ("MIN").
+            if (i + 1 >= args.size())
+                throw BadInput(
+                    Fill(Tr("CalcOptions", "%1 needs %2"), {"--" + name, Rule(name).meta}));
             given_[name] = args[++i];
         }
     }
@@ -104,12 +126,13 @@ Options::Options(const std::vector<std::string>& args, const std::vector<OptionR
 const OptionRule& Options::Rule(const std::string& name) const {
     for (const OptionRule& rule : rules_)
         if (rule.name == name) return rule;
-    throw BadInput("unknown option " + Quoted("--" + name) + "; the options are" + Known());
+    throw BadInput(Fill(Tr("CalcOptions", "unknown option %1; the options are %2"),
+                        {Quoted("--" + name), Known()}));
 }
 
 std::string Options::Known() const {
     std::string known;
-    for (const OptionRule& rule : rules_) known += " --" + rule.name;
+    for (const OptionRule& rule : rules_) known += (known.empty() ? "--" : " --") + rule.name;
     for (const std::string& flag : Flags) known += " --" + flag;
     return known;
 }

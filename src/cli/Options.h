@@ -46,6 +46,9 @@ std::string Quoted(std::string_view argument);
 // A refusal of an option's value that says what the option accepts.
 BadInput Refused(const OptionRule& rule, const std::string& given);
 
+// A refusal of two or three options ("--value", "--json") given together that exclude each other.
+BadInput ExcludingEachOther(const std::vector<std::string>& names);
+
 // The arguments of one command: its options with their texts, and the flags every command takes.
 class Options {
   public:
@@ -65,7 +68,7 @@ class Options {
     const OptionRule& Rule(const std::string& name) const;
 
   private:
-    // The options of the command and the flags, each after a space, for a refusal.
+    // The options of the command and the flags, between spaces, for a refusal.
     std::string Known() const;
 
     const std::vector<OptionRule>& rules_;

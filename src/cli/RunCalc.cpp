@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "cli/Command.h"
 #include "cli/Json.h"
+#include "text/Tr.h"
 
 namespace brevolt::cli {
 namespace {
@@ -13,81 +15,131 @@ namespace {
 // they get the same text in every locale. The working as text is for people, in their separators.
 const Separators ScriptSeparators{".", ""};
 
-const std::vector<Command>& Commands() {
-    static const std::vector<Command> commands = {VideoCommand(), AudioCommand(), HDSpaceCommand(),
-                                                  SplitCommand(), ConvertCommand()};
-    return commands;
+// Built for each run, so that their texts are in the language of the catalogue read then.
+std::vector<Command> Commands() {
+    return {VideoCommand(), AudioCommand(), HDSpaceCommand(), SplitCommand(), ConvertCommand()};
+}
+
+// Characters, not bytes, so that a text of another language keeps the help's columns.
+std::size_t Width(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The text, then spaces up to the column `width` characters on, and at least one.
+std::string Padded(const std::string& text, std::size_t width) {
+    return text + std::string(Width(text) < width ? width - Width(text) : 1, ' ');
 }
 
 std::string ExitStatuses() {
-    return "\nExit status: " + std::to_string(Shown) + " when a result is shown, " +
-           std::to_string(NothingShown) + " when none is (the working says why), " +
-           std::to_string(Refusal) + " when the input is refused.\n";
+    return "\n" +
+           Fill(Tr("RunCalc",
+                   "Exit status: %1 when a result is shown, %2 when none is (the working says "
+                   "why), %3 when the input is refused."),
+                {std::to_string(Shown), std::to_string(NothingShown), std::to_string(Refusal)}) +
+           "\n";
 }
 
-std::string Usage() {
-    std::string text =
-        "Usage: brevolt-calc COMMAND [OPTIONS]\n"
-        "The calculations of Brevolt's windows, with their working.\n\nCommands:\n";
-    for (const Command& c : Commands())
-        text += "  " + c.name + std::string(10 - c.name.size(), ' ') + c.summary + "\n";
-    text +=
-        "\nbrevolt-calc COMMAND --help (or -h, or brevolt-calc help COMMAND) lists a command's "
-        "options; brevolt-calc --version prints the version.\n";
+std::string Usage(const std::vector<Command>& commands) {
+    std::string text = Tr("RunCalc", "Usage: brevolt-calc COMMAND [OPTIONS]") + "\n" +
+                       Tr("RunCalc", "The calculations of Brevolt's windows, with their working.") +
+                       "\n\n" + Tr("RunCalc", "Commands:") + "\n";
+    for (const Command& c : commands) text += "  " + Padded(c.name, 10) + c.summary + "\n";
+    //: %1, %2 and %4 are options and %3 the command that prints a command's help, as they are
+    //: typed.
+    text += "\n" +
+            Fill(Tr("RunCalc",
+                    "brevolt-calc COMMAND %1 (or %2, or brevolt-calc %3 COMMAND) lists a command's "
+                    "options; brevolt-calc %4 prints the version."),
+                 {"--help", "-h", "help", "--version"}) +
+            "\n";
     return text + ExitStatuses();
 }
 
 std::string Help(const Command& c) {
-    std::string text = "Usage: brevolt-calc " + c.name + " [OPTIONS]\nComputes " + c.summary +
-                       ", as the window does, and prints its working.\n\nOptions:\n";
+    //: %1 is the command, as it is typed.
+    std::string text =
+        Fill(Tr("RunCalc", "Usage: brevolt-calc %1 [OPTIONS]"), {c.name}) + "\n" +
+        //: %1 is what the command computes ("the video bitrate in kbps that …").
+        Fill(Tr("RunCalc", "Computes %1, as the window does, and prints its working."),
+             {c.summary}) +
+        "\n\n" + Tr("RunCalc", "Options:") + "\n";
     const auto option = [&](const std::string& left, const std::string& right) {
-        text +=
-            "  " + left + std::string(left.size() < 26 ? 26 - left.size() : 1, ' ') + right + "\n";
+        text += "  " + Padded(left, 26) + right + "\n";
     };
     for (const OptionRule& rule : c.options)
         option("--" + rule.name + (rule.meta.empty() ? "" : " " + rule.meta),
-               rule.accepts + (rule.fallback.empty() ? "" : " (default " + rule.fallback + ")"));
-    option("--value",
-           "print only the result, as the window rounds it, with a point and no grouping");
-    option("--json",
-           "print the inputs, the results unrounded and as shown, and the working, with a point "
-           "and no grouping");
-    option("--help", "print this help (also -h)");
+               //: What an option accepts, then the value it takes when it is not given.
+               rule.fallback.empty()
+                   ? rule.accepts
+                   : Fill(Tr("RunCalc", "%1 (default %2)"), {rule.accepts, rule.fallback}));
+    option("--value", Tr("RunCalc",
+                         "print only the result, as the window rounds it, with a point and no "
+                         "grouping"));
+    option("--json", Tr("RunCalc",
+                        "print the inputs, the results unrounded and as shown, and the working, "
+                        "with a point and no grouping"));
+    //: %1 is the short form of --help.
+    option("--help", Fill(Tr("RunCalc", "print this help (also %1)"), {"-h"}));
     return text + ExitStatuses();
+}
+
+// A refusal on standard error: who refuses ("brevolt-calc", "brevolt-calc video"), then why.
+std::string RefusalLine(const std::string& who, const std::string& why) {
+    //: A refusal on standard error: %1 is the program or the program and its command, %2 why.
+    return Fill(Tr("RunCalc", "%1: %2"), {who, why}) + "\n";
+}
+
+// What scripts read back (--value, --bps, --json) is English in every language, as its numbers
+// take a point and no grouping. A refusal is read by a person: it is worded in their language, from
+// a second run that refuses the same input.
+Outcome RunForScripts(const Command& command, const Options& options) {
+    try {
+        const EnglishTexts english;
+        return command.run(options, ScriptSeparators);
+    } catch (const BadInput&) {
+        return command.run(options, ScriptSeparators);
+    }
 }
 
 }  // namespace
 
 int RunCalc(const std::vector<std::string>& args, const Separators& separators, std::ostream& out,
             std::ostream& err) {
+    const std::vector<Command> commands = Commands();
     if (args.empty()) {
-        err << Usage();
+        err << Usage(commands);
         return Refusal;
     }
     const bool help = args[0] == "help" || args[0] == "--help" || args[0] == "-h";
     if (args[0] == "--version" || (help && args[0] != "help")) {
         if (args.size() > 1) {
-            err << "brevolt-calc: " << args[0] << " takes no argument\n";
+            err << RefusalLine("brevolt-calc",
+                               Fill(Tr("RunCalc", "%1 takes no argument"), {args[0]}));
             return Refusal;
         }
-        out << (help ? Usage() : "brevolt-calc " BREVOLT_VERSION "\n");
+        out << (help ? Usage(commands) : "brevolt-calc " BREVOLT_VERSION "\n");
         return Shown;
     }
     if (help && args.size() == 1) {
-        out << Usage();
+        out << Usage(commands);
         return Shown;
     }
     // "help COMMAND" is the command's --help.
     const std::string& named = help ? args[1] : args[0];
-    const auto command = std::ranges::find(Commands(), named, &Command::name);
-    if (command == Commands().end()) {
-        err << "brevolt-calc: unknown command " << Quoted(named)
-            << "; the commands are video, audio, hdspace, split and convert\n";
+    const auto command = std::ranges::find(commands, named, &Command::name);
+    if (command == commands.end()) {
+        //: %1 is the command given, quoted; %2 to %6 the commands, as they are typed.
+        err << RefusalLine(
+            "brevolt-calc",
+            Fill(Tr("RunCalc", "unknown command %1; the commands are %2, %3, %4, %5 and %6"),
+                 {Quoted(named), "video", "audio", "hdspace", "split", "convert"}));
         return Refusal;
     }
     if (help) {
         if (args.size() > 2) {
-            err << "brevolt-calc: help takes one command\n";
+            err << RefusalLine("brevolt-calc",
+                               Fill(Tr("RunCalc", "%1 takes one command"), {"help"}));
             return Refusal;
         }
         out << Help(*command);
@@ -104,28 +156,30 @@ int RunCalc(const std::vector<std::string>& args, const Separators& separators, 
         for (auto [given, name] : {std::pair{options.value, "--value"}, std::pair{bps, "--bps"},
                                    std::pair{options.json, "--json"}})
             if (given) outputs.emplace_back(name);
-        if (outputs.size() > 1)
-            throw BadInput(outputs[0] + (outputs.size() > 2 ? ", " + outputs[1] : "") + " and " +
-                           outputs.back() + " exclude each other; give one");
-        const Outcome outcome =
-            command->run(options, outputs.empty() ? separators : ScriptSeparators);
-        const int status = outcome.value.empty() ? NothingShown : Shown;
-        if (options.json) {
-            out << OutcomeJson(command->name, outcome);
-        } else if (options.value || bps) {
-            const std::string& printed = bps ? outcome.bps : outcome.value;
-            if (printed.empty())
-                for (const WorkingSheet& sheet : outcome.sheets) err << sheet.reason << "\n";
-            else
-                out << printed << "\n";
-        } else {
+        if (outputs.size() > 1) throw ExcludingEachOther(outputs);
+        if (outputs.empty()) {
+            const Outcome outcome = command->run(options, separators);
             for (std::size_t i = 0; i < outcome.sheets.size(); ++i)
                 out << (i ? "\n" : "") << SheetText(outcome.sheets[i]);
             for (const std::string& line : outcome.beside) out << line << "\n";
+            return outcome.value.empty() ? NothingShown : Shown;
+        }
+        const Outcome outcome = RunForScripts(*command, options);
+        const int status = outcome.value.empty() ? NothingShown : Shown;
+        if (options.json) {
+            out << OutcomeJson(command->name, outcome);
+            return status;
+        }
+        if (const std::string& printed = bps ? outcome.bps : outcome.value; !printed.empty()) {
+            out << printed << "\n";
+        } else {
+            // Why nothing is printed is for a person, in their language.
+            for (const WorkingSheet& sheet : command->run(options, ScriptSeparators).sheets)
+                err << sheet.reason << "\n";
         }
         return status;
     } catch (const BadInput& refused) {
-        err << "brevolt-calc " << command->name << ": " << refused.what() << "\n";
+        err << RefusalLine("brevolt-calc " + command->name, refused.what());
         return Refusal;
     }
 }

@@ -11,6 +11,7 @@
 #include "calc/interleave/Interleave.h"
 #include "numtext/NumberText.h"
 #include "settings/Settings.h"
+#include "text/Tr.h"
 
 namespace brevolt::cli {
 namespace {
@@ -21,17 +22,8 @@ std::vector<std::string> SystemWords() {
     return words;
 }
 
-// "a, b or c".
-std::string Listed(const std::vector<std::string>& items) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ") + items[i];
-    return text;
-}
-
-std::string RangeText(InterleaveRange range) {
-    return DefaultText(range.min) + " to " + DefaultText(range.max);
-}
+// The options' texts name the three systems one by one.
+static_assert(VideoSystems.size() == 3);
 
 }  // namespace
 
@@ -47,26 +39,37 @@ std::string DefaultText(double value) {
 }
 
 std::string RangeWords(const Range& range) {
-    if (range.whole)
-        return "a whole number from " + DefaultText(range.min) + " to " + DefaultText(range.max);
-    return (range.aboveMin ? "above " + DefaultText(range.min) + ", up to "
-                           : "from " + DefaultText(range.min) + " to ") +
-           DefaultText(range.max);
+    const std::string min = DefaultText(range.min);
+    const std::string max = DefaultText(range.max);
+    if (range.whole) return Fill(Tr("CalcOptions", "a whole number from %1 to %2"), {min, max});
+    if (range.aboveMin) return Fill(Tr("CalcOptions", "above %1, up to %2"), {min, max});
+    return Fill(Tr("CalcOptions", "from %1 to %2"), {min, max});
 }
 
 OptionRule NumberOption(std::string name, std::string meta, const std::string& what,
                         std::string fallback, Range range) {
-    return {std::move(name), std::move(meta), what + ", " + RangeWords(range), std::move(fallback),
+    //: What a number option accepts: %1 what the number stands for ("the movie length in
+    //: minutes"), %2 its range ("above 0, up to 100").
+    return {std::move(name), std::move(meta),
+            Fill(Tr("CalcOptions", "%1, %2"), {what, RangeWords(range)}), std::move(fallback),
             range};
 }
 
 OptionRule InterleaveOption() {
-    std::vector<std::string> frames;
-    for (const std::string& word : SystemWords()) frames.push_back(word + ":N");
-    return {"interleave", "MODE:N",
-            "off, ms:N for every N milliseconds (" + RangeText(InterleaveTimeRange) + "), or " +
-                Listed(frames) + " for every N frames (" + RangeText(InterleaveFramesRange) + ")",
-            "off"};
+    const auto frames = [](std::size_t system) {
+        return VideoSystems[system].word + std::string(":N");
+    };
+    //: What --interleave accepts. %1, %2 and %5 to %7 are written as they are typed (N stands for
+    //: a whole number); %3 and %4, %8 and %9 are the limits of N.
+    std::string accepts = Fill(
+        Tr("CalcOptions",
+           "%1, %2 for every N milliseconds (%3 to %4), or %5, %6 or %7 for every N frames (%8 to "
+           "%9)"),
+        {"off", "ms:N", DefaultText(InterleaveTimeRange.min), DefaultText(InterleaveTimeRange.max),
+         frames(0), frames(1), frames(2), DefaultText(InterleaveFramesRange.min),
+         DefaultText(InterleaveFramesRange.max)});
+    //: What the value of --interleave stands for in the help: a mode, then a number.
+    return {"interleave", Tr("CalcOptions", "MODE:N"), std::move(accepts), "off"};
 }
 
 double ReadInterleave(const Options& options, Outcome& outcome) {
@@ -97,19 +100,23 @@ double ReadInterleave(const Options& options, Outcome& outcome) {
 
 OptionRule BpsOption() {
     return {"bps", "",
-            "print only the bitrate in bits per second, a whole number, for other programs: a kbps "
-            "here is " +
-                DefaultText(BitsPerSecondPerKbps) + " bits per second, where ffmpeg's k is 1000"};
+            Fill(Tr("CalcOptions",
+                    "print only the bitrate in bits per second, a whole number, for other "
+                    "programs: a kbps here is %1 bits per second, where ffmpeg's k is %2"),
+                 {DefaultText(BitsPerSecondPerKbps), DefaultText(1000)})};
 }
 
 OptionRule SystemOption() {
-    std::vector<std::string> systems;
-    for (const VideoSystemRow& system : VideoSystems)
-        systems.push_back(std::string(system.word) + " (" + DefaultText(system.frameRate) +
-                          " fps)");
-    return {"system", "SYSTEM", Listed(systems),
-            VideoSystems[static_cast<std::size_t>(VideoSystemOption(DefaultSettings().VideoSystem))]
-                .word};
+    const auto word = [](std::size_t system) { return VideoSystems[system].word; };
+    const auto rate = [](std::size_t system) {
+        return DefaultText(VideoSystems[system].frameRate);
+    };
+    //: What --system accepts: %1, %3 and %5 are written as they are typed, %2, %4 and %6 are their
+    //: frame rates.
+    std::string accepts = Fill(Tr("CalcOptions", "%1 (%2 fps), %3 (%4 fps) or %5 (%6 fps)"),
+                               {word(0), rate(0), word(1), rate(1), word(2), rate(2)});
+    return {"system", Tr("CalcOptions", "SYSTEM"), std::move(accepts),
+            word(static_cast<std::size_t>(VideoSystemOption(DefaultSettings().VideoSystem)))};
 }
 
 int ReadSystem(const Options& options, Outcome& outcome) {

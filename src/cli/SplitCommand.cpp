@@ -7,6 +7,7 @@
 #include "numtext/NumberText.h"
 #include "settings/Settings.h"
 #include "sheet/SheetWriting.h"
+#include "text/Tr.h"
 
 namespace brevolt::cli {
 
@@ -19,19 +20,30 @@ Command SplitCommand() {
     const double length = defaults.MovieLength;
     return {
         "split",
-        "the frame ranges to delete, in one copy of the AVI per segment, to split it on keyframes",
+        Tr("SplitCommand",
+           "the frame ranges to delete, in one copy of the AVI per segment, to split it on "
+           "keyframes"),
         {
-            NumberOption("avi-size", "MB", "the size of the AVI in MB", DefaultText(aviSize),
-                         {.aboveMin = true}),
-            NumberOption("frames", "N", "the frame count of the AVI",
-                         "the frames of " + DefaultText(length) + " minutes",
-                         {.min = 1, .max = SplitFramesLimit, .whole = true}),
-            {"segments", "N", "2 or 3", "2", {.min = 2, .max = 3, .whole = true}},
-            NumberOption("first", "MB", "the size of segment 1 in MB", DefaultText(size1),
-                         {.aboveMin = true}),
-            NumberOption("second", "MB", "the size of segment 2 of three in MB", DefaultText(size2),
-                         {.aboveMin = true}),
-            NumberOption("keyframe-interval", "S", "the seconds from one keyframe to the next",
+            NumberOption("avi-size", "MB", Tr("SplitCommand", "the size of the AVI in MB"),
+                         DefaultText(aviSize), {.aboveMin = true}),
+            //: What the value of --frames stands for in the help: a number.
+            NumberOption(
+                "frames", Tr("SplitCommand", "N"), Tr("SplitCommand", "the frame count of the AVI"),
+                Fill(Tr("SplitCommand", "the frames of %1 minutes"), {DefaultText(length)}),
+                {.min = 1, .max = SplitFramesLimit, .whole = true}),
+            {"segments",
+             Tr("SplitCommand", "N"),
+             //: What --segments accepts: two or three segments.
+             Fill(Tr("SplitCommand", "%1 or %2"), {DefaultText(2), DefaultText(3)}),
+             "2",
+             {.min = 2, .max = 3, .whole = true}},
+            NumberOption("first", "MB", Tr("SplitCommand", "the size of segment 1 in MB"),
+                         DefaultText(size1), {.aboveMin = true}),
+            NumberOption("second", "MB", Tr("SplitCommand", "the size of segment 2 of three in MB"),
+                         DefaultText(size2), {.aboveMin = true}),
+            //: What the value of --keyframe-interval stands for in the help: seconds.
+            NumberOption("keyframe-interval", Tr("SplitCommand", "S"),
+                         Tr("SplitCommand", "the seconds from one keyframe to the next"),
                          DefaultText(interval),
                          {.min = 1, .max = KeyframeIntervalLimit, .whole = true}),
             SystemOption(),
@@ -41,7 +53,9 @@ Command SplitCommand() {
             const double avi = o.Number("avi-size", aviSize);
             const bool three = o.Number("segments", 2) == 3;
             if (!three && o.Text("second"))
-                throw BadInput("--second is the size of segment 2 of three; give --segments 3");
+                throw BadInput(
+                    Fill(Tr("SplitCommand", "%1 is the size of segment 2 of three; give %2"),
+                         {"--second", "--segments 3"}));
             const double first = o.Number("first", size1);
             const double second = three ? o.Number("second", size2) : 0;
             const double seconds = o.Number("keyframe-interval", interval);
@@ -87,10 +101,11 @@ Command SplitCommand() {
             if (empty)
                 out.sheets[0] =
                     WithoutResult(std::move(out.sheets[0]),
-                                  "Segment " + std::to_string(empty->number) +
-                                      " would hold no frame: it would start and end at frame " +
-                                      SheetWriting(separators).N(empty->frame, 0) +
-                                      ", and its copy would delete the whole AVI.");
+                                  Fill(Tr("SplitCommand",
+                                          "Segment %1 would hold no frame: it would start and end "
+                                          "at frame %2, and its copy would delete the whole AVI."),
+                                       {std::to_string(empty->number),
+                                        SheetWriting(separators).N(empty->frame, 0)}));
             return out;
         },
     };

@@ -4,6 +4,7 @@
 #include "cli/Command.h"
 #include "cli/Shared.h"
 #include "settings/Settings.h"
+#include "text/Tr.h"
 
 namespace brevolt::cli {
 
@@ -16,15 +17,23 @@ Command VideoCommand() {
     const double extra = defaults.ExtraSpace;
     return {
         "video",
-        "the video bitrate in kbps that fits on the discs beside the audio, the extra material "
-        "and the interleave overhead",
+        Tr("VideoCommand",
+           "the video bitrate in kbps that fits on the discs beside the audio, the extra material "
+           "and the interleave overhead"),
         {
-            NumberOption("length", "MIN", "the movie length in minutes", DefaultText(length),
+            //: What the value of --length stands for in the help: minutes.
+            NumberOption("length", Tr("VideoCommand", "MIN"),
+                         Tr("VideoCommand", "the movie length in minutes"), DefaultText(length),
                          {.aboveMin = true}),
-            NumberOption("discs", "N", "the number of discs", DefaultText(discs)),
-            NumberOption("capacity", "MB", "the capacity of a disc in MB", DefaultText(capacity)),
-            NumberOption("audio", "KBPS", "the audio bitrate in kbps", DefaultText(audio)),
-            NumberOption("extra", "MB", "the MB kept for other material", DefaultText(extra)),
+            //: What the value of --discs stands for in the help: a number.
+            NumberOption("discs", Tr("VideoCommand", "N"),
+                         Tr("VideoCommand", "the number of discs"), DefaultText(discs)),
+            NumberOption("capacity", "MB", Tr("VideoCommand", "the capacity of a disc in MB"),
+                         DefaultText(capacity)),
+            NumberOption("audio", "KBPS", Tr("VideoCommand", "the audio bitrate in kbps"),
+                         DefaultText(audio)),
+            NumberOption("extra", "MB", Tr("VideoCommand", "the MB kept for other material"),
+                         DefaultText(extra)),
             InterleaveOption(),
             BpsOption(),
         },
@@ -43,7 +52,8 @@ Command VideoCommand() {
             out.bps = BitsPerSecondText(steps.result);
             const std::string quality = VideoQualityWords(steps.result);
             out.shown = {{"videoBitrate", out.value}, {"quality", quality}};
-            if (!quality.empty()) out.beside = {"Estimated quality: " + quality};
+            if (!quality.empty())
+                out.beside = {Fill(Tr("VideoCommand", "Estimated quality: %1"), {quality})};
             out.sheets = {VideoBitrateSheet(steps, separators)};
             return out;
         },
