@@ -104,5 +104,58 @@ INSTANTIATE_TEST_SUITE_P(Palettes, EveryWindow, testing::Values("light", "dark",
                              return name;
                          });
 
+void ExpectSame(const Readings& shown, const Readings& expected, const char* what) {
+    ASSERT_EQ(shown.size(), expected.size()) << what;
+    for (const auto& [window, readings] : expected) {
+        const auto& other = shown.at(window);
+        ASSERT_EQ(other.size(), readings.size()) << what << ", " << window;
+        for (std::size_t i = 0; i < readings.size(); ++i) {
+            EXPECT_EQ(other[i].control, readings[i].control) << what << ", " << window;
+            EXPECT_NEAR(other[i].contrast, readings[i].contrast, 0.01)
+                << what << ", " << window << ": " << readings[i].control.toStdString();
+        }
+    }
+}
+
+struct Change {
+    const char* from;
+    const char* to;
+};
+
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.from << " to " << change.to;
+}
+
+class PaletteChange : public UnderPalette, public testing::WithParamInterface<Change> {};
+
+// The desktop changes its palette while the windows are open: they follow it at once, as they
+// would have opened under it, and come back as they were when it changes back.
+TEST_P(PaletteChange, OpenWindowsFollowTheDesktopsPalette) {
+    Use(GetParam().from);
+    Readings before, after, back;
+    {
+        const Windows open(false);
+        before = open.Read();
+        Use(GetParam().to);
+        after = open.Read();
+        Use(GetParam().from);
+        back = open.Read();
+    }
+    ExpectReadable(after, GetParam().to);
+    ExpectSame(back, before, "changed back");
+    Use(GetParam().to);
+    ExpectSame(after, Windows(false).Read(), "changed while open");
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, PaletteChange,
+                         testing::Values(Change{"light", "dark"}, Change{"dark", "high-contrast"},
+                                         Change{"high-contrast", "light"}),
+                         [](const testing::TestParamInfo<Change>& change) {
+                             std::string name =
+                                 std::string(change.param.from) + "To" + change.param.to;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
 }  // namespace
 }  // namespace brevolt
