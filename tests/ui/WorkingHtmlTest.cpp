@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QToolTip>
 #include <string>
 #include <vector>
 
+#include "ui/Contrast.h"
+#include "ui/qt/Painted.h"
 #include "ui/qt/WorkingHtml.h"
 
 namespace brevolt {
@@ -54,6 +57,34 @@ TEST(WorkingHtml, APartTakesTheColourOfItsKindWhateverItsName) {
         for (const SheetPart& part : c.parts)
             EXPECT_TRUE(html.contains(QString::fromStdString(part.name))) << part.name;
     }
+}
+
+TEST(WorkingHtml, TheUnitsLineIsQuieterAndReadsOnTheTooltipsBackground) {
+    struct Case {
+        const char* name;
+        QColor background;
+    };
+    const std::vector<Case> cases = {{"a light tooltip", QColor(0xff, 0xff, 0xdc)},
+                                     {"a dark tooltip", QColor(0x26, 0x26, 0x26)},
+                                     {"a black tooltip", Qt::black}};
+    const QPalette before = QToolTip::palette();
+    static const QRegularExpression units(QStringLiteral("<p style=\"color:(#[0-9a-f]{6})\">MB"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPalette tooltip = before;
+        tooltip.setColor(QPalette::ToolTipBase, c.background);
+        QToolTip::setPalette(tooltip);
+        const QRegularExpressionMatch found =
+            units.match(WorkingHtml({.title = "Video bitrate", .units = "MB are 1024 KB"}));
+        ASSERT_TRUE(found.hasMatch());
+        const QColor colour(found.captured(1));
+        EXPECT_GE(ContrastRatio(ToRgb(colour), ToRgb(c.background)), TextContrast);
+        // Quieter than the working's own text, which the tooltip draws at full contrast.
+        EXPECT_LT(ContrastRatio(ToRgb(colour), ToRgb(c.background)),
+                  ContrastRatio(ToRgb(c.background.lightness() > 128 ? Qt::black : Qt::white),
+                                ToRgb(c.background)));
+    }
+    QToolTip::setPalette(before);
 }
 
 }  // namespace

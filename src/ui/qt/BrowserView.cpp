@@ -8,6 +8,7 @@
 #include <QOpenGLContext>
 #include <QWidget>
 
+#include "ui/qt/Painted.h"
 #include "ui/qt/Translated.h"
 
 // Qt's own setter of the shared context, exported by QtGui; Qt WebEngine sets it the same way.
@@ -69,6 +70,33 @@ class LinkView : public QLabel {
         setTextInteractionFlags(Qt::TextBrowserInteraction);
         setWordWrap(true);
     }
+
+    void Show(const QString& sentence, const QString& address) {
+        sentence_ = sentence;
+        address_ = address;
+        Write();
+        // Screen readers name the view by its control and read the sentence as its description.
+        setAccessibleDescription(sentence.arg(address));
+    }
+
+  protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange && !address_.isEmpty()) Write();
+        QLabel::changeEvent(event);
+    }
+
+  private:
+    // The link takes the palette's colour of links when it is written, made readable on the
+    // view's background; written again when the palette changes.
+    void Write() {
+        const QColor link = ReadableOn(ToRgb(palette().color(QPalette::Link)),
+                                       palette().color(backgroundRole()), ReadableText);
+        setText(sentence_.arg(QStringLiteral("<a href=\"%1\" style=\"color:%2\">%1</a>")
+                                  .arg(address_.toHtmlEscaped(), link.name())));
+    }
+
+    QString sentence_;
+    QString address_;
 };
 
 }  // namespace
@@ -85,12 +113,7 @@ QWidget* CreateBrowserView(QWidget* parent) {
 
 void NavigateBrowserView(QWidget* view, const QString& address) {
     if (auto* link = dynamic_cast<LinkView*>(view)) {
-        const QString sentence =
-            Translated("BrowserView", "Open the update page in your browser: %1");
-        link->setText(
-            sentence.arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped())));
-        // Screen readers name the view by its control and read the sentence as its description.
-        link->setAccessibleDescription(sentence.arg(address));
+        link->Show(Translated("BrowserView", "Open the update page in your browser: %1"), address);
         return;
     }
     if (const WebEngine& engine = LoadWebEngine(); engine.navigate) engine.navigate(view, address);

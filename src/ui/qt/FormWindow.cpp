@@ -14,11 +14,14 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     closeRequested_();
 }
 
+// The outline in its colour made visible on the window's background.
 void FormWindow::paintEvent(QPaintEvent*) {
     if (!form_.look.border) return;
     QPainter painter(this);
     const int w = form_.look.borderWidth;
-    painter.setPen(OutlinePen(*form_.look.border, w, form_.look.borderStyle));
+    const Rgb border =
+        Readable(*form_.look.border, ToRgb(palette().color(QPalette::Window)), VisibleOutline);
+    painter.setPen(OutlinePen(border, w, form_.look.borderStyle));
     painter.drawRect(QRectF(w / 2.0, w / 2.0, width() - w, height() - w));
 }
 

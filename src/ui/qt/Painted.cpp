@@ -6,6 +6,16 @@ namespace brevolt {
 
 QColor ToQColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
+Rgb ToRgb(const QColor& colour) {
+    const QColor rgb = colour.toRgb();
+    return {static_cast<unsigned char>(rgb.red()), static_cast<unsigned char>(rgb.green()),
+            static_cast<unsigned char>(rgb.blue())};
+}
+
+QColor ReadableOn(const Rgb& colour, const QColor& background, Legibility need) {
+    return ToQColor(Readable(colour, ToRgb(background), need));
+}
+
 QPen OutlinePen(const Rgb& color, int width, Stroke style) {
     QPen pen(ToQColor(color), width);
     pen.setStyle(style == Stroke::Dashed   ? Qt::DashLine
@@ -22,7 +32,9 @@ ShapeWidget::ShapeWidget(const Look& look, QWidget* parent) : QWidget(parent), l
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(OutlinePen(look_.stroke.value_or(Rgb{}), look_.strokeWidth, look_.strokeStyle));
+    const Rgb stroke = Readable(look_.stroke.value_or(Rgb{}),
+                                ToRgb(palette().color(QPalette::Window)), VisibleOutline);
+    painter.setPen(OutlinePen(stroke, look_.strokeWidth, look_.strokeStyle));
     if (look_.rule) {
         painter.drawLine(0, height() / 2, width(), height() / 2);
     } else {

@@ -169,6 +169,10 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event) {
             if (control && keys && MovesBetweenControls(static_cast<QFocusEvent&>(*event)))
                 Deliver(form, *control, Event::LostFocus);
             break;
+        // The desktop's palette changed (to dark, say), and with it what the control is drawn on.
+        case QEvent::PaletteChange:
+            if (adapter && watched == adapter->Widget()) adapter->FollowPalette();
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (mouse) Deliver(form, *control, Event::MouseDown);

@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include "ui/qt/Painted.h"
+
 namespace brevolt {
 namespace {
 constexpr int BevelWidth = 2;
@@ -20,14 +22,16 @@ QFont ToggleButton::DownFont() const {
 }
 
 // Themes draw a checked push button each their own way, some barely darker than an unchecked
-// one; the down state is drawn here instead, from the palette alone.
+// one; the down state is drawn here instead, from the palette alone: filled with the selection's
+// colour, its caption in the selected text's, made as light or dark as it needs to read there.
 void ToggleButton::paintEvent(QPaintEvent* event) {
     if (!isChecked()) return QPushButton::paintEvent(event);
     QPainter painter(this);
     const QPalette& colours = palette();
     const QBrush fill = colours.brush(QPalette::Highlight);
     qDrawShadePanel(&painter, rect(), colours, true, BevelWidth, &fill);
-    painter.setPen(colours.color(QPalette::HighlightedText));
+    painter.setPen(
+        ReadableOn(ToRgb(colours.color(QPalette::HighlightedText)), fill.color(), ReadableText));
     painter.setFont(DownFont());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
     if (!hasFocus()) return;

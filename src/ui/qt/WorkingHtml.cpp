@@ -1,9 +1,11 @@
 #include "ui/qt/WorkingHtml.h"
 
+#include <QToolTip>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "ui/qt/Painted.h"
 #include "ui/qt/Translated.h"
 
 namespace brevolt {
@@ -86,8 +88,13 @@ QString WorkingHtml(const WorkingSheet& sheet) {
                 Translated("WorkingSheet", "Shown as nothing. %1").arg(Escaped(sheet.reason)) +
                 "</p>";
     html += Bar(sheet);
-    if (!sheet.units.empty())
-        html += QStringLiteral("<p style=\"color:#606060\">%1</p>").arg(Escaped(sheet.units));
+    if (!sheet.units.empty()) {
+        // Quieter than the working, and still readable on the tooltip's background.
+        const QColor quiet = ReadableOn(
+            Rgb{0x60, 0x60, 0x60}, QToolTip::palette().color(QPalette::ToolTipBase), ReadableText);
+        html +=
+            QStringLiteral("<p style=\"color:%1\">%2</p>").arg(quiet.name(), Escaped(sheet.units));
+    }
     return html;
 }
 

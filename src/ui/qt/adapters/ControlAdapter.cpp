@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <utility>
 
 #include "ui/AccessibleName.h"
 #include "ui/FormText.h"
@@ -22,20 +23,6 @@ QFont FontFor(const Control& control, const Twips& twips) {
     return font;
 }
 
-void Colour(QWidget& widget, const Look& look) {
-    if (!look.color && !look.background) return;
-    QPalette palette = widget.palette();
-    if (look.color) {
-        palette.setColor(QPalette::WindowText, ToQColor(*look.color));
-        palette.setColor(QPalette::Text, ToQColor(*look.color));
-    }
-    if (look.background) {
-        palette.setColor(QPalette::Window, ToQColor(*look.background));
-        widget.setAutoFillBackground(true);
-    }
-    widget.setPalette(palette);
-}
-
 }  // namespace
 
 ControlAdapter::ControlAdapter(Control& control, QWidget* widget, const AdapterContext& context)
@@ -46,7 +33,7 @@ ControlAdapter::ControlAdapter(Control& control, QWidget* widget, const AdapterC
       font_(FontFor(control, context.twips)) {
     widget->setObjectName(QString::fromStdString(control.Name));
     widget->setFont(font_);
-    Colour(*widget, control.look);
+    FollowPalette();
     if (const std::string name = AccessibleNameOf(control, &form_); !name.empty())
         widget->setAccessibleName(QString::fromStdString(name));
     if (!control.AccessibleDescription.empty())
@@ -58,6 +45,28 @@ ControlAdapter::ControlAdapter(Control& control, QWidget* widget, const AdapterC
 }
 
 ControlAdapter::~ControlAdapter() = default;
+
+void ControlAdapter::FollowPalette() {
+    const Look& look = control_.look;
+    if (!look.color && !look.background) return;
+    const QPalette around = qwidget_->parentWidget() ? qwidget_->parentWidget()->palette()
+                                                     : QApplication::palette(qwidget_);
+    // Made empty, so that only the roles set here are the widget's own and it takes the others
+    // from its parent as they change.
+    QPalette own;
+    own.setResolveMask(0);
+    for (const auto& [text, ground] : {std::pair(QPalette::WindowText, QPalette::Window),
+                                       std::pair(QPalette::Text, QPalette::Base)}) {
+        const QColor background =
+            look.background ? ToQColor(*look.background) : around.color(ground);
+        const Rgb given = look.color ? *look.color : ToRgb(around.color(text));
+        own.setColor(ground, background);
+        own.setColor(text, ReadableOn(given, background, ReadableText));
+    }
+    // Set again when it is unchanged, the palette sends no further change.
+    qwidget_->setPalette(own);
+    if (look.background) qwidget_->setAutoFillBackground(true);
+}
 
 QObject* ControlAdapter::KeysAndFocus() const { return qwidget_; }
 

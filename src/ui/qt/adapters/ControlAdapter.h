@@ -70,6 +70,10 @@ class ControlAdapter {
 
     // Copies what changed in the model into the widget; what did not change is not touched.
     void Push();
+    // Draws the control's given colours readable on the palette around its widget, as it is now:
+    // a given foreground keeps its hue, at the lightness that reads on the background it is drawn
+    // on, and is set together with that background. Run again whenever that palette changes.
+    void FollowPalette();
 
   protected:
     ControlAdapter(Control& control, QWidget* widget, const AdapterContext& context);
