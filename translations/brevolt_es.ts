@@ -6,7 +6,7 @@
     <message>
         <source>*For DivX without  scene detection*</source>
         <comment>KeyframeNote</comment>
-        <translation>*Para DivX sin detección de escenas*</translation>
+        <translation>*Para DivX sin detectar escenas*</translation>
     </message>
     <message>
         <source>AVI Size (MB)</source>
@@ -190,7 +190,7 @@
     <message>
         <source>Size (MB):</source>
         <comment>SizeCaption</comment>
-        <translation>Tamaño (MB):</translation>
+        <translation>Peso (MB):</translation>
     </message>
     <message>
         <source>System:</source>
@@ -571,7 +571,7 @@
     <message>
         <source>Audio Bitrate (kbps) :</source>
         <comment>AudioCaption</comment>
-        <translation>Bitrate de audio (kbps):</translation>
+        <translation>Audio (kbps):</translation>
     </message>
     <message>
         <source>Basic Settings</source>
@@ -1224,7 +1224,7 @@
     <message>
         <source>Windows Calculator</source>
         <comment>WinCalc</comment>
-        <translation>Calculadora de Windows</translation>
+        <translation>Calculadora</translation>
     </message>
     <message>
         <source>No desktop calculator is installed: looked for %1 and %2.</source>
