@@ -6,7 +6,7 @@
     <message>
         <source>*For DivX without  scene detection*</source>
         <comment>KeyframeNote</comment>
-        <translation>*Pour DivX sans détection de scène*</translation>
+        <translation>*DivX sans détection de scène*</translation>
     </message>
     <message>
         <source>AVI Size (MB)</source>
@@ -60,7 +60,7 @@
     <message>
         <source>Keyframe every:</source>
         <comment>KeyFsCaption</comment>
-        <translation>Image clé toutes les :</translation>
+        <translation>Intervalle clés :</translation>
     </message>
     <message>
         <source>Keyframes</source>
@@ -205,7 +205,7 @@
     <message>
         <source>Total Frames:</source>
         <comment>FramesCaption</comment>
-        <translation>Nb total d&apos;images :</translation>
+        <translation>Total d&apos;images :</translation>
     </message>
     <message>
         <source>h</source>
@@ -215,7 +215,7 @@
     <message>
         <source>m</source>
         <comment>MinutesUnit</comment>
-        <translation>min</translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
@@ -309,12 +309,12 @@
     <message>
         <source>Don&apos;t Calculate Interleaving</source>
         <comment>InterlOpt</comment>
-        <translation>Ne pas calculer l&apos;entrelacement</translation>
+        <translation>Pas de calcul d&apos;entrelacement</translation>
     </message>
     <message>
         <source>Interleave audio every:</source>
         <comment>InterleaveEveryCaption</comment>
-        <translation>Entrelacer l&apos;audio toutes les :</translation>
+        <translation>Audio entrelacé toutes les :</translation>
     </message>
     <message>
         <source>Interleave time (ms)</source>
@@ -469,7 +469,7 @@
     <message>
         <source>Interleaving:</source>
         <comment>InterleavingCaption</comment>
-        <translation>Entrelacement :</translation>
+        <translation>Interleaving&#x202f;:</translation>
     </message>
     <message>
         <source>Movie Length (min) :</source>
@@ -630,7 +630,7 @@
     <message>
         <source>Interleaving:</source>
         <comment>InterleavingCaption</comment>
-        <translation>Entrelacement :</translation>
+        <translation>Interleaving&#x202f;:</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -1204,12 +1204,12 @@
     <message>
         <source>Save Settings</source>
         <comment>SaveSettings</comment>
-        <translation>Enregistrer les paramètres</translation>
+        <translation>Enregistrer les réglages</translation>
     </message>
     <message>
         <source>Save Settings On Exit</source>
         <comment>SaveOnExit</comment>
-        <translation>Enregistrer en quittant</translation>
+        <translation>Enregistrer à la sortie</translation>
     </message>
     <message>
         <source>Video Bitrate Calc</source>
