@@ -13,6 +13,7 @@
 #include "ui/WindowRegistry.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/Painted.h"
+#include "ui/qt/ResultAccessible.h"
 #include "ui/qt/WindowLayout.h"
 #include "ui/qt/adapters/ControlAdapter.h"
 
@@ -71,10 +72,21 @@ class QtWindowHost::Window final : public AdapterHost {
     Form& form_;
 };
 
-QtWindowHost::QtWindowHost() = default;
+QtWindowHost::QtWindowHost() : describing_(QAccessible::isActive()) {
+    InstallResultAccessibility();
+    QAccessible::installActivationObserver(this);
+}
 
 QtWindowHost::~QtWindowHost() {
+    QAccessible::removeActivationObserver(this);
     for (auto& [form, window] : windows_) delete window->widget;
+}
+
+void QtWindowHost::accessibilityActiveChanged(bool active) {
+    describing_ = active;
+    if (!active) return;
+    for (const auto& [form, window] : windows_)
+        for (const auto& adapter : window->adapters) adapter->Describe();
 }
 
 void QtWindowHost::Open(Form& form) {
@@ -242,6 +254,8 @@ void QtWindowHost::Refresh(Form& form) {
         window.widget->setWindowTitle(QString::fromStdString(FormText(form, form.Caption)));
     }
     for (const auto& adapter : window.adapters) adapter->Push();
+    if (describing_)
+        for (const auto& adapter : window.adapters) adapter->Describe();
 }
 
 void QtWindowHost::ProcessEvents(std::chrono::milliseconds wait) {

@@ -70,6 +70,9 @@ class ControlAdapter {
 
     // Copies what changed in the model into the widget; what did not change is not touched.
     void Push();
+    // A result's working as its description to screen readers, rewritten when its text changes. A
+    // result the form describes in words of its own keeps them: they say what its number is.
+    void Describe();
 
   protected:
     ControlAdapter(Control& control, QWidget* widget, const AdapterContext& context);
@@ -112,12 +115,11 @@ class AdapterOf : public ControlAdapter {
   protected:
     AdapterOf(Control& control, const AdapterContext& context)
         : AdapterOf(control, new W(context.parent), context) {}
-
-    W& widget_;
-
-  private:
+    // The widget built by the kind itself, a W or one of its own kinds.
     AdapterOf(Control& control, W* widget, const AdapterContext& context)
         : ControlAdapter(control, widget, context), widget_(*widget) {}
+
+    W& widget_;
 };
 
 // An adapter whose widget is a field of one line of text, as high as its widget.
