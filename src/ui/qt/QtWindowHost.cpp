@@ -215,14 +215,18 @@ void QtWindowHost::Present(Form& form) {
     widget->show();
     widget->raise();
     widget->activateWindow();
+    front_ = widget;
 }
 
 // Shown by a handler of another window, a dialog is that window's; shown otherwise, it is the
-// active window's. A dialog that is only brought to the front stays the dialog of the window that
-// showed it first.
+// active window's. A Wayland compositor tells the program of an active window only while it gives
+// the program the keyboard, and may refuse it the activation the program asks for: without one,
+// the dialog is the window's that the program brought to the front last. A dialog that is only
+// brought to the front stays the dialog of the window that showed it first.
 void QtWindowHost::KeepAboveOpener(const Form& dialog, QWidget& widget) {
     const Form* opener = registry_ ? registry_->Opener(dialog) : nullptr;
     const QWidget* above = opener ? WindowOf(*opener) : QApplication::activeWindow();
+    if (!above && front_ && front_->isVisible()) above = front_;
     if (!above || above == &widget || !above->windowHandle()) return;
     // The native window is made now, so that it can be told whose dialog it is before it shows.
     widget.winId();

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QObject>
+#include <QPointer>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -62,6 +63,7 @@ class QtWindowHost final : public QObject,
 
     WindowRegistry* registry_ = nullptr;
     bool describing_ = false;
+    QPointer<QWidget> front_;  // the window brought to the front last
     std::optional<Twips> twips_;
     std::map<const Form*, std::unique_ptr<Window>> windows_;
     std::map<const QObject*, Route> routes_;
