@@ -100,6 +100,20 @@ TEST_F(ResultAccessibility, ResultsDescribeTheirWorkingOnceAScreenReaderListensA
     }
 }
 
+// Opened while a screen reader listens, every window describes its results from its first
+// showing, not before it has loaded them.
+TEST_F(ResultAccessibility, AWindowOpenedWhileAScreenReaderListensDescribesItsResultsAsItShows) {
+    ScreenReader reader;
+    AVISplit& split = Open<AVISplit>();
+    QuickC& quick = Open<QuickC>();
+    for (const Control* result :
+         {static_cast<const Control*>(&split.SetF[0]), static_cast<const Control*>(&split.Size3),
+          static_cast<const Control*>(&quick.MB)}) {
+        EXPECT_FALSE(Description(*result).isEmpty()) << result->Name;
+        EXPECT_EQ(Description(*result), Working(*result)) << result->Name;
+    }
+}
+
 TEST_F(ResultAccessibility, AResultTheFormDescribesKeepsItsOwnWords) {
     BitrateCalc& video = Open<BitrateCalc>();
     HDCalc& hd = Open<HDCalc>();

@@ -86,7 +86,8 @@ void QtWindowHost::accessibilityActiveChanged(bool active) {
     describing_ = active;
     if (!active) return;
     for (const auto& [form, window] : windows_)
-        for (const auto& adapter : window->adapters) adapter->Describe();
+        if (window->laidOut)
+            for (const auto& adapter : window->adapters) adapter->Describe();
 }
 
 void QtWindowHost::Open(Form& form) {
@@ -216,6 +217,8 @@ void QtWindowHost::Present(Form& form) {
     widget->raise();
     widget->activateWindow();
     front_ = widget;
+    if (describing_)
+        for (const auto& adapter : window.adapters) adapter->Describe();
 }
 
 // Shown by a handler of another window, a dialog is that window's; shown otherwise, it is the
@@ -258,7 +261,8 @@ void QtWindowHost::Refresh(Form& form) {
         window.widget->setWindowTitle(QString::fromStdString(FormText(form, form.Caption)));
     }
     for (const auto& adapter : window.adapters) adapter->Push();
-    if (describing_)
+    // A result has its working once its window has loaded and shows.
+    if (describing_ && window.laidOut)
         for (const auto& adapter : window.adapters) adapter->Describe();
 }
 

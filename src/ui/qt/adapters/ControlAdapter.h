@@ -70,8 +70,9 @@ class ControlAdapter {
 
     // Copies what changed in the model into the widget; what did not change is not touched.
     void Push();
-    // A result's working as its description to screen readers, rewritten when its text changes. A
-    // result the form describes in words of its own keeps them: they say what its number is.
+    // A result's working as its description to screen readers, set again only when the working
+    // reads otherwise. A result the form describes in words of its own keeps them: they say what
+    // its number is.
     void Describe();
 
   protected:
