@@ -3,6 +3,7 @@
 // a bare QLineEdit in the same run.
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -31,7 +32,9 @@ void BareLineEdit(benchmark::State& state) {
     for (auto _ : state) TypeAndErase(&edit);
 }
 
-void MovieLengthKeys(benchmark::State& state) {
+// The same keys, with or without a screen reader listening: with one, every result's working is
+// written as its description after each key.
+void TypeIntoMovieLength(benchmark::State& state, bool screenReader) {
     using namespace brevolt;
     QTemporaryDir dir;
     Settings settings;
@@ -44,11 +47,17 @@ void MovieLengthKeys(benchmark::State& state) {
     RegisterCalculators(windows, settings, separators);
     windows.Show<BitrateCalc>();
     QWidget* length = host.WidgetOf(windows.Find<BitrateCalc>()->MLength);
+    QAccessible::setActive(screenReader);
     for (auto _ : state) TypeAndErase(length);
+    QAccessible::setActive(false);
 }
+
+void MovieLengthKeys(benchmark::State& state) { TypeIntoMovieLength(state, false); }
+void MovieLengthKeysWithScreenReader(benchmark::State& state) { TypeIntoMovieLength(state, true); }
 
 BENCHMARK(BareLineEdit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MovieLengthKeys)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MovieLengthKeysWithScreenReader)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -19,6 +19,8 @@ packages=(
   # end-to-end tests: a real X display, window manager, input and accessibility
   xvfb xdotool openbox wmctrl x11-utils imagemagick xclip
   dbus-x11 at-spi2-core python3-pyatspi
+  # end-to-end test under Wayland: a headless compositor and Qt's Wayland platform
+  weston qt6-wayland
 )
 
 missing=()

@@ -13,6 +13,7 @@
 #include "ui/WindowRegistry.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/Painted.h"
+#include "ui/qt/ResultAccessible.h"
 #include "ui/qt/WindowLayout.h"
 #include "ui/qt/adapters/ControlAdapter.h"
 
@@ -71,10 +72,22 @@ class QtWindowHost::Window final : public AdapterHost {
     Form& form_;
 };
 
-QtWindowHost::QtWindowHost() = default;
+QtWindowHost::QtWindowHost() : describing_(QAccessible::isActive()) {
+    InstallResultAccessibility();
+    QAccessible::installActivationObserver(this);
+}
 
 QtWindowHost::~QtWindowHost() {
+    QAccessible::removeActivationObserver(this);
     for (auto& [form, window] : windows_) delete window->widget;
+}
+
+void QtWindowHost::accessibilityActiveChanged(bool active) {
+    describing_ = active;
+    if (!active) return;
+    for (const auto& [form, window] : windows_)
+        if (window->laidOut)
+            for (const auto& adapter : window->adapters) adapter->Describe();
 }
 
 void QtWindowHost::Open(Form& form) {
@@ -207,14 +220,20 @@ void QtWindowHost::Present(Form& form) {
     widget->show();
     widget->raise();
     widget->activateWindow();
+    front_ = widget;
+    if (describing_)
+        for (const auto& adapter : window.adapters) adapter->Describe();
 }
 
 // Shown by a handler of another window, a dialog is that window's; shown otherwise, it is the
-// active window's. A dialog that is only brought to the front stays the dialog of the window that
-// showed it first.
+// active window's. A Wayland compositor tells the program of an active window only while it gives
+// the program the keyboard, and may refuse it the activation the program asks for: without one,
+// the dialog is the window's that the program brought to the front last. A dialog that is only
+// brought to the front stays the dialog of the window that showed it first.
 void QtWindowHost::KeepAboveOpener(const Form& dialog, QWidget& widget) {
     const Form* opener = registry_ ? registry_->Opener(dialog) : nullptr;
     const QWidget* above = opener ? WindowOf(*opener) : QApplication::activeWindow();
+    if (!above && front_ && front_->isVisible()) above = front_;
     if (!above || above == &widget || !above->windowHandle()) return;
     // The native window is made now, so that it can be told whose dialog it is before it shows.
     widget.winId();
@@ -246,6 +265,9 @@ void QtWindowHost::Refresh(Form& form) {
         window.widget->setWindowTitle(QString::fromStdString(FormText(form, form.Caption)));
     }
     for (const auto& adapter : window.adapters) adapter->Push();
+    // A result has its working once its window has loaded and shows.
+    if (describing_ && window.laidOut)
+        for (const auto& adapter : window.adapters) adapter->Describe();
 }
 
 void QtWindowHost::ProcessEvents(std::chrono::milliseconds wait) {

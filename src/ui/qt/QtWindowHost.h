@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
+#include <QPointer>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -20,7 +22,9 @@ class WindowRegistry;
 // Builds any form's window from its declared controls, each through the adapter of its kind, and
 // delivers the user's keys, clicks and focus moves to the form as its events, in the order the
 // handlers rely on.
-class QtWindowHost final : public QObject, public WindowHost {
+class QtWindowHost final : public QObject,
+                           public WindowHost,
+                           private QAccessible::ActivationObserver {
   public:
     QtWindowHost();
     ~QtWindowHost() override;
@@ -48,6 +52,9 @@ class QtWindowHost final : public QObject, public WindowHost {
         ControlAdapter* adapter;  // none for the window itself
     };
 
+    // Results describe their working while a screen reader or another assistive technology
+    // listens, from the moment it starts listening; without one the working is not written.
+    void accessibilityActiveChanged(bool active) override;
     // The user closed a window with its close box.
     void CloseRequested(Form& form);
     void Deliver(Form& form, Control& control, Event event);
@@ -55,6 +62,8 @@ class QtWindowHost final : public QObject, public WindowHost {
     void Watch(QObject* object, Form& form, ControlAdapter* adapter);
 
     WindowRegistry* registry_ = nullptr;
+    bool describing_ = false;
+    QPointer<QWidget> front_;  // the window brought to the front last
     std::optional<Twips> twips_;
     std::map<const Form*, std::unique_ptr<Window>> windows_;
     std::map<const QObject*, Route> routes_;

@@ -14,18 +14,18 @@
 
 namespace brevolt {
 
-WorkingTip::WorkingTip(QWidget& widget, const Control& result) : widget_(widget), result_(result) {
-    widget.installEventFilter(this);
-}
-
-std::optional<WorkingSheet> WorkingTip::Sheet() const {
+std::optional<WorkingSheet> ShownWorking(const Control& result) {
     // Writing the working must not stop the program: without it the result only has no tooltip.
     try {
-        WorkingSheet sheet = result_.Working();
+        WorkingSheet sheet = result.Working();
         if (!sheet.title.empty()) return sheet;
     } catch (const std::exception&) {
     }
     return std::nullopt;
+}
+
+WorkingTip::WorkingTip(QWidget& widget, const Control& result) : widget_(widget), result_(result) {
+    widget.installEventFilter(this);
 }
 
 bool WorkingTip::eventFilter(QObject* watched, QEvent* event) {
@@ -58,7 +58,7 @@ bool WorkingTip::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WorkingTip::ShowTip(const QPoint& at) {
-    if (const std::optional<WorkingSheet> sheet = Sheet())
+    if (const std::optional<WorkingSheet> sheet = ShownWorking(result_))
         QToolTip::showText(at, WorkingHtml(*sheet), &widget_);
     else
         QToolTip::hideText();
@@ -71,7 +71,7 @@ void WorkingTip::ShowMenu(const QPoint& at) {
     QPointer<QMenu> menu = edit ? edit->createStandardContextMenu() : new QMenu(&widget_);
     if (edit) menu->addSeparator();
     QAction* copy = menu->addAction(Translated("WorkingTip", "Copy Working"));
-    const std::optional<WorkingSheet> sheet = Sheet();
+    const std::optional<WorkingSheet> sheet = ShownWorking(result_);
     copy->setEnabled(sheet.has_value());
     // The text is written now: the window may close while the menu is open.
     const QString text = sheet ? QString::fromStdString(SheetText(*sheet)) : QString();

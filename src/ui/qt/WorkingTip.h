@@ -10,6 +10,10 @@ class QWidget;
 
 namespace brevolt {
 
+// The working a result shows at the moment; none while it has nothing to show, or when it cannot
+// be written.
+std::optional<WorkingSheet> ShownWorking(const Control& result);
+
 // A result's working in its widget: its tooltip on hover and on the context-menu key, and "Copy
 // Working" in its context menu. Pressed again while the working it showed is up, the key opens the
 // menu, so that the working can be copied without a mouse.
@@ -21,8 +25,6 @@ class WorkingTip final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // None while the result has nothing to show, or when it cannot be written.
-    std::optional<WorkingSheet> Sheet() const;
     void ShowTip(const QPoint& at);
     void ShowMenu(const QPoint& at);
 

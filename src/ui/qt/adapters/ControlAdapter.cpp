@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "sheet/WorkingSheet.h"
 #include "ui/AccessibleName.h"
 #include "ui/FormText.h"
 #include "ui/qt/Painted.h"
@@ -91,6 +92,13 @@ void ControlAdapter::Push() {
         shownText_ = control_.Text;
         PushText();
     }
+}
+
+void ControlAdapter::Describe() {
+    if (!control_.Working || !control_.AccessibleDescription.empty()) return;
+    const std::optional<WorkingSheet> sheet = ShownWorking(control_);
+    const QString text = sheet ? QString::fromStdString(SheetText(*sheet)) : QString();
+    if (text != qwidget_->accessibleDescription()) qwidget_->setAccessibleDescription(text);
 }
 
 QString ControlAdapter::Caption() const {

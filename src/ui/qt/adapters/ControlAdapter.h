@@ -74,6 +74,10 @@ class ControlAdapter {
     // a given foreground keeps its hue, at the lightness that reads on the background it is drawn
     // on, and is set together with that background. Run again whenever that palette changes.
     void FollowPalette();
+    // A result's working as its description to screen readers, set again only when the working
+    // reads otherwise. A result the form describes in words of its own keeps them: they say what
+    // its number is.
+    void Describe();
 
   protected:
     ControlAdapter(Control& control, QWidget* widget, const AdapterContext& context);
@@ -116,12 +120,11 @@ class AdapterOf : public ControlAdapter {
   protected:
     AdapterOf(Control& control, const AdapterContext& context)
         : AdapterOf(control, new W(context.parent), context) {}
-
-    W& widget_;
-
-  private:
+    // The widget built by the kind itself, a W or one of its own kinds.
     AdapterOf(Control& control, W* widget, const AdapterContext& context)
         : ControlAdapter(control, widget, context), widget_(*widget) {}
+
+    W& widget_;
 };
 
 // An adapter whose widget is a field of one line of text, as high as its widget.

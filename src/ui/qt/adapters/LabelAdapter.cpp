@@ -1,5 +1,6 @@
 #include <QLabel>
 
+#include "ui/qt/ResultAccessible.h"
 #include "ui/qt/TextRoom.h"
 #include "ui/qt/adapters/Adapters.h"
 
@@ -10,7 +11,11 @@ namespace {
 // its box where its text shows whole.
 class LabelAdapter final : public AdapterOf<QLabel> {
   public:
-    LabelAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {
+    LabelAdapter(Control& control, const AdapterContext& context)
+        : AdapterOf(control,
+                    control.Working ? new ResultLabel(context.parent) : new QLabel(context.parent),
+                    context),
+          result_(dynamic_cast<ResultLabel*>(&widget_)) {
         widget_.setWordWrap(true);
         widget_.setAlignment(HorizontalAlignment(control.look.align) | Qt::AlignVCenter);
         if (control.look.bordered) {
@@ -38,7 +43,12 @@ class LabelAdapter final : public AdapterOf<QLabel> {
     }
 
   private:
-    void PushText() override { widget_.setText(Caption()); }
+    void PushText() override {
+        widget_.setText(Caption());
+        if (result_) AnnounceValue(*result_);
+    }
+
+    ResultLabel* const result_;  // none for a label that is not a result
 };
 
 }  // namespace
