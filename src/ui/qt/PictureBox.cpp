@@ -18,17 +18,28 @@ QPixmap PictureReadableOn(const QPixmap& picture, const QColor& background) {
     const Rgb ground = ToRgb(background);
     QHash<QRgb, QRgb> readable;  // a picture has few colours: each is worked out once
     bool changed = false;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    // The first paint of every window waits for this: the see-through pixels, most of a heading,
+    // are passed over, and a run of one colour is looked up once.
+    QRgb last = 0;
+    QRgb lastMade = 0;
+    for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(row[x]) == 0) continue;
             const QRgb colour = row[x] | 0xff000000;
-            auto found = readable.find(colour);
-            if (found == readable.end()) {
-                const Rgb made = Readable(ToRgb(QColor(colour)), ground, ReadableText);
-                found = readable.insert(colour, qRgb(made.red, made.green, made.blue));
-                changed = changed || found.value() != colour;
+            if (colour != last || lastMade == 0) {
+                auto found = readable.find(colour);
+                if (found == readable.end()) {
+                    const Rgb made = Readable(ToRgb(QColor(colour)), ground, ReadableText);
+                    found = readable.insert(colour, qRgb(made.red, made.green, made.blue));
+                    changed = changed || found.value() != colour;
+                }
+                last = colour;
+                lastMade = found.value();
             }
-            row[x] = (found.value() & 0x00ffffff) | (row[x] & 0xff000000);
+            row[x] = (lastMade & 0x00ffffff) | (row[x] & 0xff000000);
         }
     }
     if (!changed) return picture;
