@@ -86,20 +86,12 @@ TEST(Tr, ReadsTheInstalledCatalogueAndElseTheEnglish) {
 }
 
 TEST(Fill, ReplacesNumberedArgumentsOnce) {
-    struct Case {
-        const char* pattern;
-        std::initializer_list<std::string_view> args;
-        const char* count;
-        const char* filled;
-    };
-    const std::vector<Case> cases = {
-        {"Discs: %1 × %2 MB", {"2", "700"}, "", "Discs: 2 × 700 MB"},
-        {"%2 before %1", {"one", "two"}, "", "two before one"},
-        {"%1 holds %2", {"%2", "x"}, "", "%2 holds x"},
-        {"%n segments of %1 MB", {"1,400"}, "3", "3 segments of 1,400 MB"},
-        {"100% of %1, %3 and %", {"a"}, "", "100% of a, %3 and %"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(Fill(c.pattern, c.args, c.count), c.filled) << c.pattern;
+    // Each call spelled out: an argument list lives only as long as its call.
+    EXPECT_EQ(Fill("Discs: %1 × %2 MB", {"2", "700"}), "Discs: 2 × 700 MB");
+    EXPECT_EQ(Fill("%2 before %1", {"one", "two"}), "two before one");
+    EXPECT_EQ(Fill("%1 holds %2", {"%2", "x"}), "%2 holds x");
+    EXPECT_EQ(Fill("%n segments of %1 MB", {"1,400"}, "3"), "3 segments of 1,400 MB");
+    EXPECT_EQ(Fill("100% of %1, %3 and %", {"a"}), "100% of a, %3 and %");
 }
 
 TEST(MessageLanguages, FollowTheDesktopAsGettextDoes) {
