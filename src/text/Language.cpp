@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 
 #include "text/Tr.h"
@@ -53,11 +52,15 @@ std::vector<std::string> MessageLanguages(const std::function<const char*(const 
 std::optional<Catalogue> FindCatalogue(const std::string& folder,
                                        const std::vector<std::string>& languages) {
     for (const std::string& language : languages) {
-        std::ifstream file(folder + "/brevolt_" + language + ".qm", std::ios::binary);
+        std::ifstream file(folder + "/brevolt_" + language + ".qm",
+                           std::ios::binary | std::ios::ate);
         if (!file) continue;
-        if (auto catalogue = Catalogue::Read(
-                {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()}))
-            return catalogue;
+        // Read in one piece: byte by byte, reading it took over a quarter of a command's start.
+        std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, file.tellg())),
+                          '\0');
+        file.seekg(0);
+        if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) continue;
+        if (auto catalogue = Catalogue::Read(std::move(bytes))) return catalogue;
     }
     return std::nullopt;
 }
