@@ -12,7 +12,7 @@ packages=(
   # embedded browser of the update panel (loaded on demand)
   qt6-webengine-dev
   # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev hyperfine
+  googletest libgtest-dev libgmock-dev libbenchmark-dev hyperfine valgrind
   locales strace
   # desktop icons rendered at build time, the Debian package and its checks
   librsvg2-bin dpkg-dev file desktop-file-utils appstream man-db
