@@ -7,9 +7,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 #include "ui/FormText.h"
+#include "ui/Mnemonics.h"
 #include "ui/WindowRegistry.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/Painted.h"
@@ -66,6 +68,8 @@ class QtWindowHost::Window final : public AdapterHost {
     std::vector<std::unique_ptr<ControlAdapter>> adapters;  // in the form's order
     std::map<const Control*, ControlAdapter*> adapterOf;
     std::map<const OptionArray*, QButtonGroup*> groups;
+    std::vector<Control*> keyed;             // the controls that take a mnemonic, in tab order
+    std::vector<std::string> keyedCaptions;  // their captions when the letters were chosen
 
   private:
     QtWindowHost& host_;
@@ -132,6 +136,7 @@ void QtWindowHost::Open(Form& form) {
         if (auto* label = qobject_cast<QLabel*>(window.adapterOf.at(control->Label)->Widget()))
             label->setBuddy(window.adapterOf.at(control)->Widget());
     }
+    window.keyed = MnemonicControls(form);
     Refresh(form);
 }
 
@@ -264,10 +269,31 @@ void QtWindowHost::Refresh(Form& form) {
         window.caption = form.Caption;
         window.widget->setWindowTitle(QString::fromStdString(FormText(form, form.Caption)));
     }
+    ChooseMnemonics(form, window);
     for (const auto& adapter : window.adapters) adapter->Push();
     // A result has its working once its window has loaded and shows.
     if (describing_ && window.laidOut)
         for (const auto& adapter : window.adapters) adapter->Describe();
+}
+
+// The letters are chosen from the captions as the user reads them, in the user's language, so
+// that they are unique in every language without a translator choosing them.
+void QtWindowHost::ChooseMnemonics(const Form& form, Window& window) {
+    const auto same = [](const Control* control, const std::string& caption) {
+        return control->Text == caption;
+    };
+    if (std::equal(window.keyed.begin(), window.keyed.end(), window.keyedCaptions.begin(),
+                   window.keyedCaptions.end(), same))
+        return;
+    window.keyedCaptions.clear();
+    std::vector<std::string> shown;
+    for (const Control* control : window.keyed) {
+        window.keyedCaptions.push_back(control->Text);
+        shown.push_back(FormText(form, control->Text, control));
+    }
+    const std::vector<std::optional<std::size_t>> letters = brevolt::ChooseMnemonics(shown);
+    for (std::size_t i = 0; i < window.keyed.size(); ++i)
+        window.adapterOf.at(window.keyed[i])->SetMnemonic(letters[i]);
 }
 
 void QtWindowHost::ProcessEvents(std::chrono::milliseconds wait) {

@@ -59,6 +59,8 @@ class QtWindowHost final : public QObject,
     void CloseRequested(Form& form);
     void Deliver(Form& form, Control& control, Event event);
     void KeepAboveOpener(const Form& dialog, QWidget& widget);
+    // Gives each control that takes a mnemonic its letter, anew when one of their captions changed.
+    void ChooseMnemonics(const Form& form, Window& window);
     void Watch(QObject* object, Form& form, ControlAdapter* adapter);
 
     WindowRegistry* registry_ = nullptr;

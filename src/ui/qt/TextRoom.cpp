@@ -24,9 +24,11 @@ QSizeF LineSize(const QFont& font, const QString& text) {
     return QFontMetricsF(font).size(Qt::TextShowMnemonic, text);
 }
 
-QSizeF WrappedSize(const QFont& font, const QString& text, double width, Qt::Alignment align) {
+QSizeF WrappedSize(const QFont& font, const QString& text, double width, Qt::Alignment align,
+                   bool mnemonic) {
     constexpr double Unbounded = 1e6;
-    const int flags = static_cast<int>(align) | Qt::TextWordWrap;
+    const int flags =
+        static_cast<int>(align) | Qt::TextWordWrap | (mnemonic ? Qt::TextShowMnemonic : 0);
     return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, Unbounded), flags, text).size();
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr int BevelWidth = 2;
 }  // namespace
 
-ToggleButton::ToggleButton(QWidget* parent) : QPushButton(parent) { setCheckable(true); }
+ToggleButton::ToggleButton(QWidget* parent) : CaptionButton(parent) { setCheckable(true); }
 
 QFont ToggleButton::DownFont() const {
     QFont bold = font();
@@ -25,7 +25,7 @@ QFont ToggleButton::DownFont() const {
 // one; the down state is drawn here instead, from the palette alone: filled with the selection's
 // colour, its caption in the selected text's, made as light or dark as it needs to read there.
 void ToggleButton::paintEvent(QPaintEvent* event) {
-    if (!isChecked()) return QPushButton::paintEvent(event);
+    if (!isChecked()) return CaptionButton::paintEvent(event);
     QPainter painter(this);
     const QPalette& colours = palette();
     const QBrush fill = colours.brush(QPalette::Highlight);
@@ -33,7 +33,7 @@ void ToggleButton::paintEvent(QPaintEvent* event) {
     painter.setPen(
         ReadableOn(ToRgb(colours.color(QPalette::HighlightedText)), fill.color(), ReadableText));
     painter.setFont(DownFont());
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, Marked());
     if (!hasFocus()) return;
     QStyleOptionFocusRect focus;
     focus.initFrom(this);

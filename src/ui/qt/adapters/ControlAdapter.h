@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QRectF>
 #include <QSizeF>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ui/Form.h"
@@ -78,6 +80,10 @@ class ControlAdapter {
     // reads otherwise. A result the form describes in words of its own keeps them: they say what
     // its number is.
     void Describe();
+    // The letter of the caption that Alt types to reach the control, as a byte offset into the
+    // caption in the user's language; the host chooses them for the whole window. Shown from the
+    // next push.
+    void SetMnemonic(std::optional<std::size_t> letter);
 
   protected:
     ControlAdapter(Control& control, QWidget* widget, const AdapterContext& context);
@@ -94,6 +100,13 @@ class ControlAdapter {
     const std::string& ShownText() const { return shownText_; }
     // The caption as the user reads it, in the user's language.
     QString Caption() const;
+    // The caption for a widget that takes "&" for a mnemonic: `text` with every "&" doubled, so
+    // that it shows, and `marked` the same with the mnemonic's letter marked, as it is drawn.
+    struct MarkedCaption {
+        QString text;
+        QString marked;
+    };
+    MarkedCaption CaptionWithMnemonic() const;
 
     Control& control_;
     const Form& form_;
@@ -112,6 +125,8 @@ class ControlAdapter {
     bool shownVisible_ = true;
     bool pushed_ = false;
     bool keyUpQueued_ = false;
+    std::optional<std::size_t> mnemonic_;
+    bool mnemonicShown_ = true;
 };
 
 // An adapter whose widget is a W, built in the context's parent.

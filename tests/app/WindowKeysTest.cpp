@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "UsingCatalogue.h"
+#include "app/Program.h"
+#include "app/Splash.h"
+#include "ui/AccessibleName.h"
+#include "ui/FormText.h"
+#include "ui/Mnemonics.h"
+#include "ui/qt/CaptionLabel.h"
+
+namespace brevolt {
+namespace {
+
+// English, then every language the program is translated into.
+std::vector<std::string> Languages() {
+    std::vector<std::string> languages{"English"};
+    std::istringstream listed(BREVOLT_TEST_LANGUAGES);
+    for (std::string language; listed >> language;) languages.push_back(language);
+    return languages;
+}
+
+// Brings the window to the front with the keyboard's focus. A dialog counts as active while the
+// window it belongs to is: the keys go to it only once it is the active window itself.
+bool Activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+// Every window of the program in one language, each shown once.
+class WindowKeys : public testing::TestWithParam<std::string> {
+  protected:
+    void SetUp() override {
+        if (GetParam() != "English") catalogue_.emplace(GetParam());
+        program_ = std::make_unique<Program>();
+        for (const std::type_index type : program_->Windows().Types())
+            // The splash waits in its Load and holds only its picture.
+            if (type != typeid(Splash)) program_->Windows().Show(type);
+        for (Form* form : program_->Windows().OpenForms())
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(Window(*form))) << form->Caption;
+    }
+    void TearDown() override { program_.reset(); }
+
+    std::vector<Form*> Forms() { return program_->Windows().OpenForms(); }
+    QWidget* Window(const Form& form) { return program_->Host().WindowOf(form); }
+    QWidget* Widget(const Control& control) { return program_->Host().WidgetOf(control); }
+
+    // Alt and the control's letter, as its widget answers to it.
+    QKeySequence Mnemonic(const Control& control) {
+        if (auto* button = qobject_cast<QAbstractButton*>(Widget(control)))
+            return button->shortcut();
+        return dynamic_cast<CaptionLabel&>(*Widget(control)).Mnemonic();
+    }
+
+  private:
+    std::optional<test::UsingCatalogue> catalogue_;
+    std::unique_ptr<Program> program_;
+};
+
+// A control is left without a letter only when every letter of its caption is another's.
+TEST_P(WindowKeys, EveryCaptionWithAFreeLetterHasOneOfItsOwnInItsWindow) {
+    for (Form* form : Forms()) {
+        SCOPED_TRACE(form->Caption);
+        std::map<QKeySequence, const Control*> owner;
+        for (const Control* control : MnemonicControls(*form)) {
+            const QKeySequence key = Mnemonic(*control);
+            if (key.isEmpty()) continue;
+            const auto [other, added] = owner.emplace(key, control);
+            EXPECT_TRUE(added) << control->Name << " and " << other->second->Name << " share "
+                               << key.toString().toStdString();
+        }
+        for (const Control* control : MnemonicControls(*form)) {
+            if (!Mnemonic(*control).isEmpty()) continue;
+            const QString caption = QString::fromStdString(FormText(*form, control->Text, control));
+            for (const QChar c : caption) {
+                if (!c.isLetterOrNumber()) continue;
+                EXPECT_TRUE(owner.contains(QKeySequence(Qt::ALT | c.toUpper().unicode())))
+                    << control->Name << " has no letter, but " << QString(c).toStdString()
+                    << " is free";
+            }
+        }
+    }
+}
+
+// The letter is drawn, never read: screen readers say the captions and names as they were.
+TEST_P(WindowKeys, AMnemonicLeavesTheAccessibleNamesAsTheyWere) {
+    for (Form* form : Forms()) {
+        for (const Control* control : MnemonicControls(*form)) {
+            const std::string given = AccessibleNameOf(*control, form);
+            const std::string name =
+                given.empty() ? FormText(*form, control->Text, control) : given;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(Widget(*control))
+                          ->text(QAccessible::Name)
+                          .toStdString(),
+                      name)
+                << form->Caption << ": " << control->Name;
+        }
+    }
+}
+
+TEST_P(WindowKeys, AltAndAFieldCaptionsLetterFocusesTheField) {
+    for (Form* form : Forms()) {
+        QWidget* window = Window(*form);
+        ASSERT_TRUE(Activate(window)) << form->Caption;
+        for (const Control* field : form->Controls()) {
+            if (!field->Label || !field->Visible || !field->Enabled) continue;
+            const QKeySequence key = Mnemonic(*field->Label);
+            if (key.isEmpty()) continue;
+            QTest::keyClick(window, key[0].key(), Qt::AltModifier);
+            EXPECT_TRUE(Widget(*field)->hasFocus()) << form->Caption << ": " << field->Label->Name
+                                                    << " " << key.toString().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowKeys, testing::ValuesIn(Languages()),
+                         [](const testing::TestParamInfo<std::string>& language) {
+                             return language.param;
+                         });
+
+}  // namespace
+}  // namespace brevolt
