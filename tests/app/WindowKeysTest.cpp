@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "UsingCatalogue.h"
 #include "app/Program.h"
 #include "app/Splash.h"
+#include "calc/Calculator.h"
 #include "ui/AccessibleName.h"
 #include "ui/FormText.h"
 #include "ui/Mnemonics.h"
@@ -121,6 +123,41 @@ TEST_P(WindowKeys, AltAndAFieldCaptionsLetterFocusesTheField) {
                                                     << " " << key.toString().toStdString();
         }
     }
+}
+
+// The calculators close by Escape and Ctrl+W as by their close box, the dialogs by Escape; the
+// main window, whose closing ends the program, and the others by neither.
+TEST(WindowCloseKeys, CloseTheCalculatorsAndTheDialogsOnly) {
+    Program program;
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Escape", Qt::Key_Escape, Qt::NoModifier},
+                {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}};
+    int closed = 0;
+    for (const std::type_index type : program.Windows().Types()) {
+        if (type == typeid(Splash)) continue;
+        for (const auto& key : keys) {
+            program.Windows().Show(type);
+            const std::vector<Form*> open = program.Windows().OpenForms();
+            const Form* form = *std::find_if(open.begin(), open.end(),
+                                             [type](const Form* f) { return typeid(*f) == type; });
+            SCOPED_TRACE(form->Caption + ", " + key.name);
+            // Decided now: a form is gone once closed.
+            const bool calculator = dynamic_cast<const Calculator*>(form) != nullptr;
+            const bool closes = calculator || (form->look.dialog && key.key == Qt::Key_Escape);
+            QWidget* window = program.Host().WindowOf(*form);
+            ASSERT_TRUE(Activate(window));
+            QWidget* focused = window->focusWidget() ? window->focusWidget() : window;
+            QTest::keyClick(focused, key.key, key.modifiers);
+            const std::vector<Form*> after = program.Windows().OpenForms();
+            EXPECT_EQ(std::find(after.begin(), after.end(), form) != after.end(), !closes);
+            closed += closes ? 1 : 0;
+        }
+    }
+    // The five calculators twice, the Advanced dialog twice, Load Defaults once.
+    EXPECT_EQ(closed, 13);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowKeys, testing::ValuesIn(Languages()),

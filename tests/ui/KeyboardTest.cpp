@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,6 +150,63 @@ TEST_F(Keyboard, ACaptionIsDrawnWithItsLetterAsQtDrawsAMnemonic) {
     plain->setWordWrap(true);
     plain->setBuddy(Widget(keys->Size));
     EXPECT_FALSE(same(Widget(keys->SizeCaption), plain));
+}
+
+// A window that Escape and Ctrl+W close, writing down its handlers as they run.
+class Closable : public Form {
+  public:
+    explicit Closable(WindowRegistry& registry, std::vector<std::string>& log)
+        : Form(registry, "Closable", 4000, 2000), log_(log) {
+        look.closedByKeys = true;
+        On(Field, Event::LostFocus, [this] { log_.push_back("Field.LostFocus"); });
+        On(Field, Event::KeyPress, [this] { log_.push_back("Field.KeyPress"); });
+    }
+    void Form_Unload() override { log_.push_back("Form_Unload"); }
+
+    TextBox Field{*this, "Field", {120, 120, 1500, 300}, "100"};
+    Button Go{*this, "Go", {120, 600, 1500, 372}, "Go"};
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+TEST_F(Keyboard, EscapeAndCtrlWCloseAWindowClosedByKeysAsItsCloseBoxDoes) {
+    std::vector<std::string> log;
+    windows.Register<Closable>([&] { return std::make_unique<Closable>(windows, log); });
+    const struct {
+        const char* name;
+        bool onButton;  // the keys go to the button, else to the field
+        std::function<void(QWidget* focused)> close;
+    } cases[] = {
+        {"the close box", false, [](QWidget* focused) { focused->window()->close(); }},
+        {"Escape in a field", false,
+         [](QWidget* focused) { QTest::keyClick(focused, Qt::Key_Escape); }},
+        {"Ctrl+W in a field", false,
+         [](QWidget* focused) { QTest::keyClick(focused, Qt::Key_W, Qt::ControlModifier); }},
+        {"Escape on a button", true,
+         [](QWidget* focused) { QTest::keyClick(focused, Qt::Key_Escape); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows.Show<Closable>();
+        Closable& form = *windows.Find<Closable>();
+        QWidget* focused = host.WidgetOf(c.onButton ? static_cast<Control&>(form.Go) : form.Field);
+        focused->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(focused->window()));
+        focused->setFocus();
+        log.clear();
+        c.close(focused);
+        EXPECT_EQ(log, Log{"Form_Unload"});
+        EXPECT_EQ(windows.Find<Closable>(), nullptr);
+    }
+    // A window not closed by keys stays; Ctrl+W is a key like any other there.
+    QWidget* length = Widget(keys->Length);
+    length->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(length->window()));
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_W, Qt::ControlModifier}})
+        QTest::keyClick(length, key, modifiers);
+    EXPECT_EQ(windows.Find<Keys>(), keys);
 }
 
 TEST(CaptionSize, AnAmpersandOfAFieldsCaptionTakesTheRoomOfOne) {

@@ -30,6 +30,12 @@ bool ProducesCharacter(const QKeyEvent& key) {
     return !text.isEmpty() && text.at(0).isPrint();
 }
 
+// Escape is a dialog's close box; Escape and Ctrl+W are that of a window closed by keys.
+bool ClosesWindow(const QKeyEvent& key, const WindowLook& look) {
+    if (key.key() == Qt::Key_Escape) return look.dialog || look.closedByKeys;
+    return look.closedByKeys && key.key() == Qt::Key_W && key.modifiers() == Qt::ControlModifier;
+}
+
 // The window's kind and the buttons of its title bar. Every window keeps its size, so none offers
 // to maximise; a window without a task bar entry could not be brought back once minimised.
 Qt::WindowFlags FlagsOf(const WindowLook& look) {
@@ -164,8 +170,7 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress: {
             const auto& key = static_cast<const QKeyEvent&>(*event);
-            // A dialog's Escape is its close box.
-            if (keys && key.key() == Qt::Key_Escape && form.look.dialog) {
+            if (keys && ClosesWindow(key, form.look)) {
                 CloseRequested(form);
                 return true;
             }
