@@ -209,6 +209,64 @@ TEST_F(Keyboard, EscapeAndCtrlWCloseAWindowClosedByKeysAsItsCloseBoxDoes) {
     EXPECT_EQ(windows.Find<Keys>(), keys);
 }
 
+// A dialog whose OK is its default button.
+class Answer : public Form {
+  public:
+    explicit Answer(WindowRegistry& registry) : Form(registry, "Answer", 6000, 2000) {
+        look.dialog = true;
+        Ok.Default = true;
+        for (Control* control : {static_cast<Control*>(&Ok), static_cast<Control*>(&Other),
+                                 static_cast<Control*>(&Toggle)})
+            On(*control, Event::Click,
+               [this, control] { log.push_back(control->Name + ".Click"); });
+        On(Field, Event::KeyPress, [this] { log.push_back("Field.KeyPress"); });
+        On(Choice, Event::Click, &Answer::Choice_Click);
+    }
+
+    TextBox Field{*this, "Field", {120, 120, 1500, 300}, "100"};
+    OptionArray Choice{*this, "Choice", {{120, 600, 1500, 252}, {120, 960, 1500, 252}}, {"A", "B"}};
+    CheckBox Toggle{*this, "Toggle", {2000, 120, 1500, 372}, "Toggle"};
+    Button Other{*this, "Other", {2000, 600, 1500, 372}, "Other"};
+    Button Ok{*this, "Ok", {4000, 600, 1500, 372}, "OK"};
+    std::vector<std::string> log;
+
+    void Choice_Click(int) { log.push_back("Choice.Click"); }
+};
+
+TEST_F(Keyboard, EnterPressesTheDefaultButtonWhereverTheFocusIsButOnAnotherButton) {
+    windows.Register<Answer>([this] { return std::make_unique<Answer>(windows); });
+    windows.Dispatch(*keys, "ShowInCode", [this] { windows.Show<Answer>(); });
+    Answer& answer = *windows.Find<Answer>();
+    QWidget* dialog = host.WindowOf(answer);
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+    EXPECT_TRUE(qobject_cast<QPushButton*>(host.WidgetOf(answer.Ok))->isDefault());
+    const struct {
+        const Control& focused;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool okEnabled;
+        Log log;
+    } cases[] = {
+        {answer.Field, Qt::Key_Return, Qt::NoModifier, true, {"Ok.Click"}},
+        {answer.Field, Qt::Key_Enter, Qt::KeypadModifier, true, {"Ok.Click"}},
+        {answer.Choice[1], Qt::Key_Return, Qt::NoModifier, true, {"Ok.Click"}},
+        {answer.Toggle, Qt::Key_Enter, Qt::KeypadModifier, true, {"Ok.Click"}},
+        {answer.Ok, Qt::Key_Return, Qt::NoModifier, true, {"Ok.Click"}},
+        {answer.Other, Qt::Key_Return, Qt::NoModifier, true, {"Other.Click"}},
+        {answer.Other, Qt::Key_Enter, Qt::KeypadModifier, true, {"Other.Click"}},
+        // A disabled default button leaves Enter to the field.
+        {answer.Field, Qt::Key_Return, Qt::NoModifier, false, {"Field.KeyPress"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focused.Name + " " + QKeySequence(c.key).toString().toStdString());
+        windows.Dispatch(answer, "AssignInCode", [&] { answer.Ok.Enabled = c.okEnabled; });
+        host.WidgetOf(c.focused)->setFocus();
+        answer.log.clear();
+        QTest::keyClick(host.WidgetOf(c.focused), c.key, c.modifiers);
+        EXPECT_EQ(answer.log, c.log);
+    }
+}
+
 TEST(CaptionSize, AnAmpersandOfAFieldsCaptionTakesTheRoomOfOne) {
     const QFont font = QApplication::font();
     const QSizeF shown = WrappedSize(font, "Size && Rate:", 1000, Qt::AlignLeft, true);

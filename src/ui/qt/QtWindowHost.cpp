@@ -36,6 +36,19 @@ bool ClosesWindow(const QKeyEvent& key, const WindowLook& look) {
     return look.closedByKeys && key.key() == Qt::Key_W && key.modifiers() == Qt::ControlModifier;
 }
 
+bool IsEnter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+// The button that Enter presses, when it can be pressed.
+Control* DefaultButton(const Form& form) {
+    for (Control* control : form.Controls())
+        if (control->Kind == ControlKind::Button && static_cast<Button*>(control)->Default &&
+            control->Enabled && control->Visible)
+            return control;
+    return nullptr;
+}
+
 // The window's kind and the buttons of its title bar. Every window keeps its size, so none offers
 // to maximise; a window without a task bar entry could not be brought back once minimised.
 Qt::WindowFlags FlagsOf(const WindowLook& look) {
@@ -173,6 +186,13 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event) {
             if (keys && ClosesWindow(key, form.look)) {
                 CloseRequested(form);
                 return true;
+            }
+            // A button that has the focus takes its Enter itself.
+            if (keys && IsEnter(key) && !(control && control->Kind == ControlKind::Button)) {
+                if (Control* button = DefaultButton(form)) {
+                    Deliver(form, *button, Event::Click);
+                    return true;
+                }
             }
             if (!keys || !ProducesCharacter(key)) break;
             if (form.KeyPreview)

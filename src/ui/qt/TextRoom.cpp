@@ -37,6 +37,7 @@ QRectF PushButtonRoom(const QPushButton& button) {
     option.initFrom(&button);
     option.text = button.text();
     if (button.autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button.isDefault()) option.features |= QStyleOptionButton::DefaultButton;
     const QRectF contents =
         button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
     const int clearance = Clearance(button.font());

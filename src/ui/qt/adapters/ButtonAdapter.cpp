@@ -10,6 +10,7 @@ class ButtonAdapter final : public AdapterOf<CaptionButton> {
     ButtonAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {
         // Enter presses the button that has the focus, as Space does.
         widget_.setAutoDefault(true);
+        widget_.setDefault(static_cast<const Button&>(control).Default);
         QObject::connect(&widget_, &QAbstractButton::clicked, &receiver_,
                          [this] { host_.Deliver(control_, Event::Click); });
     }
