@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include "ui/qt/FocusFrame.h"
+
 namespace brevolt {
 
 void CaptionLabel::SetCaption(const QString& text, const QString& marked) {
@@ -42,9 +44,19 @@ QRect CaptionLabel::TextRoom(Qt::Alignment align) const {
     return room;
 }
 
-// QLabel draws a plain caption with its buddy's mnemonic as here, from its text.
 void CaptionLabel::paintEvent(QPaintEvent* event) {
-    if (!buddy() || marked_.isEmpty() || marked_ == text()) return QLabel::paintEvent(event);
+    if (buddy() && !marked_.isEmpty() && marked_ != text())
+        PaintMarked();
+    else
+        QLabel::paintEvent(event);
+    if (ShowsFocus(*this)) {
+        QPainter painter(this);
+        PaintFocusFrame(painter, rect(), palette().color(foregroundRole()));
+    }
+}
+
+// QLabel draws a plain caption with its buddy's mnemonic as here, from its text.
+void CaptionLabel::PaintMarked() {
     QPainter painter(this);
     drawFrame(&painter);
     const bool rightToLeft = marked_.isRightToLeft();

@@ -7,7 +7,7 @@ namespace brevolt {
 
 // A label whose mnemonic, while it names a field (its buddy), takes the focus there. It draws its
 // caption with the mnemonic's letter marked, while its text, which screen readers and its size
-// read, stays the caption as written.
+// read, stays the caption as written; and it shows when it has the focus, as a result does.
 class CaptionLabel : public QLabel {
   public:
     explicit CaptionLabel(QWidget* parent) : QLabel(parent) {}
@@ -24,6 +24,7 @@ class CaptionLabel : public QLabel {
     // Where QLabel sets its plain text: inside its margin and its indent, on the sides the
     // alignment gives for the text's direction.
     QRect TextRoom(Qt::Alignment align) const;
+    void PaintMarked();
 
     QString marked_;
     QKeySequence mnemonic_;

@@ -49,6 +49,22 @@ Control* DefaultButton(const Form& form) {
     return nullptr;
 }
 
+bool Inside(const Place& inner, const Place& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+// The first result that a box (a bordered label) holds, if any.
+const Control* ResultIn(const Control& box, const Form& form) {
+    if (box.Kind != ControlKind::Label || !box.look.bordered) return nullptr;
+    for (const Control* control : form.Controls())
+        if (control->Working && control->Container == box.Container &&
+            Inside(control->Bounds, box.Bounds))
+            return control;
+    return nullptr;
+}
+
 // The window's kind and the buttons of its title bar. Every window keeps its size, so none offers
 // to maximise; a window without a task bar entry could not be brought back once minimised.
 Qt::WindowFlags FlagsOf(const WindowLook& look) {
@@ -154,6 +170,17 @@ void QtWindowHost::Open(Form& form) {
         if (!control->Label) continue;
         if (auto* label = qobject_cast<QLabel*>(window.adapterOf.at(control->Label)->Widget()))
             label->setBuddy(window.adapterOf.at(control)->Widget());
+    }
+    // The working of a result in a box shows wherever the pointer rests in the box, on the box's
+    // captions too, not only on the result's digits.
+    for (const Control* box : form.Controls()) {
+        const Control* result = ResultIn(*box, form);
+        if (!result) continue;
+        window.adapterOf.at(box)->ShowWorkingOf(*result);
+        for (const Control* caption : form.Controls())
+            if (caption->Kind == ControlKind::Label && caption != box &&
+                caption->Container == box->Container && Inside(caption->Bounds, box->Bounds))
+                window.adapterOf.at(caption)->ShowWorkingOf(*result);
     }
     window.keyed = MnemonicControls(form);
     Refresh(form);

@@ -70,6 +70,10 @@ void ControlAdapter::FollowPalette() {
     if (look.background) qwidget_->setAutoFillBackground(true);
 }
 
+void ControlAdapter::ShowWorkingOf(const Control& result) {
+    if (!workingTip_) workingTip_ = std::make_unique<WorkingTip>(*qwidget_, result);
+}
+
 QObject* ControlAdapter::KeysAndFocus() const { return qwidget_; }
 
 QObject* ControlAdapter::Mouse() const { return qwidget_; }

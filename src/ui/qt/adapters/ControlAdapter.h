@@ -84,6 +84,9 @@ class ControlAdapter {
     // caption in the user's language; the host chooses them for the whole window. Shown from the
     // next push.
     void SetMnemonic(std::optional<std::size_t> letter);
+    // A box around a result, or a caption in it, shows the result's working as the result does;
+    // a control that is a result keeps its own.
+    void ShowWorkingOf(const Control& result);
 
   protected:
     ControlAdapter(Control& control, QWidget* widget, const AdapterContext& context);

@@ -22,6 +22,9 @@ class LabelAdapter final : public AdapterOf<CaptionLabel> {
             widget_.setFrameShape(QFrame::Box);
             widget_.setIndent(Clearance(widget_.font()));
         }
+        // A result shown in a label is reached by Tab, so that its working can be asked for from
+        // the keyboard; a click leaves the focus in the field, whose leaving runs its handlers.
+        if (control.Working) widget_.setFocusPolicy(Qt::TabFocus);
         // A label that answers a click shows it by its pointer.
         if (context.form.Handles(control, Event::Click)) widget_.setCursor(Qt::PointingHandCursor);
     }
