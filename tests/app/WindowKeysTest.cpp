@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -159,6 +162,74 @@ TEST(WindowCloseKeys, CloseTheCalculatorsAndTheDialogsOnly) {
     // The five calculators twice, the Advanced dialog twice, Load Defaults once.
     EXPECT_EQ(closed, 13);
 }
+
+// How far apart two colours are to the eye: the ratio of their relative luminances, as a focus
+// indicator is asked to differ from its unfocused look by 3:1.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+// The pixels of a widget that its focus changes by 3:1 or more.
+int FocusedPixels(QWidget& widget) {
+    widget.clearFocus();
+    const QImage away = widget.grab().toImage();
+    widget.setFocus(Qt::TabFocusReason);
+    const QImage focused = widget.grab().toImage();
+    int changed = 0;
+    for (int y = 0; y < away.height(); ++y)
+        for (int x = 0; x < away.width(); ++x)
+            if (Contrast(away.pixelColor(x, y), focused.pixelColor(x, y)) >= 3) ++changed;
+    return changed;
+}
+
+class FocusShows : public testing::TestWithParam<const char*> {};
+
+// Every control that takes the focus shows it plainly in every style, the check box down too: at
+// least a line half its height long turns 3:1 from how it looked. A page in the update panel's
+// browser shows its own focus.
+TEST_P(FocusShows, OnEveryControlOfEveryWindow) {
+    Program program;
+    for (const std::type_index type : program.Windows().Types())
+        if (type != typeid(Splash)) program.Windows().Show(type);
+    const std::unique_ptr<QStyle> style(QStyleFactory::create(GetParam()));
+    int measured = 0;
+    for (Form* form : program.Windows().OpenForms()) {
+        QWidget* window = program.Host().WindowOf(*form);
+        ASSERT_TRUE(Activate(window)) << form->Caption;
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        for (Control* control : form->Controls()) {
+            QWidget* widget = program.Host().WidgetOf(*control);
+            if (control->Kind == ControlKind::WebBrowser || !widget->isVisible() ||
+                !widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus))
+                continue;
+            widget->setStyle(style.get());
+            for (const int value :
+                 control->Kind == ControlKind::CheckBox ? std::vector{0, 1} : std::vector{-1}) {
+                if (value >= 0)
+                    program.Windows().Dispatch(*form, "AssignInCode",
+                                               [control, value] { control->Value = value; });
+                EXPECT_GE(FocusedPixels(*widget), widget->height() / 2)
+                    << form->Caption << ": " << control->Name << " " << value;
+                ++measured;
+            }
+            widget->setStyle(nullptr);
+        }
+    }
+    EXPECT_GT(measured, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, FocusShows, testing::Values("Fusion", "Windows"),
+                         [](const testing::TestParamInfo<const char*>& style) {
+                             return std::string(style.param);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowKeys, testing::ValuesIn(Languages()),
                          [](const testing::TestParamInfo<std::string>& language) {

@@ -3,6 +3,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "ui/qt/FocusFrame.h"
+
 namespace brevolt {
 
 void CaptionButton::SetCaption(const QString& text, const QString& marked) {
@@ -20,6 +22,10 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text = marked_;
     painter.drawControl(QStyle::CE_PushButton, option);
+    if (ShowsFocus(*this))
+        PaintFocusFrame(painter,
+                        style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this),
+                        option.palette.color(QPalette::ButtonText));
 }
 
 }  // namespace brevolt

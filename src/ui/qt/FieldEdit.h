@@ -13,6 +13,8 @@ class FieldEdit : public QLineEdit {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A read-only field shows no caret: it shows its focus by a frame instead.
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     bool handlingKey_ = false;

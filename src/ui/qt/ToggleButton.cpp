@@ -3,9 +3,8 @@
 #include <qdrawutil.h>
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
+#include "ui/qt/FocusFrame.h"
 #include "ui/qt/Painted.h"
 
 namespace brevolt {
@@ -34,12 +33,13 @@ void ToggleButton::paintEvent(QPaintEvent* event) {
         ReadableOn(ToRgb(colours.color(QPalette::HighlightedText)), fill.color(), ReadableText));
     painter.setFont(DownFont());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, Marked());
-    if (!hasFocus()) return;
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(2 * BevelWidth, 2 * BevelWidth, -2 * BevelWidth, -2 * BevelWidth);
-    focus.backgroundColor = fill.color();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    // A style's own focus frame may barely show on the selection colour; this one is in the
+    // caption's colour.
+    if (ShowsFocus(*this))
+        PaintFocusFrame(
+            painter,
+            rect().adjusted(2 * BevelWidth, 2 * BevelWidth, -2 * BevelWidth, -2 * BevelWidth),
+            colours.color(QPalette::HighlightedText));
 }
 
 }  // namespace brevolt
