@@ -14,12 +14,14 @@
 #include <QToolTip>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/Calculators.h"
 #include "calc/avisplit/AVISplit.h"
 #include "calc/hdspace/HDCalc.h"
 #include "calc/interleave/Advanced.h"
+#include "calc/quick/QuickC.h"
 #include "calc/video/BitrateCalc.h"
 #include "settings/Settings.h"
 #include "ui/WindowRegistry.h"
@@ -103,6 +105,29 @@ TEST_F(CalcKeys, EnterAnywhereInTheAdvancedDialogPressesOkAndEscapeCancelsIt) {
         EXPECT_EQ(Widget<QLabel>(video.Interl)->text(), c.ok ? "ON" : "OFF");
         windows.Unload(video);
     }
+}
+
+// A German user's keypad types a decimal comma, which the calculators read as the comma it is.
+TEST(CalcKeypad, TheKeypadsDecimalKeyTypesAGermanUsersDecimalComma) {
+    const Separators german{",", "."};
+    QtWindowHost host(german);
+    Settings settings = DefaultSettings();
+    WindowRegistry windows{host};
+    host.Attach(windows);
+    RegisterCalculators(windows, settings, german);
+    windows.Show<QuickC>();
+    QuickC& quick = *windows.Find<QuickC>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.WindowOf(quick)));
+    auto* length = qobject_cast<QLineEdit*>(host.WidgetOf(quick.Min));
+    QTest::mouseClick(length, Qt::LeftButton);
+    length->selectAll();
+    QTest::keyClick(length, Qt::Key_Delete);
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_9, Qt::NoModifier}, std::pair{Qt::Key_0, Qt::NoModifier},
+          std::pair{Qt::Key_Period, Qt::KeypadModifier}, std::pair{Qt::Key_5, Qt::NoModifier}})
+        QTest::keyClick(length, key, modifiers);
+    EXPECT_EQ(length->text(), "90,5");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(host.WidgetOf(quick.Frames))->text(), "135750");
 }
 
 // The focus by Tab only, from the window's first field round to it again.

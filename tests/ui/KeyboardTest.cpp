@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "numtext/Separators.h"
 #include "ui/Form.h"
 #include "ui/WindowRegistry.h"
 #include "ui/qt/QtWindowHost.h"
@@ -264,6 +265,52 @@ TEST_F(Keyboard, EnterPressesTheDefaultButtonWhereverTheFocusIsButOnAnotherButto
         answer.log.clear();
         QTest::keyClick(host.WidgetOf(c.focused), c.key, c.modifiers);
         EXPECT_EQ(answer.log, c.log);
+    }
+}
+
+// A text box and a list, as a window of numbers has them.
+class Numbers : public Form {
+  public:
+    explicit Numbers(WindowRegistry& registry) : Form(registry, "Numbers", 4000, 1200) {}
+    TextBox Length{*this, "Length", {120, 120, 1500, 300}};
+    ComboBox Rate{*this, "Rate", {120, 600, 1500, 300}};
+};
+
+// The keypad's decimal key types the user's decimal separator, whichever of "." and "," the
+// keyboard's layout puts on it; the other keys type what they show.
+TEST(KeypadDecimal, TypesTheUsersDecimalSeparatorInEveryField) {
+    const struct {
+        const char* decimal;  // the user's
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* typed;
+    } cases[] = {
+        {",", Qt::Key_Period, Qt::KeypadModifier, "1,5"},
+        {",", Qt::Key_Comma, Qt::KeypadModifier, "1,5"},
+        {".", Qt::Key_Comma, Qt::KeypadModifier, "1.5"},
+        {".", Qt::Key_Period, Qt::KeypadModifier, "1.5"},
+        {",", Qt::Key_Period, Qt::NoModifier, "1.5"},
+        {".", Qt::Key_Comma, Qt::NoModifier, "1,5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.decimal) + " " + QKeySequence(c.key).toString().toStdString() +
+                     (c.modifiers ? " on the keypad" : ""));
+        QtWindowHost host(Separators{c.decimal, c.decimal == std::string(",") ? "." : ","});
+        WindowRegistry windows{host};
+        host.Attach(windows);
+        windows.Register<Numbers>([&] { return std::make_unique<Numbers>(windows); });
+        windows.Show<Numbers>();
+        Numbers& numbers = *windows.Find<Numbers>();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(host.WindowOf(numbers)));
+        for (const Control* field :
+             {static_cast<Control*>(&numbers.Length), static_cast<Control*>(&numbers.Rate)}) {
+            QWidget* widget = host.WidgetOf(*field);
+            widget->setFocus();
+            QTest::keyClick(widget, Qt::Key_1);
+            QTest::keyClick(widget, c.key, c.modifiers);
+            QTest::keyClick(widget, Qt::Key_5);
+            EXPECT_EQ(field->Text, c.typed) << field->Name;
+        }
     }
 }
 

@@ -10,6 +10,9 @@ class FieldEdit : public QLineEdit {
   public:
     using QLineEdit::QLineEdit;
     bool HandlingKey() const { return handlingKey_; }
+    // What the numeric keypad's decimal key types: the user's decimal separator, as in a
+    // desktop calculator, whatever the keyboard's layout puts on the key.
+    void SetKeypadDecimal(const QString& decimal) { keypadDecimal_ = decimal; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -18,6 +21,7 @@ class FieldEdit : public QLineEdit {
 
   private:
     bool handlingKey_ = false;
+    QString keypadDecimal_;
 };
 
 }  // namespace brevolt

@@ -111,7 +111,8 @@ class QtWindowHost::Window final : public AdapterHost {
     Form& form_;
 };
 
-QtWindowHost::QtWindowHost() : describing_(QAccessible::isActive()) {
+QtWindowHost::QtWindowHost(Separators separators)
+    : separators_(std::move(separators)), describing_(QAccessible::isActive()) {
     InstallResultAccessibility();
     QAccessible::installActivationObserver(this);
 }
@@ -159,7 +160,7 @@ void QtWindowHost::Open(Form& form) {
             if (options->Contains(*control)) group = buttons;
         QWidget* parent =
             control->Container ? window.adapterOf.at(control->Container)->Widget() : widget;
-        auto adapter = MakeAdapter(*control, {window, form, *twips_, parent, group});
+        auto adapter = MakeAdapter(*control, {window, form, *twips_, parent, group, separators_});
         Watch(adapter->KeysAndFocus(), form, adapter.get());
         Watch(adapter->Mouse(), form, adapter.get());
         window.adapterOf[control] = adapter.get();

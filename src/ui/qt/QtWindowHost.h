@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "numtext/Separators.h"
 #include "ui/Form.h"
 #include "ui/WindowHost.h"
 #include "ui/qt/Twips.h"
@@ -26,7 +27,8 @@ class QtWindowHost final : public QObject,
                            public WindowHost,
                            private QAccessible::ActivationObserver {
   public:
-    QtWindowHost();
+    // The separators are the user's regional ones, which the numeric keypad's decimal key types.
+    explicit QtWindowHost(Separators separators = {});
     ~QtWindowHost() override;
 
     void Attach(WindowRegistry& registry) { registry_ = &registry; }
@@ -64,6 +66,7 @@ class QtWindowHost final : public QObject,
     void Watch(QObject* object, Form& form, ControlAdapter* adapter);
 
     WindowRegistry* registry_ = nullptr;
+    const Separators separators_;
     bool describing_ = false;
     QPointer<QWidget> front_;  // the window brought to the front last
     std::optional<Twips> twips_;

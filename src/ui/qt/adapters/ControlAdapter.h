@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "numtext/Separators.h"
 #include "ui/Form.h"
 
 class QButtonGroup;
@@ -37,7 +38,8 @@ struct AdapterContext {
     const Form& form;
     const Twips& twips;
     QWidget* parent;
-    QButtonGroup* group;  // an option button's group, none for the other kinds
+    QButtonGroup* group;           // an option button's group, none for the other kinds
+    const Separators& separators;  // the user's regional ones
 };
 
 // All that the binding knows about one kind of control: how its widget is built and connected, how
