@@ -22,7 +22,7 @@ class Program {
     Separators separators_;
     Settings settings_;
     QtPlatform platform_;
-    QtWindowHost host_;
+    QtWindowHost host_{separators_};
     WindowRegistry windows_{host_};
 };
 

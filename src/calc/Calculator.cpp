@@ -10,7 +10,9 @@ namespace brevolt {
 
 Calculator::Calculator(WindowRegistry& registry, Settings& record, const Separators& regional,
                        std::string caption, int width, int height)
-    : Form(registry, std::move(caption), width, height), settings(record), separators(regional) {}
+    : Form(registry, std::move(caption), width, height), settings(record), separators(regional) {
+    look.closedByKeys = true;
+}
 
 void Calculator::CleanNumberText(Control& field) const {
     brevolt::CleanNumberText(field.Text, separators);

@@ -125,6 +125,10 @@ struct Button : Control {
            Control* container = nullptr)
         : Control(form, ControlKind::Button, std::move(name), place, std::move(caption),
                   container) {}
+
+    // Enter presses it wherever the focus is in its window, but on another button, which Enter
+    // presses itself.
+    bool Default = false;
 };
 
 // A check box drawn as a push button that stays down while checked.

@@ -28,6 +28,8 @@ struct WindowLook {
     // A dialog of the window whose handler showed it: kept above that window and placed as the
     // desktop places dialogs; Escape closes it as its close box does.
     bool dialog = false;
+    // Escape and Ctrl+W close it as its close box does.
+    bool closedByKeys = false;
     std::optional<Rgb> background;
     std::optional<Rgb> border;  // an outline drawn just inside the window's edge
     int borderWidth = 1;        // pixels

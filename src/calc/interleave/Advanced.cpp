@@ -14,6 +14,7 @@ Advanced::Advanced(WindowRegistry& registry, Settings& record, const Separators&
     look.inTaskbar = false;
     look.dialog = true;
     FramesUnit.look.align = Align::Right;
+    OkButton.Default = true;
     Itime.AccessibleName = "Interleave time (ms)";
     for (std::size_t i = 0; i < VideoSystems.size(); ++i)
         BoxOf(FramesModeOf(static_cast<int>(i)))->AccessibleName =

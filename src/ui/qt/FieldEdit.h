@@ -10,12 +10,18 @@ class FieldEdit : public QLineEdit {
   public:
     using QLineEdit::QLineEdit;
     bool HandlingKey() const { return handlingKey_; }
+    // What the numeric keypad's decimal key types: the user's decimal separator, as in a
+    // desktop calculator, whatever the keyboard's layout puts on the key.
+    void SetKeypadDecimal(const QString& decimal) { keypadDecimal_ = decimal; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A read-only field shows no caret: it shows its focus by a frame instead.
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     bool handlingKey_ = false;
+    QString keypadDecimal_;
 };
 
 }  // namespace brevolt

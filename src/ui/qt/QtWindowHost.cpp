@@ -7,9 +7,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 #include "ui/FormText.h"
+#include "ui/Mnemonics.h"
 #include "ui/WindowRegistry.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/Painted.h"
@@ -26,6 +28,41 @@ bool ProducesCharacter(const QKeyEvent& key) {
         return true;
     const QString text = key.text();
     return !text.isEmpty() && text.at(0).isPrint();
+}
+
+// Escape is a dialog's close box; Escape and Ctrl+W are that of a window closed by keys.
+bool ClosesWindow(const QKeyEvent& key, const WindowLook& look) {
+    if (key.key() == Qt::Key_Escape) return look.dialog || look.closedByKeys;
+    return look.closedByKeys && key.key() == Qt::Key_W && key.modifiers() == Qt::ControlModifier;
+}
+
+bool IsEnter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+// The button that Enter presses, when it can be pressed.
+Control* DefaultButton(const Form& form) {
+    for (Control* control : form.Controls())
+        if (control->Kind == ControlKind::Button && static_cast<Button*>(control)->Default &&
+            control->Enabled && control->Visible)
+            return control;
+    return nullptr;
+}
+
+bool Inside(const Place& inner, const Place& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+// The first result that a box (a bordered label) holds, if any.
+const Control* ResultIn(const Control& box, const Form& form) {
+    if (box.Kind != ControlKind::Label || !box.look.bordered) return nullptr;
+    for (const Control* control : form.Controls())
+        if (control->Working && control->Container == box.Container &&
+            Inside(control->Bounds, box.Bounds))
+            return control;
+    return nullptr;
 }
 
 // The window's kind and the buttons of its title bar. Every window keeps its size, so none offers
@@ -66,13 +103,16 @@ class QtWindowHost::Window final : public AdapterHost {
     std::vector<std::unique_ptr<ControlAdapter>> adapters;  // in the form's order
     std::map<const Control*, ControlAdapter*> adapterOf;
     std::map<const OptionArray*, QButtonGroup*> groups;
+    std::vector<Control*> keyed;             // the controls that take a mnemonic, in tab order
+    std::vector<std::string> keyedCaptions;  // their captions when the letters were chosen
 
   private:
     QtWindowHost& host_;
     Form& form_;
 };
 
-QtWindowHost::QtWindowHost() : describing_(QAccessible::isActive()) {
+QtWindowHost::QtWindowHost(Separators separators)
+    : separators_(std::move(separators)), describing_(QAccessible::isActive()) {
     InstallResultAccessibility();
     QAccessible::installActivationObserver(this);
 }
@@ -120,7 +160,7 @@ void QtWindowHost::Open(Form& form) {
             if (options->Contains(*control)) group = buttons;
         QWidget* parent =
             control->Container ? window.adapterOf.at(control->Container)->Widget() : widget;
-        auto adapter = MakeAdapter(*control, {window, form, *twips_, parent, group});
+        auto adapter = MakeAdapter(*control, {window, form, *twips_, parent, group, separators_});
         Watch(adapter->KeysAndFocus(), form, adapter.get());
         Watch(adapter->Mouse(), form, adapter.get());
         window.adapterOf[control] = adapter.get();
@@ -132,6 +172,18 @@ void QtWindowHost::Open(Form& form) {
         if (auto* label = qobject_cast<QLabel*>(window.adapterOf.at(control->Label)->Widget()))
             label->setBuddy(window.adapterOf.at(control)->Widget());
     }
+    // The working of a result in a box shows wherever the pointer rests in the box, on the box's
+    // captions too, not only on the result's digits.
+    for (const Control* box : form.Controls()) {
+        const Control* result = ResultIn(*box, form);
+        if (!result) continue;
+        window.adapterOf.at(box)->ShowWorkingOf(*result);
+        for (const Control* caption : form.Controls())
+            if (caption->Kind == ControlKind::Label && caption != box &&
+                caption->Container == box->Container && Inside(caption->Bounds, box->Bounds))
+                window.adapterOf.at(caption)->ShowWorkingOf(*result);
+    }
+    window.keyed = MnemonicControls(form);
     Refresh(form);
 }
 
@@ -159,10 +211,16 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress: {
             const auto& key = static_cast<const QKeyEvent&>(*event);
-            // A dialog's Escape is its close box.
-            if (keys && key.key() == Qt::Key_Escape && form.look.dialog) {
+            if (keys && ClosesWindow(key, form.look)) {
                 CloseRequested(form);
                 return true;
+            }
+            // A button that has the focus takes its Enter itself.
+            if (keys && IsEnter(key) && !(control && control->Kind == ControlKind::Button)) {
+                if (Control* button = DefaultButton(form)) {
+                    Deliver(form, *button, Event::Click);
+                    return true;
+                }
             }
             if (!keys || !ProducesCharacter(key)) break;
             if (form.KeyPreview)
@@ -264,10 +322,31 @@ void QtWindowHost::Refresh(Form& form) {
         window.caption = form.Caption;
         window.widget->setWindowTitle(QString::fromStdString(FormText(form, form.Caption)));
     }
+    ChooseMnemonics(form, window);
     for (const auto& adapter : window.adapters) adapter->Push();
     // A result has its working once its window has loaded and shows.
     if (describing_ && window.laidOut)
         for (const auto& adapter : window.adapters) adapter->Describe();
+}
+
+// The letters are chosen from the captions as the user reads them, in the user's language, so
+// that they are unique in every language without a translator choosing them.
+void QtWindowHost::ChooseMnemonics(const Form& form, Window& window) {
+    const auto same = [](const Control* control, const std::string& caption) {
+        return control->Text == caption;
+    };
+    if (std::equal(window.keyed.begin(), window.keyed.end(), window.keyedCaptions.begin(),
+                   window.keyedCaptions.end(), same))
+        return;
+    window.keyedCaptions.clear();
+    std::vector<std::string> shown;
+    for (const Control* control : window.keyed) {
+        window.keyedCaptions.push_back(control->Text);
+        shown.push_back(FormText(form, control->Text, control));
+    }
+    const std::vector<std::optional<std::size_t>> letters = brevolt::ChooseMnemonics(shown);
+    for (std::size_t i = 0; i < window.keyed.size(); ++i)
+        window.adapterOf.at(window.keyed[i])->SetMnemonic(letters[i]);
 }
 
 void QtWindowHost::ProcessEvents(std::chrono::milliseconds wait) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "numtext/Separators.h"
 #include "ui/Form.h"
 #include "ui/WindowHost.h"
 #include "ui/qt/Twips.h"
@@ -26,7 +27,8 @@ class QtWindowHost final : public QObject,
                            public WindowHost,
                            private QAccessible::ActivationObserver {
   public:
-    QtWindowHost();
+    // The separators are the user's regional ones, which the numeric keypad's decimal key types.
+    explicit QtWindowHost(Separators separators = {});
     ~QtWindowHost() override;
 
     void Attach(WindowRegistry& registry) { registry_ = &registry; }
@@ -59,9 +61,12 @@ class QtWindowHost final : public QObject,
     void CloseRequested(Form& form);
     void Deliver(Form& form, Control& control, Event event);
     void KeepAboveOpener(const Form& dialog, QWidget& widget);
+    // Gives each control that takes a mnemonic its letter, anew when one of their captions changed.
+    void ChooseMnemonics(const Form& form, Window& window);
     void Watch(QObject* object, Form& form, ControlAdapter* adapter);
 
     WindowRegistry* registry_ = nullptr;
+    const Separators separators_;
     bool describing_ = false;
     QPointer<QWidget> front_;  // the window brought to the front last
     std::optional<Twips> twips_;

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QLabel>
 #include <QVariant>
+
+#include "ui/qt/CaptionLabel.h"
 
 namespace brevolt {
 
 // A label that shows a result. Screen readers read its number as its value besides its text, so
 // that a new result reaches them as a change of value, which they announce.
-class ResultLabel final : public QLabel {
+class ResultLabel final : public CaptionLabel {
   public:
-    using QLabel::QLabel;
+    using CaptionLabel::CaptionLabel;
 };
 
 // The number a text begins with, read with the user's separators; none when it begins with none.

@@ -24,9 +24,11 @@ QSizeF LineSize(const QFont& font, const QString& text) {
     return QFontMetricsF(font).size(Qt::TextShowMnemonic, text);
 }
 
-QSizeF WrappedSize(const QFont& font, const QString& text, double width, Qt::Alignment align) {
+QSizeF WrappedSize(const QFont& font, const QString& text, double width, Qt::Alignment align,
+                   bool mnemonic) {
     constexpr double Unbounded = 1e6;
-    const int flags = static_cast<int>(align) | Qt::TextWordWrap;
+    const int flags =
+        static_cast<int>(align) | Qt::TextWordWrap | (mnemonic ? Qt::TextShowMnemonic : 0);
     return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, Unbounded), flags, text).size();
 }
 
@@ -35,6 +37,7 @@ QRectF PushButtonRoom(const QPushButton& button) {
     option.initFrom(&button);
     option.text = button.text();
     if (button.autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button.isDefault()) option.features |= QStyleOptionButton::DefaultButton;
     const QRectF contents =
         button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
     const int clearance = Clearance(button.font());

@@ -18,8 +18,10 @@ int Clearance(const QFont& font);
 QRectF InsetForText(const QRectF& box, const QFont& font);
 // The size of a caption on one line; an ampersand marks a mnemonic and takes no room.
 QSizeF LineSize(const QFont& font, const QString& text);
-// The size of a caption broken at word boundaries into lines of at most `width` pixels.
-QSizeF WrappedSize(const QFont& font, const QString& text, double width, Qt::Alignment align);
+// The size of a caption broken at word boundaries into lines of at most `width` pixels; with
+// `mnemonic`, an ampersand marks a mnemonic and takes no room.
+QSizeF WrappedSize(const QFont& font, const QString& text, double width, Qt::Alignment align,
+                   bool mnemonic = false);
 // Where a push button's style draws its caption, less a clearance on each side from its bevel.
 QRectF PushButtonRoom(const QPushButton& button);
 

@@ -3,9 +3,8 @@
 #include <qdrawutil.h>
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
+#include "ui/qt/FocusFrame.h"
 #include "ui/qt/Painted.h"
 
 namespace brevolt {
@@ -13,7 +12,7 @@ namespace {
 constexpr int BevelWidth = 2;
 }  // namespace
 
-ToggleButton::ToggleButton(QWidget* parent) : QPushButton(parent) { setCheckable(true); }
+ToggleButton::ToggleButton(QWidget* parent) : CaptionButton(parent) { setCheckable(true); }
 
 QFont ToggleButton::DownFont() const {
     QFont bold = font();
@@ -25,7 +24,7 @@ QFont ToggleButton::DownFont() const {
 // one; the down state is drawn here instead, from the palette alone: filled with the selection's
 // colour, its caption in the selected text's, made as light or dark as it needs to read there.
 void ToggleButton::paintEvent(QPaintEvent* event) {
-    if (!isChecked()) return QPushButton::paintEvent(event);
+    if (!isChecked()) return CaptionButton::paintEvent(event);
     QPainter painter(this);
     const QPalette& colours = palette();
     const QBrush fill = colours.brush(QPalette::Highlight);
@@ -33,13 +32,14 @@ void ToggleButton::paintEvent(QPaintEvent* event) {
     painter.setPen(
         ReadableOn(ToRgb(colours.color(QPalette::HighlightedText)), fill.color(), ReadableText));
     painter.setFont(DownFont());
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
-    if (!hasFocus()) return;
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(2 * BevelWidth, 2 * BevelWidth, -2 * BevelWidth, -2 * BevelWidth);
-    focus.backgroundColor = fill.color();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, Marked());
+    // A style's own focus frame may barely show on the selection colour; this one is in the
+    // caption's colour.
+    if (ShowsFocus(*this))
+        PaintFocusFrame(
+            painter,
+            rect().adjusted(2 * BevelWidth, 2 * BevelWidth, -2 * BevelWidth, -2 * BevelWidth),
+            colours.color(QPalette::HighlightedText));
 }
 
 }  // namespace brevolt

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QPushButton>
+#include "ui/qt/CaptionButton.h"
 
 namespace brevolt {
 
 // A push button that stays down while checked, and looks down in every desktop theme: sunk into
 // the window, filled with the selection colour, its caption bold in the selection's text colour.
 // Up, it is the theme's own push button.
-class ToggleButton : public QPushButton {
+class ToggleButton : public CaptionButton {
   public:
     explicit ToggleButton(QWidget* parent);
     // The caption's font while down.

@@ -27,7 +27,10 @@ class CheckBoxAdapter final : public AdapterOf<ToggleButton> {
         if (widget_.isChecked() != checked) widget_.setChecked(checked);
     }
 
-    void PushText() override { widget_.setText(Caption()); }
+    void PushText() override {
+        const MarkedCaption caption = CaptionWithMnemonic();
+        widget_.SetCaption(caption.text, caption.marked);
+    }
 };
 
 }  // namespace

@@ -15,6 +15,7 @@ class ComboBoxAdapter final : public FieldAdapterOf<QComboBox> {
         : FieldAdapterOf(control, context) {
         widget_.setEditable(true);
         auto* edit = new FieldEdit(&widget_);
+        edit->SetKeypadDecimal(QString::fromStdString(context.separators.decimal));
         widget_.setLineEdit(edit);
         // Enter would add the typed text to the list, and inline completion would turn a typed
         // "6" into "648": what the user types is what the field holds.

@@ -7,6 +7,7 @@
 #include "sheet/WorkingSheet.h"
 #include "ui/AccessibleName.h"
 #include "ui/FormText.h"
+#include "ui/Mnemonics.h"
 #include "ui/qt/Painted.h"
 #include "ui/qt/Twips.h"
 #include "ui/qt/WorkingTip.h"
@@ -69,6 +70,10 @@ void ControlAdapter::FollowPalette() {
     if (look.background) qwidget_->setAutoFillBackground(true);
 }
 
+void ControlAdapter::ShowWorkingOf(const Control& result) {
+    if (!workingTip_) workingTip_ = std::make_unique<WorkingTip>(*qwidget_, result);
+}
+
 QObject* ControlAdapter::KeysAndFocus() const { return qwidget_; }
 
 QObject* ControlAdapter::Mouse() const { return qwidget_; }
@@ -88,8 +93,9 @@ void ControlAdapter::Push() {
         qwidget_->setVisible(control_.Visible);
     }
     PushState();
-    if (first || shownText_ != control_.Text) {
+    if (first || shownText_ != control_.Text || !mnemonicShown_) {
         shownText_ = control_.Text;
+        mnemonicShown_ = true;
         PushText();
     }
 }
@@ -101,8 +107,20 @@ void ControlAdapter::Describe() {
     if (text != qwidget_->accessibleDescription()) qwidget_->setAccessibleDescription(text);
 }
 
+void ControlAdapter::SetMnemonic(std::optional<std::size_t> letter) {
+    if (mnemonic_ == letter) return;
+    mnemonic_ = letter;
+    mnemonicShown_ = false;
+}
+
 QString ControlAdapter::Caption() const {
     return QString::fromStdString(FormText(form_, control_.Text, &control_));
+}
+
+ControlAdapter::MarkedCaption ControlAdapter::CaptionWithMnemonic() const {
+    const std::string caption = FormText(form_, control_.Text, &control_);
+    return {QString::fromStdString(MarkMnemonic(caption, std::nullopt)),
+            QString::fromStdString(MarkMnemonic(caption, mnemonic_))};
 }
 
 void ControlAdapter::TakeText(const std::string& text) {

@@ -4,9 +4,12 @@
 #include <QObject>
 #include <QRectF>
 #include <QSizeF>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "numtext/Separators.h"
 #include "ui/Form.h"
 
 class QButtonGroup;
@@ -35,7 +38,8 @@ struct AdapterContext {
     const Form& form;
     const Twips& twips;
     QWidget* parent;
-    QButtonGroup* group;  // an option button's group, none for the other kinds
+    QButtonGroup* group;           // an option button's group, none for the other kinds
+    const Separators& separators;  // the user's regional ones
 };
 
 // All that the binding knows about one kind of control: how its widget is built and connected, how
@@ -78,6 +82,13 @@ class ControlAdapter {
     // reads otherwise. A result the form describes in words of its own keeps them: they say what
     // its number is.
     void Describe();
+    // The letter of the caption that Alt types to reach the control, as a byte offset into the
+    // caption in the user's language; the host chooses them for the whole window. Shown from the
+    // next push.
+    void SetMnemonic(std::optional<std::size_t> letter);
+    // A box around a result, or a caption in it, shows the result's working as the result does;
+    // a control that is a result keeps its own.
+    void ShowWorkingOf(const Control& result);
 
   protected:
     ControlAdapter(Control& control, QWidget* widget, const AdapterContext& context);
@@ -94,6 +105,13 @@ class ControlAdapter {
     const std::string& ShownText() const { return shownText_; }
     // The caption as the user reads it, in the user's language.
     QString Caption() const;
+    // The caption for a widget that takes "&" for a mnemonic: `text` with every "&" doubled, so
+    // that it shows, and `marked` the same with the mnemonic's letter marked, as it is drawn.
+    struct MarkedCaption {
+        QString text;
+        QString marked;
+    };
+    MarkedCaption CaptionWithMnemonic() const;
 
     Control& control_;
     const Form& form_;
@@ -112,6 +130,8 @@ class ControlAdapter {
     bool shownVisible_ = true;
     bool pushed_ = false;
     bool keyUpQueued_ = false;
+    std::optional<std::size_t> mnemonic_;
+    bool mnemonicShown_ = true;
 };
 
 // An adapter whose widget is a W, built in the context's parent.

@@ -1,8 +1,8 @@
 #include <QButtonGroup>
-#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "ui/qt/CaptionRadio.h"
 #include "ui/qt/TextRoom.h"
 #include "ui/qt/adapters/Adapters.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 // An option button of its option array's group. The group stays exclusive, so that screen readers
 // see option buttons, while the form decides which one is selected.
-class OptionAdapter final : public AdapterOf<QRadioButton> {
+class OptionAdapter final : public AdapterOf<CaptionRadio> {
   public:
     OptionAdapter(Control& control, const AdapterContext& context) : AdapterOf(control, context) {
         if (context.group) context.group->addButton(&widget_);
@@ -41,7 +41,10 @@ class OptionAdapter final : public AdapterOf<QRadioButton> {
         pushing_ = false;
     }
 
-    void PushText() override { widget_.setText(Caption()); }
+    void PushText() override {
+        const MarkedCaption caption = CaptionWithMnemonic();
+        widget_.SetCaption(caption.text, caption.marked);
+    }
 
     bool pushing_ = false;  // set while the form's selection is copied in
 };

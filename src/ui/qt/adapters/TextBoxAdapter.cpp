@@ -9,6 +9,7 @@ class TextBoxAdapter final : public FieldAdapterOf<FieldEdit> {
     TextBoxAdapter(Control& control, const AdapterContext& context)
         : FieldAdapterOf(control, context) {
         widget_.setAlignment(HorizontalAlignment(control.look.align) | Qt::AlignVCenter);
+        widget_.SetKeypadDecimal(QString::fromStdString(context.separators.decimal));
         // What the user types or pastes is the control's text from now on, handled or not.
         QObject::connect(&widget_, &QLineEdit::textEdited, &receiver_, [this](const QString& text) {
             TakeText(text.toStdString());
