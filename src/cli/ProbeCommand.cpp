@@ -9,7 +9,6 @@
 #include "numtext/FormatPattern.h"
 #include "numtext/NumberText.h"
 #include "numtext/SplitDuration.h"
-#include "probe/MediaProbe.h"
 #include "sheet/SheetWriting.h"
 #include "text/Tr.h"
 
@@ -199,8 +198,8 @@ std::string ProbeHelp() {
            "\n" + ExitStatuses() + "\n";
 }
 
-int RunProbe(const std::vector<std::string>& args, const Separators& separators, std::ostream& out,
-             std::ostream& err) {
+int RunProbe(const std::vector<std::string>& args, const MediaReader& media,
+             const Separators& separators, std::ostream& out, std::ostream& err) {
     try {
         const ProbeArgs read = ReadArgs(args);
         if (read.help) {
@@ -209,7 +208,7 @@ int RunProbe(const std::vector<std::string>& args, const Separators& separators,
         }
         if (!read.file)
             throw BadInput(Fill(Tr("ProbeCommand", "%1 needs the file to read"), {ProbeName}));
-        const ProbeResult result = ProbeFile(*read.file);
+        const ProbeResult result = media.Probe(*read.file);
         if (const auto* failure = std::get_if<ProbeFailure>(&result))
             throw BadInput(FailureText(*failure, *read.file, separators));
         const MediaFacts& facts = std::get<MediaFacts>(result);

@@ -4,22 +4,25 @@
 #include <string>
 #include <vector>
 
+#include "cli/MediaReader.h"
 #include "numtext/Separators.h"
 #include "probe/MediaFacts.h"
 
 namespace brevolt::cli {
 
 // brevolt-calc probe FILE [--json] [--keyframes]: what a media file holds, read with FFmpeg's
-// libraries. It prints facts, not a working, so it reads its arguments and prints itself.
+// libraries by the media reader. It prints facts, not a working, so it reads its arguments and
+// prints itself.
 inline constexpr const char* ProbeName = "probe";
 
 // The line of the commands' list, and the command's help.
 std::string ProbeSummary();
 std::string ProbeHelp();
 
-// Runs the command on the arguments after its name; returns the exit status.
-int RunProbe(const std::vector<std::string>& args, const Separators& separators, std::ostream& out,
-             std::ostream& err);
+// Runs the command on the arguments after its name, reading the file with `media`; returns the
+// exit status.
+int RunProbe(const std::vector<std::string>& args, const MediaReader& media,
+             const Separators& separators, std::ostream& out, std::ostream& err);
 
 // The facts as one JSON object: the keyframes' frames and offsets only when asked for.
 std::string FactsJson(const MediaFacts& facts, bool keyframes);

@@ -7,7 +7,6 @@
 #include "cli/Command.h"
 #include "cli/Json.h"
 #include "cli/ProbeCommand.h"
-#include "probe/MediaProbe.h"
 #include "text/Tr.h"
 
 namespace brevolt::cli {
@@ -101,9 +100,9 @@ std::string RefusalLine(const std::string& who, const std::string& why) {
 
 // The options the file of --from answers, before the command runs: a file that cannot be read is
 // refused, and one cut short is read as far as it goes, with a warning.
-void ReadFrom(const Command& command, Options& options, const Separators& separators,
-              std::ostream& err) {
-    const ProbeResult result = ProbeFile(*options.from);
+void ReadFrom(const Command& command, Options& options, const MediaReader& media,
+              const Separators& separators, std::ostream& err) {
+    const ProbeResult result = media.Probe(*options.from);
     if (const auto* failure = std::get_if<ProbeFailure>(&result))
         throw BadInput(FailureText(*failure, *options.from, separators));
     const MediaFacts& facts = std::get<MediaFacts>(result);
@@ -129,7 +128,7 @@ Outcome RunForScripts(const Command& command, const Options& options) {
 }  // namespace
 
 int RunCalc(const std::vector<std::string>& args, const Separators& separators, std::ostream& out,
-            std::ostream& err) {
+            std::ostream& err, const MediaReader& media) {
     const std::vector<Command> commands = Commands();
     if (args.empty()) {
         err << Usage(commands);
@@ -152,7 +151,7 @@ int RunCalc(const std::vector<std::string>& args, const Separators& separators, 
     // "help COMMAND" is the command's --help.
     const std::string& named = help ? args[1] : args[0];
     if (named == ProbeName) {
-        if (!help) return RunProbe({args.begin() + 1, args.end()}, separators, out, err);
+        if (!help) return RunProbe({args.begin() + 1, args.end()}, media, separators, out, err);
         if (args.size() > 2) {
             err << RefusalLine("brevolt-calc",
                                Fill(Tr("RunCalc", "%1 takes one command"), {"help"}));
@@ -185,7 +184,7 @@ int RunCalc(const std::vector<std::string>& args, const Separators& separators, 
             out << Help(*command);
             return Shown;
         }
-        if (options.from) ReadFrom(*command, options, separators, err);
+        if (options.from) ReadFrom(*command, options, media, separators, err);
         const bool bps = options.Text("bps").has_value();
         std::vector<std::string> outputs;
         for (auto [given, name] : {std::pair{options.value, "--value"}, std::pair{bps, "--bps"},

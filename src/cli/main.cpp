@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "cli/MediaReader.h"
 #include "cli/RunCalc.h"
 #include "text/Language.h"
 
@@ -23,5 +24,6 @@ int main(int argc, char* argv[]) {
         IsCLocale(std::setlocale(LC_NUMERIC, nullptr))
             ? brevolt::Separators{}
             : brevolt::RegionalSeparators(regional->decimal_point, regional->thousands_sep);
-    return brevolt::cli::RunCalc({argv + 1, argv + argc}, separators, std::cout, std::cerr);
+    const auto media = brevolt::cli::ProgramMediaReader(argv);
+    return brevolt::cli::RunCalc({argv + 1, argv + argc}, separators, std::cout, std::cerr, *media);
 }

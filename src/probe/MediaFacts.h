@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace brevolt {
@@ -78,5 +79,8 @@ struct ProbeFailure {
     Truncation truncation{};
     double seconds = 0;
 };
+
+// What a file holds, or why it gives nothing.
+using ProbeResult = std::variant<MediaFacts, ProbeFailure>;
 
 }  // namespace brevolt

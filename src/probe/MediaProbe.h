@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <variant>
 
 #include "probe/MediaFacts.h"
 
@@ -13,8 +12,6 @@ namespace brevolt {
 struct ProbeLimits {
     double seconds = 60;
 };
-
-using ProbeResult = std::variant<MediaFacts, ProbeFailure>;
 
 // What the file at `path` holds. Anything but a regular file is refused before it is opened, so
 // that a pipe or a device never blocks the probe.

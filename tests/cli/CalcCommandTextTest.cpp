@@ -97,5 +97,29 @@ TEST(CalcCommandText, PrintsTheSameForScriptsWithAndWithoutTheCatalogue) {
               std::string::npos);
 }
 
+// Without a media reader (brevolt-calc-media missing), every run that reads a file is refused in
+// the user's language, and nothing else changes.
+TEST(CalcCommandText, RefusesAMediaFileInTheUsersLanguageWhereNoMediaReaderRuns) {
+    const test::UsingCatalogue german(test::UsingCatalogue::File{BREVOLT_FIXTURE_QM});
+    const std::string why =
+        "zum Lesen von Mediendateien braucht es 'brevolt-calc-media', das sich "
+        "nicht starten lässt: No such file or directory";
+    const std::vector<std::vector<std::string>> runs = {
+        {"probe", "film.avi"},
+        {"probe", "film.avi", "--json", "--keyframes"},
+        {"video", "--from", "film.avi"},
+        {"split", "--from", "film.avi", "--json"},
+        {"convert", "--from=film.avi", "--value"}};
+    for (const auto& args : runs) {
+        SCOPED_TRACE(args[0] + " " + args.back());
+        const Printed run = Calc(args);
+        EXPECT_EQ(run.status, cli::Refusal);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "brevolt-calc " + args[0] + ": " + why + "\n");
+    }
+    EXPECT_EQ(Calc({"video", "--value"}).status, cli::Shown);
+    EXPECT_EQ(Calc({"probe", "--help"}).status, cli::Shown);
+}
+
 }  // namespace
 }  // namespace brevolt
