@@ -8,8 +8,9 @@
 
 namespace brevolt::cli {
 
-// How the commands read a media file (probe, --from), so that the program linked with FFmpeg's
-// libraries is the one that says it reads media files.
+// How the commands read a media file (probe, --from). brevolt-calc links no FFmpeg, whose
+// libraries would take most of every calculation's start: its reader hands the whole run to the
+// media reader, brevolt-calc-media, the same command linked with FFmpeg's libraries.
 class MediaReader {
   public:
     virtual ~MediaReader() = default;
@@ -24,10 +25,11 @@ inline constexpr const char* MediaReaderName = "brevolt-calc-media";
 // system's reason `error` (an errno).
 BadInput NoMediaReader(const std::string& path, int error);
 
-// A reader that refuses every file, as a program without a media reader does.
+// A reader that refuses every file, as a brevolt-calc whose media reader is missing does.
 const MediaReader& WithoutMedia();
 
-// The reader of the running program, defined by the program, on its arguments `argv` (main's).
+// The reader of the running program, defined once in each program: brevolt-calc's starts the
+// media reader in its place on the same arguments `argv` (main's); brevolt-calc-media's reads.
 std::unique_ptr<MediaReader> ProgramMediaReader(char* argv[]);
 
 }  // namespace brevolt::cli

@@ -69,7 +69,14 @@ std::string TranslationsFolder() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return {};
-    return (program.parent_path().parent_path() / "share/brevolt/translations").string();
+    // The prefix above bin/, or above libexec/brevolt/ for brevolt-calc-media: the first that
+    // holds them.
+    const std::filesystem::path prefix = program.parent_path().parent_path();
+    for (const std::filesystem::path& tree : {prefix, prefix.parent_path()}) {
+        const std::filesystem::path folder = tree / "share/brevolt/translations";
+        if (std::filesystem::is_directory(folder, error)) return folder.string();
+    }
+    return (prefix / "share/brevolt/translations").string();
 }
 
 void UseDesktopCatalogue() {

@@ -20,7 +20,8 @@ std::optional<Catalogue> FindCatalogue(const std::string& folder,
                                        const std::vector<std::string>& languages);
 
 // The folder the translations are installed in beside the running program: its
-// `../share/brevolt/translations`.
+// `../share/brevolt/translations`, or `../../share/brevolt/translations` for a program installed
+// a folder deeper (libexec/brevolt).
 std::string TranslationsFolder();
 
 // Reads every text of this process through the catalogue of the desktop's language, and

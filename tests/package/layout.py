@@ -33,6 +33,7 @@ def expected_files(docdir, libdir, with_module):
     files = {
         "bin/brevolt",
         "bin/brevolt-calc",
+        "libexec/brevolt/brevolt-calc-media",
         f"share/applications/{APP_ID}.desktop",
         f"share/metainfo/{APP_ID}.metainfo.xml",
         f"{icons}/scalable/apps/{APP_ID}.svg",
@@ -133,12 +134,16 @@ def check_tree(test, prefix, version):
 
     check_completion(test, prefix)
 
-    # The installed command finds the installed translations beside it.
-    german = run([os.path.join(prefix, "bin", "brevolt-calc"), "--help"],
-                 env={"PATH": "/usr/bin:/bin", "LANG": "de_DE.UTF-8", "LANGUAGE": "de"})
-    english = run([os.path.join(prefix, "bin", "brevolt-calc"), "--help"],
-                  env={"PATH": "/usr/bin:/bin", "LANG": "C.UTF-8"})
+    # The installed command finds the installed translations beside it, and so does its media
+    # reader, a folder deeper, which prints the same.
+    in_german = {"PATH": "/usr/bin:/bin", "LANG": "de_DE.UTF-8", "LANGUAGE": "de"}
+    in_english = {"PATH": "/usr/bin:/bin", "LANG": "C.UTF-8"}
+    german = run([os.path.join(prefix, "bin", "brevolt-calc"), "--help"], env=in_german)
+    english = run([os.path.join(prefix, "bin", "brevolt-calc"), "--help"], env=in_english)
     test.assertNotEqual(german.stdout, english.stdout, "the installed command is not translated")
+    reader = os.path.join(prefix, "libexec", "brevolt", "brevolt-calc-media")
+    for printed, env in ((german, in_german), (english, in_english)):
+        test.assertEqual(run([reader, "--help"], env=env).stdout, printed.stdout)
 
 
 def completions(prefix, *words):

@@ -91,8 +91,8 @@ class PackageTest(unittest.TestCase):
                  if line.startswith("-")}
         expected = layout.expected_files("share/doc/brevolt", f"lib/{multiarch()}", with_module)
         self.assertEqual(files, {f"usr/{name}" for name in expected})
-        for program in ("brevolt", "brevolt-calc"):
-            self.assertRegex(listing, rf"(?m)^-rwxr-xr-x root/root .* \./usr/bin/{program}$")
+        for program in ("bin/brevolt", "bin/brevolt-calc", "libexec/brevolt/brevolt-calc-media"):
+            self.assertRegex(listing, rf"(?m)^-rwxr-xr-x root/root .* \./usr/{program}$")
 
     def test_its_files_are_valid_where_they_land(self):
         layout.run(["dpkg-deb", "-x", package, self.root])
@@ -103,6 +103,7 @@ class PackageTest(unittest.TestCase):
         elves = [os.path.join(self.root, "usr", "bin", program)
                  for program in ("brevolt", "brevolt-calc")]
         elves += glob.glob(os.path.join(self.root, "usr", "lib", "*", "brevolt", "*.so"))
+        elves.append(os.path.join(self.root, "usr", "libexec", "brevolt", "brevolt-calc-media"))
         libraries = {library for elf in elves for library in needed_libraries(elf)}
         linked = {owner_of(library) for library in libraries}
         depends = {entry.split()[0] for entry in self.field("Depends").split(", ")}

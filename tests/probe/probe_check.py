@@ -1,19 +1,24 @@
 """brevolt-calc probe and --from against ffprobe, on files that ffmpeg made (make_media.sh): the
-facts agree, a split's file cuts land on keyframes, and each file the probe cannot read is refused
-with one line on standard error and nothing on standard output.
+facts agree, a split's file cuts land on keyframes, each file the probe cannot read is refused
+with one line on standard error and nothing on standard output, and brevolt-calc hands the runs
+that read a file to its media reader.
 
-Usage: probe_check.py BREVOLT_CALC BREVOLT MEDIA_FOLDER [facts|from|refusals]
+Usage: probe_check.py BREVOLT_CALC BREVOLT_CALC_MEDIA BREVOLT MEDIA_FOLDER
+                      [facts|from|refusals|reader]
 """
 
 import json
 import math
 import os
+import resource
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 from fractions import Fraction
 
-program = desktop = media = None
+program = reader = desktop = media = None
 
 MEDIA = ["xvid.avi", "tracks.mkv", "bframes.mp4", "audio.mp3"]
 VIDEO = ["xvid.avi", "tracks.mkv", "bframes.mp4"]
@@ -23,6 +28,10 @@ def run(*args, user=None):
     """brevolt-calc in English, as another user where one is named."""
     return subprocess.run([program, *args], capture_output=True, text=True, user=user,
                           env={"LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin"})
+
+
+def printed(result):
+    return result.returncode, result.stdout, result.stderr
 
 
 def path(name):
@@ -157,8 +166,8 @@ class FactsTest(unittest.TestCase):
         self.assertIn(f"Keyframe 2: frame {frames[1]} at {frames[1] / rate:.2f} s, from byte ",
                       people.stdout)
 
-    def test_only_the_command_links_ffmpeg(self):
-        for binary, linked in ((program, True), (desktop, False)):
+    def test_only_the_media_reader_links_ffmpeg(self):
+        for binary, linked in ((program, False), (reader, True), (desktop, False)):
             with self.subTest(os.path.basename(binary)):
                 libraries = subprocess.run(["ldd", binary], capture_output=True, text=True,
                                            check=True).stdout
@@ -336,11 +345,82 @@ class RefusalsTest(unittest.TestCase):
                                  int(streams(cut, "video")[0]["nb_read_packets"]))
 
 
+class MediaReaderTest(unittest.TestCase):
+    """brevolt-calc, which links no FFmpeg, replaces itself with brevolt-calc-media for a run that
+    reads a file, and refuses the file where that is missing."""
+
+    READING = [["probe", "xvid.avi", "--json", "--keyframes"], ["split", "--from", "xvid.avi"],
+               ["video", "--from", "tracks.mkv", "--json"], ["probe", "words.avi"]]
+
+    def command(self, args):
+        return [path(arg) if arg.endswith((".avi", ".mkv")) else arg for arg in args]
+
+    def test_a_run_that_reads_a_file_is_the_media_readers(self):
+        for args in self.READING:
+            with self.subTest(" ".join(args)):
+                ours = run(*self.command(args))
+                theirs = subprocess.run([reader, *self.command(args)], capture_output=True,
+                                        text=True, env={"LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin"})
+                self.assertEqual(printed(ours), printed(theirs))
+
+    def test_the_media_reader_runs_in_the_process_started(self):
+        # With no process left to its user, a run that started another one would fail; the
+        # windows' limits and their wait are on the process they started. Root's count is not
+        # limited: the run is nobody's there.
+        def no_new_process():
+            resource.setrlimit(resource.RLIMIT_NPROC, (0, 0))
+
+        user = 65534 if os.geteuid() == 0 else None
+        forks = subprocess.run(["sh", "-c", "/bin/true & wait"], capture_output=True, user=user,
+                               preexec_fn=no_new_process)
+        self.assertNotEqual(forks.returncode, 0, "the limit does not hold")
+        # A sanitizer build's leak check starts a task of its own at the end: it is left out.
+        env = {"LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin", "ASAN_OPTIONS": "detect_leaks=0"}
+        for args in self.READING[:3]:
+            with self.subTest(" ".join(args)):
+                result = subprocess.run([program, *self.command(args)], capture_output=True,
+                                        text=True, user=user, preexec_fn=no_new_process, env=env)
+                self.assertIn(result.returncode, (0, 1), result.stderr)
+                self.assertEqual(result.stdout, run(*self.command(args)).stdout)
+
+    def test_it_reads_the_files_in_the_users_language(self):
+        german = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de", "PATH": "/usr/bin:/bin"}
+        facts = probe("xvid.avi")
+        given = ["video", "--length", repr(facts["duration"] / 60),
+                 "--audio", repr(facts["audio"][0]["bitrate"] / 1024)]
+        read = subprocess.run([program, "video", "--from", path("xvid.avi")],
+                              capture_output=True, text=True, env=german)
+        typed = subprocess.run([program, *given], capture_output=True, text=True, env=german)
+        self.assertEqual((read.returncode, read.stderr), (0, ""))
+        self.assertEqual(read.stdout, typed.stdout)
+        self.assertNotEqual(read.stdout, run(*given).stdout, "the working is not translated")
+
+    def test_without_the_media_reader_only_a_run_that_reads_a_file_is_refused(self):
+        with tempfile.TemporaryDirectory() as prefix:
+            os.mkdir(os.path.join(prefix, "bin"))
+            alone = shutil.copy(program, os.path.join(prefix, "bin"))
+            missing = os.path.join(prefix, "libexec", "brevolt", "brevolt-calc-media")
+            env = {"LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin"}
+            for args in self.READING:
+                with self.subTest(" ".join(args)):
+                    result = subprocess.run([alone, *self.command(args)], capture_output=True,
+                                            text=True, env=env)
+                    self.assertEqual(
+                        (result.returncode, result.stdout, result.stderr),
+                        (2, "", f"brevolt-calc {args[0]}: reading media files needs '{missing}', "
+                                "which cannot be started: No such file or directory\n"))
+            for args in (["video", "--value"], ["probe", "--help"], ["split", "--json"]):
+                with self.subTest(" ".join(args)):
+                    alike = subprocess.run([alone, *args], capture_output=True, text=True, env=env)
+                    self.assertEqual(printed(alike), printed(run(*args)))
+
+
 if __name__ == "__main__":
-    if len(sys.argv) not in (4, 5):
+    if len(sys.argv) not in (5, 6):
         sys.exit(__doc__)
-    program, desktop, media = sys.argv[1:4]
-    cases = {"facts": FactsTest, "from": FromTest, "refusals": RefusalsTest}
-    chosen = [cases[sys.argv[4]]] if len(sys.argv) == 5 else list(cases.values())
+    program, reader, desktop, media = sys.argv[1:5]
+    cases = {"facts": FactsTest, "from": FromTest, "refusals": RefusalsTest,
+             "reader": MediaReaderTest}
+    chosen = [cases[sys.argv[5]]] if len(sys.argv) == 6 else list(cases.values())
     suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(c) for c in chosen)
     sys.exit(not unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful())
