@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # brevolt-calc probe --keyframes --json on a large AVI against ffprobe -show_packets on the same
 # file, timed by hyperfine in one run: the ratio of their mean times, whose goal is at most 0.5.
-# The probe reads the AVI's index; ffprobe reads every packet of the file.
+# The probe reads the AVI's index; ffprobe reads every packet of the file. brevolt-calc is run as
+# people run it: it becomes its media reader, brevolt-calc-media, which reads the file.
 #
 # BIG.avi is made here by ffmpeg, in some ten seconds: 40 s of noise at 320x240 in MPEG-4 at some
 # 9 Mbit/s (a keyframe every 10 s) with 128 kbps MP3, copied end to end 45 times: 2.0 GB, 30
@@ -17,7 +18,7 @@ if [ -n "${BREVOLT_BENCH_BUILD:-}" ]; then
   calc=$(cd "$BREVOLT_BENCH_BUILD" && pwd)/bin/brevolt-calc
 else
   cmake --preset release >/dev/null
-  cmake --build --preset release --target brevolt-calc >/dev/null
+  cmake --build --preset release --target brevolt-calc brevolt-calc-media >/dev/null
   calc=$PWD/build/release/bin/brevolt-calc
 fi
 
