@@ -8,6 +8,7 @@
 #include "numtext/DivideDownToLimit.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
+#include "text/Tr.h"
 
 namespace brevolt {
 AVISplit::AVISplit(WindowRegistry& registry, Settings& record, const Separators& regional)
@@ -112,6 +113,43 @@ void AVISplit::Form_Load() {
     ShowSplitTable(true);
     for (TextBox* derived : {&Size2, &Size3})
         if (!derived->Text.empty() && ValueOf(*derived) < 0) derived->Text.clear();
+}
+
+std::vector<std::string> AVISplit::Form_MediaFile(const MediaFacts& file) {
+    std::vector<std::string> notes;
+    // The system first: the frame count is stored as a length at the system's rate.
+    if (file.video) {
+        if (const std::optional<int> system = VideoSystemOfRate(file.video->frameRate))
+            SelectOption(System[*system]);
+        else
+            notes.push_back(Fill(Tr("AVISplit",
+                                    "The file's frame rate, %1 frames/s, is none of the video "
+                                    "systems: the system stays as it is."),
+                                 {DecimalsText(file.video->frameRate, 3)}));
+    }
+    EnterText(AVIsize, FileMegabytesText(file.size));
+    if (!file.video) {
+        notes.push_back(Tr("AVISplit",
+                           "The file has no video stream: its frames, system and keyframes stay "
+                           "as they are."));
+        return notes;
+    }
+    if (file.video->frames > 0)
+        EnterText(Frames, NumberText(static_cast<double>(file.video->frames)));
+    const std::optional<std::int64_t> gap = LargestKeyframeGap(file.video->keyframeFrames);
+    const double interval = gap ? KeyframeIntervalFor(*gap, frameRate_) : 0;
+    if (!gap)
+        notes.push_back(Tr("AVISplit",
+                           "The file lists fewer than two keyframes: the keyframe interval stays "
+                           "as it is."));
+    else if (interval > KeyframeIntervalLimit)
+        notes.push_back(Fill(Tr("AVISplit",
+                                "The file's keyframes are up to %1 s apart, more than the %2 s "
+                                "the interval takes: it stays as it is."),
+                             {NumberText(interval), NumberText(KeyframeIntervalLimit)}));
+    else if (interval > 0)
+        EnterText(KeyFs, NumberText(interval));
+    return notes;
 }
 
 void AVISplit::RecalcSplit() { ShowSplitTable(Segs[0].Value == 0); }

@@ -16,6 +16,10 @@ class AVISplit : public Calculator {
     AVISplit(WindowRegistry& registry, Settings& record, const Separators& regional);
 
     void Form_Load() override;
+    bool TakesMediaFile() const override { return true; }
+    // The video system of the file's frame rate, the AVI size, the frame count, and the keyframe
+    // interval that spans the file's largest gap between keyframes.
+    std::vector<std::string> Form_MediaFile(const MediaFacts& file) override;
 
     Shape WindowBorder{*this, "WindowBorder", {30, 30, 5124, 3576}, {0, 128, 0}, 3};
 
