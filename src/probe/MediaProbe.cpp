@@ -313,12 +313,18 @@ class Probe {
     }
 
     // How far the packets reach: in an index, to its first packet beyond the end of the file.
+    // Subtitles count only in a file of nothing else: a cue read early lasts as long as it shows.
     double ReadSeconds() const {
         double read = 0;
         std::optional<double> cut;
+        bool timed = false;
+        for (unsigned i = 0; i < format_->nb_streams; ++i)
+            timed = timed || (Counted(format_->streams[i]) &&
+                              TypeOf(format_->streams[i]) != AVMEDIA_TYPE_SUBTITLE);
         for (unsigned i = 0; i < format_->nb_streams; ++i) {
             if (!Counted(format_->streams[i])) continue;
-            read = std::max(read, ReachOf(i));
+            if (!timed || TypeOf(format_->streams[i]) != AVMEDIA_TYPE_SUBTITLE)
+                read = std::max(read, ReachOf(i));
             if (tallies_[i].cutAt != Unknown && start_) {
                 const double at = Seconds(tallies_[i].cutAt, Base(i)) - *start_;
                 cut = cut ? std::min(*cut, at) : at;
