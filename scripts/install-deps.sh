@@ -11,9 +11,13 @@ packages=(
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # embedded browser of the update panel (loaded on demand)
   qt6-webengine-dev
+  # brevolt-calc probe reads media files with FFmpeg's libraries
+  libavformat-dev libavcodec-dev libavutil-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev hyperfine
   locales strace
+  # the probe's test files and benchmark file are made by ffmpeg, and ffprobe checks its answers
+  ffmpeg
   # desktop icons rendered at build time, the Debian package and its checks
   librsvg2-bin dpkg-dev file desktop-file-utils appstream man-db
   # end-to-end tests: a real X display, window manager, input and accessibility

@@ -371,78 +371,78 @@
     <name>AudioBitrateSheet</name>
     <message>
         <source>The video-only file needs %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Die reine Videodatei braucht %1 MB</translation>
     </message>
     <message>
         <source>The interleave overhead needs %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Interleaving-Overhead braucht %1 MB</translation>
     </message>
     <message>
         <source>The video-only file (%1 MB) and the interleave overhead (%2 MB) need %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Die reine Videodatei (%1 MB) und der Interleaving-Overhead (%2 MB) brauchen %3 MB</translation>
     </message>
     <message>
         <source>A movie of 0 minutes has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Film von 0 Minuten hat keine Bitrate.</translation>
     </message>
     <message>
         <source>The movie length, %1 minutes, is below 0: it has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filmlänge von %1 Minuten liegt unter 0: Dafür gibt es keine Bitrate.</translation>
     </message>
     <message>
         <source>The audio bitrate, %1 kbps, is less than one half and rounds to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audiobitrate von %1 kbps liegt unter einem halben kbps und wird auf null gerundet.</translation>
     </message>
     <message>
         <source>The target holds %1 MB: nothing is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zielgröße beträgt %1 MB: Es bleibt nichts übrig.</translation>
     </message>
     <message>
         <source>%1, more than the %2 MB of the target.</source>
         <extracomment>%1 says what the parts beside the audio need: &quot;The video-only file needs 700 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, mehr als die %2 MB der Zielgröße.</translation>
     </message>
     <message>
         <source>%1, all of the %2 MB of the target.</source>
         <extracomment>%1 says what the parts beside the audio need: &quot;The video-only file needs 650 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, also die gesamten %2 MB der Zielgröße.</translation>
     </message>
     <message>
         <source>Audio bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiobitrate</translation>
     </message>
     <message>
         <source>Target size: %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielgröße: %1 MB</translation>
     </message>
     <message>
         <source>Video-only file: %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Reine Videodatei: %1 MB</translation>
     </message>
     <message>
         <source>Interleave overhead: %1 KB/s × %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Interleaving-Overhead: %1 KB/s × %2 s</translation>
     </message>
     <message>
         <source>Left for the audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Übrig für Audio</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>interleave overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Interleaving-Overhead</translation>
     </message>
     <message>
         <source>the target</source>
         <extracomment>Follows &quot;of&quot; in the bar&apos;s legend: &quot;of the 650 MB of the target&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Zielgröße</translation>
     </message>
 </context>
 <context>
@@ -518,47 +518,47 @@
     </message>
     <message>
         <source>The movie length is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld Filmlänge ist leer.</translation>
     </message>
     <message>
         <source>A movie of 0 minutes has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Film von 0 Minuten hat keine Bitrate.</translation>
     </message>
     <message>
         <source>The video-only AVI size is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld AVI-Größe nur Video ist leer.</translation>
     </message>
     <message>
         <source>The target AVI size is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld AVI-Zielgröße ist leer.</translation>
     </message>
 </context>
 <context>
     <name>AudioCommand</name>
     <message>
         <source>the audio bitrate in kbps that fills the target size beside the video-only file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Audiobitrate in kbps, die neben der reinen Videodatei die Zielgröße füllt</translation>
     </message>
     <message>
         <source>MIN</source>
         <extracomment>What the value of --length stands for in the help: minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>the movie length in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>die Filmlänge in Minuten</translation>
     </message>
     <message>
         <source>the size of the video-only file in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>die Größe der reinen Videodatei in MB</translation>
     </message>
     <message>
         <source>the target size in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zielgröße in MB</translation>
     </message>
     <message>
         <source>Suggested bitrate: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlene Bitrate: %1</translation>
     </message>
 </context>
 <context>
@@ -669,19 +669,19 @@
     </message>
     <message>
         <source>The movie length is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld Filmlänge ist leer.</translation>
     </message>
     <message>
         <source>A movie of 0 minutes has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Film von 0 Minuten hat keine Bitrate.</translation>
     </message>
     <message>
         <source>The number of CDs is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld Anzahl CDs ist leer.</translation>
     </message>
     <message>
         <source>The CD capacity is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld CD-Kapazität ist leer.</translation>
     </message>
 </context>
 <context>
@@ -695,81 +695,81 @@
     <name>CalcOptions</name>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet keinen Wert</translation>
     </message>
     <message>
         <source>%1 accepts %2, not %3</source>
         <extracomment>%1 is the option, %2 what it accepts, %3 the value given, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet %2, nicht %3</translation>
     </message>
     <message>
         <source>%1 and %2 exclude each other; give one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 schließen sich gegenseitig aus; geben Sie nur eine an</translation>
     </message>
     <message>
         <source>%1, %2 and %3 exclude each other; give one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 und %3 schließen sich gegenseitig aus; geben Sie nur eine an</translation>
     </message>
     <message>
         <source>unexpected argument %1; options start with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument %1; Optionen beginnen mit %2</translation>
     </message>
     <message>
         <source>%1 names no option; the options are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nennt keine Option; die Optionen sind %2</translation>
     </message>
     <message>
         <source>%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist doppelt angegeben</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
         <extracomment>%1 is the option, %2 what its value stands for, as the help names it (&quot;MIN&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nach %1 fehlt %2</translation>
     </message>
     <message>
         <source>unknown option %1; the options are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1; die Optionen sind %2</translation>
     </message>
     <message>
         <source>a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ganze Zahl von %1 bis %2</translation>
     </message>
     <message>
         <source>above %1, up to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>über %1, höchstens %2</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 bis %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>What a number option accepts: %1 what the number stands for (&quot;the movie length in minutes&quot;), %2 its range (&quot;above 0, up to 100&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, %2 for every N milliseconds (%3 to %4), or %5, %6 or %7 for every N frames (%8 to %9)</source>
         <extracomment>What --interleave accepts. %1, %2 and %5 to %7 are written as they are typed (N stands for a whole number); %3 and %4, %8 and %9 are the limits of N.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 für alle N Millisekunden (%3 bis %4) oder %5, %6 bzw. %7 für alle N Frames (%8 bis %9)</translation>
     </message>
     <message>
         <source>MODE:N</source>
         <extracomment>What the value of --interleave stands for in the help: a mode, then a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MODUS:N</translation>
     </message>
     <message>
         <source>print only the bitrate in bits per second, a whole number, for other programs: a kbps here is %1 bits per second, where ffmpeg&apos;s k is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nur die Bitrate in Bit pro Sekunde ausgeben, als ganze Zahl, für andere Programme: ein kbps sind hier %1 Bit pro Sekunde, bei ffmpeg steht k für %2</translation>
     </message>
     <message>
         <source>%1 (%2 fps), %3 (%4 fps) or %5 (%6 fps)</source>
         <extracomment>What --system accepts: %1, %3 and %5 are written as they are typed, %2, %4 and %6 are their frame rates.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 fps), %3 (%4 fps) oder %5 (%6 fps)</translation>
     </message>
     <message>
         <source>SYSTEM</source>
-        <translation type="unfinished"></translation>
+        <translation>SYSTEM</translation>
     </message>
 </context>
 <context>
@@ -777,56 +777,56 @@
     <message>
         <source>a size from %1 to %2 bytes (%3 GB, %4 MB, %5 KB)</source>
         <extracomment>%1 to %2 bytes is the range of the size; %3, %4 and %5 are its largest in GB, MB and KB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eine Größe von %1 bis %2 Bytes (%3 GB, %4 MB, %5 KB)</translation>
     </message>
     <message>
         <source>a size between GB, MB, KB and bytes, and a length between hours:minutes:seconds, minutes and frames</source>
-        <translation type="unfinished"></translation>
+        <translation>die Umrechnung einer Größe zwischen GB, MB, KB und Bytes und einer Länge zwischen Stunden:Minuten:Sekunden, Minuten und Frames</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>What the value of --size stands for in the help: a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>UNIT</source>
-        <translation type="unfinished"></translation>
+        <translation>EINHEIT</translation>
     </message>
     <message>
         <source>%1, %2, %3 or %4, the unit of %5</source>
         <extracomment>What --unit accepts: %1 to %4 are the units as they are typed, %5 the option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 oder %4, die Einheit von %5</translation>
     </message>
     <message>
         <source>MIN</source>
         <extracomment>What the value of --minutes stands for in the help: minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>a length in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Länge in Minuten</translation>
     </message>
     <message>
         <source>H:M:S</source>
         <extracomment>What the value of --time stands for in the help: hours, minutes and seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>H:M:S</translation>
     </message>
     <message>
         <source>a length as hours:minutes:seconds, whole hours from %1 to %2, whole minutes from %1 to %3 and seconds from %1 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Länge als Stunden:Minuten:Sekunden, ganze Stunden von %1 bis %2, ganze Minuten von %1 bis %3 und Sekunden von %1 bis %4</translation>
     </message>
     <message>
         <source>a length in frames</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Länge in Frames</translation>
     </message>
     <message>
         <source>FORM</source>
-        <translation type="unfinished"></translation>
+        <translation>FELD</translation>
     </message>
     <message>
         <source>the one field %1 prints: %2, %3, %4 or %5 of the size given; %6, %7 or %8 of the length given</source>
         <extracomment>What --to accepts: %1 is the option, %2 to %8 the fields&apos; words as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das eine Feld, das %1 ausgibt: %2, %3, %4 oder %5 der angegebenen Größe; %6, %7 oder %8 der angegebenen Länge</translation>
     </message>
 </context>
 <context>
@@ -855,67 +855,67 @@
     <name>DesktopStart</name>
     <message>
         <source>not keeping the settings in %1: it is not an absolute path; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht in %1 gespeichert, da dies kein absoluter Pfad ist; sie werden stattdessen in %4 gespeichert</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 is not an absolute path; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht in %1 gespeichert, da %2 kein absoluter Pfad ist; sie werden stattdessen in %4 gespeichert</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it is a symbolic link; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht in %1 gespeichert, da dies ein symbolischer Link ist; sie werden stattdessen in %4 gespeichert</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 is a symbolic link; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht in %1 gespeichert, da %2 ein symbolischer Link ist; sie werden stattdessen in %4 gespeichert</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it is not a directory; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht in %1 gespeichert, da dies kein Verzeichnis ist; sie werden stattdessen in %4 gespeichert</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 is not a directory; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht in %1 gespeichert, da %2 kein Verzeichnis ist; sie werden stattdessen in %4 gespeichert</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it belongs to another user; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht in %1 gespeichert, da der Ordner einem anderen Benutzer gehört; sie werden stattdessen in %4 gespeichert</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 belongs to another user; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht in %1 gespeichert, da %2 einem anderen Benutzer gehört; sie werden stattdessen in %4 gespeichert</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it is writable by other users and could not be made private (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht in %1 gespeichert, da der Ordner für andere Benutzer beschreibbar ist und nicht privat gemacht werden konnte (%3); sie werden stattdessen in %4 gespeichert</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 is writable by other users and could not be made private (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht in %1 gespeichert, da %2 für andere Benutzer beschreibbar ist und nicht privat gemacht werden konnte (%3); sie werden stattdessen in %4 gespeichert</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it belongs to another user, and as root Brevolt creates no folder below it; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht in %1 gespeichert, da der Ordner einem anderen Benutzer gehört und Brevolt als root darunter keinen Ordner anlegt; sie werden stattdessen in %4 gespeichert</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 belongs to another user, and as root Brevolt creates no folder below it; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht in %1 gespeichert, da %2 einem anderen Benutzer gehört und Brevolt als root darunter keinen Ordner anlegt; sie werden stattdessen in %4 gespeichert</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it could not be created (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht in %1 gespeichert, da der Ordner nicht angelegt werden konnte (%3); sie werden stattdessen in %4 gespeichert</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 could not be created (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht in %1 gespeichert, da %2 nicht angelegt werden konnte (%3); sie werden stattdessen in %4 gespeichert</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it could not be opened (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht in %1 gespeichert, da der Ordner nicht geöffnet werden konnte (%3); sie werden stattdessen in %4 gespeichert</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 could not be opened (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht in %1 gespeichert, da %2 nicht geöffnet werden konnte (%3); sie werden stattdessen in %4 gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1006,87 +1006,87 @@
     </message>
     <message>
         <source>The movie length is not above 0: no space is shown for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filmlänge ist nicht größer als 0: Dafür wird kein Platz angezeigt.</translation>
     </message>
 </context>
 <context>
     <name>HDSpaceCommand</name>
     <message>
         <source>the hard-disk space in MB of the video and audio files of a conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>die Menge an Festplattenplatz in MB für die Video- und Audiodateien einer Konvertierung</translation>
     </message>
     <message>
         <source>MIN</source>
         <extracomment>What the value of --length stands for in the help: minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>the movie length in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>die Filmlänge in Minuten</translation>
     </message>
     <message>
         <source>the video bitrate in kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>die Videobitrate in kbps</translation>
     </message>
     <message>
         <source>the video size in MB instead of its bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>die Videogröße in MB statt der Bitrate</translation>
     </message>
     <message>
         <source>AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>AUDIO</translation>
     </message>
     <message>
         <source>%1 (WAV 44.1 kHz), %2 (WAV 48 kHz) or the bitrate in kbps of other audio, %3</source>
         <extracomment>What --audio accepts: %1 and %2 are written as they are typed, %3 is the range of the bitrate (&quot;from 0 to 100&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (WAV 44.1 kHz), %2 (WAV 48 kHz) oder die Bitrate anderer Audioformate in kbps, %3</translation>
     </message>
 </context>
 <context>
     <name>HDSpaceSheet</name>
     <message>
         <source>Audio, WAV %1 kHz: %2 bytes/s ÷ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio, WAV %1 kHz: %2 Bytes/s ÷ %3</translation>
     </message>
     <message>
         <source>Audio, other: %1 kbps ÷ 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio, andere: %1 kbps ÷ 8</translation>
     </message>
     <message>
         <source>Hard-disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Festplattenplatz</translation>
     </message>
     <message>
         <source>Video: %1 kbps × 60 × %2 min ÷ 8 ÷ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Video: %1 kbps × 60 × %2 min ÷ 8 ÷ %3</translation>
     </message>
     <message>
         <source>Video: its size</source>
-        <translation type="unfinished"></translation>
+        <translation>Video: angegebene Größe</translation>
     </message>
     <message>
         <source>Audio: %1 KB/s × %2 s ÷ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio: %1 KB/s × %2 s ÷ %3</translation>
     </message>
     <message>
         <source>Video and audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Video und Audio</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>The space, %1 MB, is less than one half and rounds to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz von %1 MB liegt unter einem halben MB und wird auf null gerundet.</translation>
     </message>
     <message>
         <source>The video and the audio need no space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video und Audio brauchen keinen Platz.</translation>
     </message>
 </context>
 <context>
@@ -1094,35 +1094,35 @@
     <message>
         <source>ON</source>
         <extracomment>The Interleaving indicator: an interleave overhead is counted.</extracomment>
-        <translation type="unfinished">EIN</translation>
+        <translation>EIN</translation>
     </message>
     <message>
         <source>OFF</source>
         <extracomment>The Interleaving indicator: no interleave overhead is counted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
 </context>
 <context>
     <name>LengthSheet</name>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Units: 1 h = 60 min, 1 min = 60 s; frames at %1 frames/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten: 1 h = 60 min, 1 min = 60 s; Frames bei %1 frames/s.</translation>
     </message>
     <message>
         <source>whole frames</source>
-        <translation type="unfinished"></translation>
+        <translation>ganze Frames</translation>
     </message>
     <message>
         <source>%1 frames ÷ %2 frames/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Frames ÷ %2 frames/s</translation>
     </message>
     <message>
         <source>%1:%2:%3, %4 min, %5 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2:%3, %4 min, %5 Frames</translation>
     </message>
 </context>
 <context>
@@ -1229,19 +1229,19 @@
     <message>
         <source>No desktop calculator is installed: looked for %1 and %2.</source>
         <extracomment>%1 is the list of the programs looked for but the last, %2 the last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Desktop-Rechner installiert: Gesucht wurde nach %1 und %2.</translation>
     </message>
     <message>
         <source>%1.%2 is disabled: its window %3 is not registered</source>
         <extracomment>%1.%2 names the window and its button, %3 the button&apos;s window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2 ist deaktiviert: Das zugehörige Fenster %3 ist nicht registriert</translation>
     </message>
 </context>
 <context>
     <name>QtPlatform</name>
     <message>
         <source>&amp;Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ohne Speichern beenden</translation>
     </message>
 </context>
 <context>
@@ -1357,193 +1357,193 @@
     </message>
     <message>
         <source>A size field was emptied: the others show 0 until a size is typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Größenfeld wurde geleert: Die anderen zeigen 0, bis eine Größe eingegeben wird.</translation>
     </message>
 </context>
 <context>
     <name>RunCalc</name>
     <message>
         <source>Exit status: %1 when a result is shown, %2 when none is (the working says why), %3 when the input is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Status: %1, wenn ein Ergebnis angezeigt wird, %2, wenn keines angezeigt wird (der Rechenweg sagt, warum), %3, wenn die Eingabe abgelehnt wird.</translation>
     </message>
     <message>
         <source>Usage: brevolt-calc COMMAND [OPTIONS]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: brevolt-calc BEFEHL [OPTIONEN]</translation>
     </message>
     <message>
         <source>The calculations of Brevolt&apos;s windows, with their working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechnungen aus den Fenstern von Brevolt, mit Rechenweg.</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle:</translation>
     </message>
     <message>
         <source>brevolt-calc COMMAND %1 (or %2, or brevolt-calc %3 COMMAND) lists a command&apos;s options; brevolt-calc %4 prints the version.</source>
         <extracomment>%1, %2 and %4 are options and %3 the command that prints a command&apos;s help, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brevolt-calc BEFEHL %1 (oder %2, oder brevolt-calc %3 BEFEHL) listet die Optionen eines Befehls auf; brevolt-calc %4 gibt die Version aus.</translation>
     </message>
     <message>
         <source>Usage: brevolt-calc %1 [OPTIONS]</source>
         <extracomment>%1 is the command, as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: brevolt-calc %1 [OPTIONEN]</translation>
     </message>
     <message>
         <source>Computes %1, as the window does, and prints its working.</source>
         <extracomment>%1 is what the command computes (&quot;the video bitrate in kbps that …&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet mit Rechenweg wie im Fenster %1.</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>%1 (default %2)</source>
         <extracomment>What an option accepts, then the value it takes when it is not given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Vorgabe: %2)</translation>
     </message>
     <message>
         <source>print only the result, as the window rounds it, with a point and no grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>nur das Ergebnis ausgeben, gerundet wie im Fenster, mit Punkt und ohne Tausendertrennzeichen</translation>
     </message>
     <message>
         <source>print the inputs, the results unrounded and as shown, and the working, with a point and no grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingaben, Ergebnisse (ungerundet und wie angezeigt) und Rechenweg ausgeben, mit Punkt und ohne Tausendertrennzeichen</translation>
     </message>
     <message>
         <source>print this help (also %1)</source>
         <extracomment>%1 is the short form of --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diese Hilfe ausgeben (auch %1)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A refusal on standard error: %1 is the program or the program and its command, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 takes no argument</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet kein Argument</translation>
     </message>
     <message>
         <source>unknown command %1; the commands are %2, %3, %4, %5 and %6</source>
         <extracomment>%1 is the command given, quoted; %2 to %6 the commands, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl %1; die Befehle sind %2, %3, %4, %5 und %6</translation>
     </message>
     <message>
         <source>%1 takes one command</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet genau einen Befehl</translation>
     </message>
 </context>
 <context>
     <name>SettingsMessages</name>
     <message>
         <source>The settings could not be saved in %1: it was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Die Datei wurde gespeichert.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: that name belongs to something other than a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Unter diesem Namen liegt etwas anderes als eine Datei.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: the file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Die Datei ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: another copy of Brevolt kept saving in the same folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Eine andere Brevolt-Instanz hat ständig im selben Ordner gespeichert.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: a folder or other item named %2 is in the way.</source>
         <extracomment>%2 is the temporary file&apos;s name, beside the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Ein Ordner oder anderes Objekt namens %2 ist im Weg.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: the file there could not first be kept as %2 (%3), so it is left as it is.</source>
         <extracomment>%2 is the backup&apos;s name, %3 the system&apos;s error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Die vorhandene Datei konnte nicht zuerst als %2 aufbewahrt werden (%3) und bleibt daher unverändert.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: %2.</source>
         <extracomment>%2 is the system&apos;s error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>%1 does not hold 25 settings and could not be kept as %2 (that name belongs to something other than a file): the defaults are in use, and the file is replaced only once it has been kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält nicht 25 Einstellungen und konnte nicht als %2 aufbewahrt werden (unter diesem Namen liegt etwas anderes als eine Datei): Es gelten die Vorgaben, und die Datei wird erst ersetzt, wenn sie aufbewahrt ist.</translation>
     </message>
     <message>
         <source>%1 does not hold 25 settings and could not be kept as %2 (the file is read-only): the defaults are in use, and the file is replaced only once it has been kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält nicht 25 Einstellungen und konnte nicht als %2 aufbewahrt werden (die Datei ist schreibgeschützt): Es gelten die Vorgaben, und die Datei wird erst ersetzt, wenn sie aufbewahrt ist.</translation>
     </message>
     <message>
         <source>%1 does not hold 25 settings and could not be kept as %2 (another copy of Brevolt kept saving in the same folder): the defaults are in use, and the file is replaced only once it has been kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält nicht 25 Einstellungen und konnte nicht als %2 aufbewahrt werden (eine andere Brevolt-Instanz hat ständig im selben Ordner gespeichert): Es gelten die Vorgaben, und die Datei wird erst ersetzt, wenn sie aufbewahrt ist.</translation>
     </message>
     <message>
         <source>%1 does not hold 25 settings and could not be kept as %2 (a folder or other item named %3 is in the way): the defaults are in use, and the file is replaced only once it has been kept.</source>
         <extracomment>%3 is the temporary file&apos;s name, beside the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält nicht 25 Einstellungen und konnte nicht als %2 aufbewahrt werden (ein Ordner oder anderes Objekt namens %3 ist im Weg): Es gelten die Vorgaben, und die Datei wird erst ersetzt, wenn sie aufbewahrt ist.</translation>
     </message>
     <message>
         <source>%1 does not hold 25 settings and could not be kept as %2 (%3): the defaults are in use, and the file is replaced only once it has been kept.</source>
         <extracomment>%3 is the system&apos;s error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält nicht 25 Einstellungen und konnte nicht als %2 aufbewahrt werden (%3): Es gelten die Vorgaben, und die Datei wird erst ersetzt, wenn sie aufbewahrt ist.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen nicht gespeichert</translation>
     </message>
     <message>
         <source>%1 The defaults are in use.</source>
         <extracomment>%1 is the sentence that says why the settings could not be saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Es gelten die Vorgaben.</translation>
     </message>
     <message numerus="yes">
         <source>Lines %1 of %2 do not read as a number: the defaults are used there, and it is kept as %3 before it is next saved.</source>
         <extracomment>%1 is the list of the lines&apos; numbers, whose count chooses the form; %2 is the file, %3 the backup&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zeile %1 in %2 lässt sich nicht als Zahl lesen: Dort gilt die Vorgabe, und die Datei wird vor dem nächsten Speichern als %3 aufbewahrt.</numerusform>
+            <numerusform>Die Zeilen %1 in %2 lassen sich nicht als Zahlen lesen: Dort gelten die Vorgaben, und die Datei wird vor dem nächsten Speichern als %3 aufbewahrt.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 cannot be read (%2): the defaults are in use, and it is kept as %3 before it is next saved.</source>
         <extracomment>%2 is the system&apos;s error, %3 the backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden (%2): Es gelten die Vorgaben, und die Datei wird vor dem nächsten Speichern als %3 aufbewahrt.</translation>
     </message>
     <message>
         <source>%1 is not a file: the defaults are in use, and the settings cannot be saved there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei: Es gelten die Vorgaben, und die Einstellungen können dort nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>SheetWriting</name>
     <message>
         <source>Units: 1 MB = %1 KB, 1 KB = %1 bytes, kbps = KB × 8 per second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten: 1 MB = %1 KB, 1 KB = %1 Bytes, kbps = KB × 8 pro Sekunde.</translation>
     </message>
     <message>
         <source>frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames</translation>
     </message>
 </context>
 <context>
     <name>SizeSheet</name>
     <message>
         <source>%1 GB of a disc label: %1 × %2 B ÷ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB laut Herstellerangabe: %1 × %2 B ÷ %3</translation>
     </message>
     <message>
         <source>In the GB of a disc label: %1 B ÷ %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In GB laut Herstellerangabe: %1 B ÷ %2</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Units: 1 GB = %1 MB, 1 MB = %1 KB, 1 KB = %1 bytes; the GB of a disc label is %2 bytes, %3 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten: 1 GB = %1 MB, 1 MB = %1 KB, 1 KB = %1 Bytes; ein GB laut Herstellerangabe hat %2 Bytes, %3 MB.</translation>
     </message>
 </context>
 <context>
@@ -1558,384 +1558,384 @@
     <name>SplitCommand</name>
     <message>
         <source>the frame ranges to delete, in one copy of the AVI per segment, to split it on keyframes</source>
-        <translation type="unfinished"></translation>
+        <translation>die Frame-Bereiche, die in je einer Kopie der AVI pro Segment zu löschen sind, um sie an Keyframes zu splitten</translation>
     </message>
     <message>
         <source>the size of the AVI in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>die Größe der AVI in MB</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>What the value of --frames stands for in the help: a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>the frame count of the AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>die Frame-Anzahl der AVI</translation>
     </message>
     <message>
         <source>the frames of %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>die Frames von %1 Minuten</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>What --segments accepts: two or three segments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>the size of segment 1 in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>die Größe von Segment 1 in MB</translation>
     </message>
     <message>
         <source>the size of segment 2 of three in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>die Größe von Segment 2 bei drei Segmenten in MB</translation>
     </message>
     <message>
         <source>S</source>
         <extracomment>What the value of --keyframe-interval stands for in the help: seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>the seconds from one keyframe to the next</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sekunden von einem Keyframe zum nächsten</translation>
     </message>
     <message>
         <source>%1 is the size of segment 2 of three; give %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist die Größe von Segment 2 bei drei Segmenten; geben Sie %2 an</translation>
     </message>
     <message>
         <source>Segment %1 would hold no frame: it would start and end at frame %2, and its copy would delete the whole AVI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment %1 enthielte keinen Frame: Es würde bei Frame %2 beginnen und enden, und seine Kopie würde die ganze AVI löschen.</translation>
     </message>
 </context>
 <context>
     <name>SplitSheet</name>
     <message>
         <source>down to a keyframe: %1 × %2 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>auf Keyframe abgerundet: %1 × %2 Frames</translation>
     </message>
     <message>
         <source>Segment %1: %2 ÷ %3 frames × %4 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment %1: %2 ÷ %3 Frames × %4 MB</translation>
     </message>
     <message>
         <source>Segment %1 comes out larger than the %2 MB asked for: %3 MB − %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment %1 wird größer als die gewünschten %2 MB: %3 MB − %2 MB</translation>
     </message>
     <message>
         <source>An AVI of 0 MB has no frame at which a segment ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine AVI von 0 MB hat keinen Frame, an dem ein Segment endet.</translation>
     </message>
     <message>
         <source>Segments 1 and 2 together (%1 MB) need more than the %2 MB of the AVI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Segmente 1 und 2 zusammen (%1 MB) brauchen mehr als die %2 MB der AVI.</translation>
     </message>
     <message>
         <source>Segment 1 (%1 MB) needs more than the %2 MB of the AVI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 1 (%1 MB) braucht mehr als die %2 MB der AVI.</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>An empty box of the deletion table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>#1 delete %1 to %2; #2 delete %3 to %4 and %5 to %6; #3 delete %7 to %8</source>
-        <translation type="unfinished"></translation>
+        <translation>#1: %1 bis %2 löschen; #2: %3 bis %4 und %5 bis %6 löschen; #3: %7 bis %8 löschen</translation>
     </message>
     <message>
         <source>#1 delete %1 to %2; #2 delete %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>#1: %1 bis %2 löschen; #2: %3 bis %4 löschen</translation>
     </message>
     <message>
         <source>AVI split</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI-Split</translation>
     </message>
     <message>
         <source>Units: sizes in MB; the file counts as growing in proportion to the frame number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten: Größen in MB; die Dateigröße gilt als proportional zur Frame-Nummer.</translation>
     </message>
     <message>
         <source>Keyframe spacing: %1 frames/s as %2 × %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyframe-Abstand: %1 frames/s als %2 × %3 s</translation>
     </message>
     <message>
         <source>Left for segment 3: %1 MB − %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Übrig für Segment 3: %1 MB − %2 MB</translation>
     </message>
     <message>
         <source>Left for segment 2: %1 MB − %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Übrig für Segment 2: %1 MB − %2 MB</translation>
     </message>
     <message>
         <source>Segment 1 ends: %1 frames × %2 MB ÷ %3 MB, whole frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 1 endet: %1 Frames × %2 MB ÷ %3 MB, ganze Frames</translation>
     </message>
     <message>
         <source>Segment 2 runs: %1 frames × %2 MB ÷ %3 MB, whole frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 2 umfasst: %1 Frames × %2 MB ÷ %3 MB, ganze Frames</translation>
     </message>
     <message>
         <source>Segment 3 starts: %1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 3 beginnt: %1 + %2</translation>
     </message>
     <message>
         <source>Duration: %1 frames ÷ %2 frames/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer: %1 Frames ÷ %2 frames/s</translation>
     </message>
     <message>
         <source>as hours, minutes, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>in Stunden, Minuten, Sekunden</translation>
     </message>
     <message>
         <source>Whole keyframe intervals: %1 ÷ %2 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Keyframe-Intervalle: %1 ÷ %2 Frames</translation>
     </message>
     <message>
         <source>segment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment %1</translation>
     </message>
     <message>
         <source>the AVI</source>
         <extracomment>Follows &quot;of&quot; in the bar&apos;s legend: &quot;of the 1,300 MB of the AVI&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der AVI</translation>
     </message>
 </context>
 <context>
     <name>SuggestedBitrateWords</name>
     <message>
         <source>320kbps (Maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation>320kbps (Maximum)</translation>
     </message>
     <message>
         <source>256kbps (Excellent)</source>
-        <translation type="unfinished"></translation>
+        <translation>256kbps (hervorragend)</translation>
     </message>
     <message>
         <source>224kbps (Excellent)</source>
-        <translation type="unfinished"></translation>
+        <translation>224kbps (hervorragend)</translation>
     </message>
     <message>
         <source>192kbps (Excellent)</source>
-        <translation type="unfinished"></translation>
+        <translation>192kbps (hervorragend)</translation>
     </message>
     <message>
         <source>160kbps (Very Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>160kbps (sehr gut)</translation>
     </message>
     <message>
         <source>128kbps (Good)</source>
-        <translation type="unfinished">128kbps (gut)</translation>
+        <translation>128kbps (gut)</translation>
     </message>
     <message>
         <source>112kbps (Medium)</source>
-        <translation type="unfinished"></translation>
+        <translation>112kbps (mittel)</translation>
     </message>
     <message>
         <source>96kbps (Poor)</source>
-        <translation type="unfinished"></translation>
+        <translation>96kbps (schlecht)</translation>
     </message>
     <message>
         <source>64kbps (Very Poor)</source>
-        <translation type="unfinished"></translation>
+        <translation>64kbps (sehr schlecht)</translation>
     </message>
     <message>
         <source>56kbps (Very Poor)</source>
-        <translation type="unfinished"></translation>
+        <translation>56kbps (sehr schlecht)</translation>
     </message>
     <message>
         <source>48kbps (Pathetic)</source>
-        <translation type="unfinished"></translation>
+        <translation>48kbps (miserabel)</translation>
     </message>
     <message>
         <source>40kbps (Pathetic)</source>
-        <translation type="unfinished"></translation>
+        <translation>40kbps (miserabel)</translation>
     </message>
     <message>
         <source>32kbps (Pathetic)</source>
-        <translation type="unfinished"></translation>
+        <translation>32kbps (miserabel)</translation>
     </message>
     <message>
         <source>Inadequate Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenig Platz</translation>
     </message>
 </context>
 <context>
     <name>VideoBitrateSheet</name>
     <message>
         <source>The audio needs %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audio braucht %1 MB</translation>
     </message>
     <message>
         <source>The extra material needs %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Das weitere Material braucht %1 MB</translation>
     </message>
     <message>
         <source>The interleave overhead needs %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Interleaving-Overhead braucht %1 MB</translation>
     </message>
     <message>
         <source>The audio (%1 MB) and the extra material (%2 MB) need %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audio (%1 MB) und das weitere Material (%2 MB) brauchen %3 MB</translation>
     </message>
     <message>
         <source>The audio (%1 MB) and the interleave overhead (%2 MB) need %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audio (%1 MB) und der Interleaving-Overhead (%2 MB) brauchen %3 MB</translation>
     </message>
     <message>
         <source>The extra material (%1 MB) and the interleave overhead (%2 MB) need %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Das weitere Material (%1 MB) und der Interleaving-Overhead (%2 MB) brauchen %3 MB</translation>
     </message>
     <message>
         <source>The audio (%1 MB), the extra material (%2 MB) and the interleave overhead (%3 MB) need %4 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audio (%1 MB), das weitere Material (%2 MB) und der Interleaving-Overhead (%3 MB) brauchen %4 MB</translation>
     </message>
     <message>
         <source>A movie of 0 minutes has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Film von 0 Minuten hat keine Bitrate.</translation>
     </message>
     <message>
         <source>The movie length, %1 minutes, is below 0: it has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filmlänge von %1 Minuten liegt unter 0: Dafür gibt es keine Bitrate.</translation>
     </message>
     <message>
         <source>The video bitrate, %1 kbps, is less than one half and rounds to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Videobitrate von %1 kbps liegt unter einem halben kbps und wird auf null gerundet.</translation>
     </message>
     <message>
         <source>The discs hold %1 MB: nothing is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CDs fassen %1 MB: Es bleibt nichts übrig.</translation>
     </message>
     <message>
         <source>%1, more than the %2 MB of the discs.</source>
         <extracomment>%1 says what the parts beside the video need: &quot;The audio (93.8 MB) and the extra material (600 MB) need 693.8 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, mehr als die %2 MB der CDs.</translation>
     </message>
     <message>
         <source>%1, all of the %2 MB of the discs.</source>
         <extracomment>%1 says what the parts beside the video need: &quot;The extra material needs 650 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, also die gesamten %2 MB der CDs.</translation>
     </message>
     <message>
         <source>Video bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobitrate</translation>
     </message>
     <message>
         <source>Discs: %1 × %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>CDs: %1 × %2 MB</translation>
     </message>
     <message>
         <source>Extra material: %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiteres Material: %1 MB</translation>
     </message>
     <message>
         <source>Interleave overhead: %1 KB/s × %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Interleaving-Overhead: %1 KB/s × %2 s</translation>
     </message>
     <message>
         <source>Left for audio and video</source>
-        <translation type="unfinished"></translation>
+        <translation>Übrig für Audio und Video</translation>
     </message>
     <message>
         <source>− audio %1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>− Audio %1 kbps</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>extra material</source>
-        <translation type="unfinished"></translation>
+        <translation>weiteres Material</translation>
     </message>
     <message>
         <source>interleave overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Interleaving-Overhead</translation>
     </message>
     <message>
         <source>the discs</source>
         <extracomment>Follows &quot;of&quot; in the bar&apos;s legend: &quot;of the 650 MB of the discs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der CDs</translation>
     </message>
 </context>
 <context>
     <name>VideoCommand</name>
     <message>
         <source>the video bitrate in kbps that fits on the discs beside the audio, the extra material and the interleave overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>die Videobitrate in kbps, die neben Audio, weiterem Material und Interleaving-Overhead auf die CDs passt</translation>
     </message>
     <message>
         <source>MIN</source>
         <extracomment>What the value of --length stands for in the help: minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>the movie length in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>die Filmlänge in Minuten</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>What the value of --discs stands for in the help: a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>the number of discs</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der CDs</translation>
     </message>
     <message>
         <source>the capacity of a disc in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kapazität einer CD in MB</translation>
     </message>
     <message>
         <source>the audio bitrate in kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>die Audiobitrate in kbps</translation>
     </message>
     <message>
         <source>the MB kept for other material</source>
-        <translation type="unfinished"></translation>
+        <translation>die für weiteres Material reservierten MB</translation>
     </message>
     <message>
         <source>Estimated quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Qualität: %1</translation>
     </message>
 </context>
 <context>
     <name>VideoQualityWords</name>
     <message>
         <source>Very Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr schlecht</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlecht</translation>
     </message>
     <message>
         <source>Medium-Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel bis schlecht</translation>
     </message>
     <message>
         <source>Average-Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel bis gut</translation>
     </message>
     <message>
         <source>Very Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr gut</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervorragend</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Max. setting is 6000</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Einstellung: 6000</translation>
     </message>
 </context>
 <context>
@@ -1970,15 +1970,15 @@
     <message>
         <source>%1.%2 failed: %3</source>
         <extracomment>%1.%2 names the window and its handler, %3 says what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2 fehlgeschlagen: %3</translation>
     </message>
     <message>
         <source>unknown exception</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Ausnahme</translation>
     </message>
     <message>
         <source>window not registered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster nicht registriert: %1</translation>
     </message>
 </context>
 <context>

@@ -371,78 +371,78 @@
     <name>AudioBitrateSheet</name>
     <message>
         <source>The video-only file needs %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>El AVI solo vídeo necesita %1 MB</translation>
     </message>
     <message>
         <source>The interleave overhead needs %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>La sobrecarga de interleaving necesita %1 MB</translation>
     </message>
     <message>
         <source>The video-only file (%1 MB) and the interleave overhead (%2 MB) need %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>El AVI solo vídeo (%1 MB) y la sobrecarga de interleaving (%2 MB) necesitan %3 MB</translation>
     </message>
     <message>
         <source>A movie of 0 minutes has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una película de 0 minutos no tiene bitrate.</translation>
     </message>
     <message>
         <source>The movie length, %1 minutes, is below 0: it has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La duración de la película, %1 minutos, es menor que 0: no tiene bitrate.</translation>
     </message>
     <message>
         <source>The audio bitrate, %1 kbps, is less than one half and rounds to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>El bitrate de audio, %1 kbps, es menor que un medio y se redondea a cero.</translation>
     </message>
     <message>
         <source>The target holds %1 MB: nothing is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>El AVI final tiene %1 MB: no queda nada.</translation>
     </message>
     <message>
         <source>%1, more than the %2 MB of the target.</source>
         <extracomment>%1 says what the parts beside the audio need: &quot;The video-only file needs 700 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, más que los %2 MB del AVI final.</translation>
     </message>
     <message>
         <source>%1, all of the %2 MB of the target.</source>
         <extracomment>%1 says what the parts beside the audio need: &quot;The video-only file needs 650 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, todos los %2 MB del AVI final.</translation>
     </message>
     <message>
         <source>Audio bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de audio</translation>
     </message>
     <message>
         <source>Target size: %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño final: %1 MB</translation>
     </message>
     <message>
         <source>Video-only file: %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI solo vídeo: %1 MB</translation>
     </message>
     <message>
         <source>Interleave overhead: %1 KB/s × %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrecarga de interleaving: %1 KB/s × %2 s</translation>
     </message>
     <message>
         <source>Left for the audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda para el audio</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>vídeo</translation>
     </message>
     <message>
         <source>audio</source>
-        <translation type="unfinished"></translation>
+        <translation>audio</translation>
     </message>
     <message>
         <source>interleave overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>sobrecarga de interleaving</translation>
     </message>
     <message>
         <source>the target</source>
         <extracomment>Follows &quot;of&quot; in the bar&apos;s legend: &quot;of the 650 MB of the target&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>del AVI final</translation>
     </message>
 </context>
 <context>
@@ -518,47 +518,47 @@
     </message>
     <message>
         <source>The movie length is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La duración de la película está vacía.</translation>
     </message>
     <message>
         <source>A movie of 0 minutes has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una película de 0 minutos no tiene bitrate.</translation>
     </message>
     <message>
         <source>The video-only AVI size is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño del AVI solo vídeo está vacío.</translation>
     </message>
     <message>
         <source>The target AVI size is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño del AVI final está vacío.</translation>
     </message>
 </context>
 <context>
     <name>AudioCommand</name>
     <message>
         <source>the audio bitrate in kbps that fills the target size beside the video-only file</source>
-        <translation type="unfinished"></translation>
+        <translation>el bitrate de audio en kbps que llena el tamaño final junto al AVI solo vídeo</translation>
     </message>
     <message>
         <source>MIN</source>
         <extracomment>What the value of --length stands for in the help: minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>the movie length in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>la duración de la película en minutos</translation>
     </message>
     <message>
         <source>the size of the video-only file in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>el tamaño del AVI solo vídeo en MB</translation>
     </message>
     <message>
         <source>the target size in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>el tamaño final en MB</translation>
     </message>
     <message>
         <source>Suggested bitrate: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate sugerido: %1</translation>
     </message>
 </context>
 <context>
@@ -669,19 +669,19 @@
     </message>
     <message>
         <source>The movie length is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La duración de la película está vacía.</translation>
     </message>
     <message>
         <source>A movie of 0 minutes has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una película de 0 minutos no tiene bitrate.</translation>
     </message>
     <message>
         <source>The number of CDs is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de CD está vacío.</translation>
     </message>
     <message>
         <source>The CD capacity is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capacidad del CD está vacía.</translation>
     </message>
 </context>
 <context>
@@ -695,81 +695,81 @@
     <name>CalcOptions</name>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite ningún valor</translation>
     </message>
     <message>
         <source>%1 accepts %2, not %3</source>
         <extracomment>%1 is the option, %2 what it accepts, %3 the value given, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 acepta %2, no %3</translation>
     </message>
     <message>
         <source>%1 and %2 exclude each other; give one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 se excluyen entre sí; indique solo una</translation>
     </message>
     <message>
         <source>%1, %2 and %3 exclude each other; give one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 y %3 se excluyen entre sí; indique solo una</translation>
     </message>
     <message>
         <source>unexpected argument %1; options start with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado %1; las opciones empiezan por %2</translation>
     </message>
     <message>
         <source>%1 names no option; the options are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no nombra ninguna opción; las opciones son %2</translation>
     </message>
     <message>
         <source>%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se indica dos veces</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
         <extracomment>%1 is the option, %2 what its value stands for, as the help names it (&quot;MIN&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita %2</translation>
     </message>
     <message>
         <source>unknown option %1; the options are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida %1; las opciones son %2</translation>
     </message>
     <message>
         <source>a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un número entero de %1 a %2</translation>
     </message>
     <message>
         <source>above %1, up to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>mayor que %1, hasta %2</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>What a number option accepts: %1 what the number stands for (&quot;the movie length in minutes&quot;), %2 its range (&quot;above 0, up to 100&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, %2 for every N milliseconds (%3 to %4), or %5, %6 or %7 for every N frames (%8 to %9)</source>
         <extracomment>What --interleave accepts. %1, %2 and %5 to %7 are written as they are typed (N stands for a whole number); %3 and %4, %8 and %9 are the limits of N.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 cada N milisegundos (de %3 a %4), o %5, %6 o %7 cada N frames (de %8 a %9)</translation>
     </message>
     <message>
         <source>MODE:N</source>
         <extracomment>What the value of --interleave stands for in the help: a mode, then a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MODO:N</translation>
     </message>
     <message>
         <source>print only the bitrate in bits per second, a whole number, for other programs: a kbps here is %1 bits per second, where ffmpeg&apos;s k is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra solo el bitrate en bits por segundo, un número entero, para otros programas: aquí un kbps son %1 bits por segundo, y la k de ffmpeg es %2</translation>
     </message>
     <message>
         <source>%1 (%2 fps), %3 (%4 fps) or %5 (%6 fps)</source>
         <extracomment>What --system accepts: %1, %3 and %5 are written as they are typed, %2, %4 and %6 are their frame rates.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 fps), %3 (%4 fps) o %5 (%6 fps)</translation>
     </message>
     <message>
         <source>SYSTEM</source>
-        <translation type="unfinished"></translation>
+        <translation>SISTEMA</translation>
     </message>
 </context>
 <context>
@@ -777,56 +777,56 @@
     <message>
         <source>a size from %1 to %2 bytes (%3 GB, %4 MB, %5 KB)</source>
         <extracomment>%1 to %2 bytes is the range of the size; %3, %4 and %5 are its largest in GB, MB and KB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un tamaño de %1 a %2 bytes (%3 GB, %4 MB, %5 KB)</translation>
     </message>
     <message>
         <source>a size between GB, MB, KB and bytes, and a length between hours:minutes:seconds, minutes and frames</source>
-        <translation type="unfinished"></translation>
+        <translation>un tamaño entre GB, MB, KB y bytes, y una duración entre horas:minutos:segundos, minutos y frames</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>What the value of --size stands for in the help: a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>UNIT</source>
-        <translation type="unfinished"></translation>
+        <translation>UNIDAD</translation>
     </message>
     <message>
         <source>%1, %2, %3 or %4, the unit of %5</source>
         <extracomment>What --unit accepts: %1 to %4 are the units as they are typed, %5 the option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 o %4, la unidad de %5</translation>
     </message>
     <message>
         <source>MIN</source>
         <extracomment>What the value of --minutes stands for in the help: minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>a length in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>una duración en minutos</translation>
     </message>
     <message>
         <source>H:M:S</source>
         <extracomment>What the value of --time stands for in the help: hours, minutes and seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>H:M:S</translation>
     </message>
     <message>
         <source>a length as hours:minutes:seconds, whole hours from %1 to %2, whole minutes from %1 to %3 and seconds from %1 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>una duración como horas:minutos:segundos, horas enteras de %1 a %2, minutos enteros de %1 a %3 y segundos de %1 a %4</translation>
     </message>
     <message>
         <source>a length in frames</source>
-        <translation type="unfinished"></translation>
+        <translation>una duración en frames</translation>
     </message>
     <message>
         <source>FORM</source>
-        <translation type="unfinished"></translation>
+        <translation>CAMPO</translation>
     </message>
     <message>
         <source>the one field %1 prints: %2, %3, %4 or %5 of the size given; %6, %7 or %8 of the length given</source>
         <extracomment>What --to accepts: %1 is the option, %2 to %8 the fields&apos; words as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el único campo que muestra %1: %2, %3, %4 o %5 del tamaño dado; %6, %7 o %8 de la duración dada</translation>
     </message>
 </context>
 <context>
@@ -855,67 +855,67 @@
     <name>DesktopStart</name>
     <message>
         <source>not keeping the settings in %1: it is not an absolute path; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardan los ajustes en %1: no es una ruta absoluta; se guardan en %4 en su lugar</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 is not an absolute path; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardan los ajustes en %1: %2 no es una ruta absoluta; se guardan en %4 en su lugar</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it is a symbolic link; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardan los ajustes en %1: es un enlace simbólico; se guardan en %4 en su lugar</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 is a symbolic link; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardan los ajustes en %1: %2 es un enlace simbólico; se guardan en %4 en su lugar</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it is not a directory; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardan los ajustes en %1: no es un directorio; se guardan en %4 en su lugar</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 is not a directory; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardan los ajustes en %1: %2 no es un directorio; se guardan en %4 en su lugar</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it belongs to another user; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardan los ajustes en %1: pertenece a otro usuario; se guardan en %4 en su lugar</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 belongs to another user; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardan los ajustes en %1: %2 pertenece a otro usuario; se guardan en %4 en su lugar</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it is writable by other users and could not be made private (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardan los ajustes en %1: otros usuarios pueden escribir en él y no se pudo restringir su acceso (%3); se guardan en %4 en su lugar</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 is writable by other users and could not be made private (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardan los ajustes en %1: otros usuarios pueden escribir en %2 y no se pudo restringir su acceso (%3); se guardan en %4 en su lugar</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it belongs to another user, and as root Brevolt creates no folder below it; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardan los ajustes en %1: pertenece a otro usuario y, como root, Brevolt no crea carpetas dentro; se guardan en %4 en su lugar</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 belongs to another user, and as root Brevolt creates no folder below it; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardan los ajustes en %1: %2 pertenece a otro usuario y, como root, Brevolt no crea carpetas dentro; se guardan en %4 en su lugar</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it could not be created (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardan los ajustes en %1: no se pudo crear (%3); se guardan en %4 en su lugar</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 could not be created (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardan los ajustes en %1: no se pudo crear %2 (%3); se guardan en %4 en su lugar</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it could not be opened (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardan los ajustes en %1: no se pudo abrir (%3); se guardan en %4 en su lugar</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 could not be opened (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardan los ajustes en %1: no se pudo abrir %2 (%3); se guardan en %4 en su lugar</translation>
     </message>
 </context>
 <context>
@@ -1006,87 +1006,87 @@
     </message>
     <message>
         <source>The movie length is not above 0: no space is shown for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La duración de la película no es mayor que 0: no se muestra ningún espacio.</translation>
     </message>
 </context>
 <context>
     <name>HDSpaceCommand</name>
     <message>
         <source>the hard-disk space in MB of the video and audio files of a conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>el espacio en disco en MB de los archivos de vídeo y audio de una conversión</translation>
     </message>
     <message>
         <source>MIN</source>
         <extracomment>What the value of --length stands for in the help: minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>the movie length in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>la duración de la película en minutos</translation>
     </message>
     <message>
         <source>the video bitrate in kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>el bitrate de vídeo en kbps</translation>
     </message>
     <message>
         <source>the video size in MB instead of its bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>el tamaño del vídeo en MB en lugar de su bitrate</translation>
     </message>
     <message>
         <source>AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>AUDIO</translation>
     </message>
     <message>
         <source>%1 (WAV 44.1 kHz), %2 (WAV 48 kHz) or the bitrate in kbps of other audio, %3</source>
         <extracomment>What --audio accepts: %1 and %2 are written as they are typed, %3 is the range of the bitrate (&quot;from 0 to 100&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (WAV 44.1 kHz), %2 (WAV 48 kHz) o el bitrate en kbps de otro audio, %3</translation>
     </message>
 </context>
 <context>
     <name>HDSpaceSheet</name>
     <message>
         <source>Audio, WAV %1 kHz: %2 bytes/s ÷ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio, WAV %1 kHz: %2 bytes/s ÷ %3</translation>
     </message>
     <message>
         <source>Audio, other: %1 kbps ÷ 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio, otro: %1 kbps ÷ 8</translation>
     </message>
     <message>
         <source>Hard-disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio en disco</translation>
     </message>
     <message>
         <source>Video: %1 kbps × 60 × %2 min ÷ 8 ÷ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo: %1 kbps × 60 × %2 min ÷ 8 ÷ %3</translation>
     </message>
     <message>
         <source>Video: its size</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo: su tamaño</translation>
     </message>
     <message>
         <source>Audio: %1 KB/s × %2 s ÷ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio: %1 KB/s × %2 s ÷ %3</translation>
     </message>
     <message>
         <source>Video and audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo y audio</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>vídeo</translation>
     </message>
     <message>
         <source>audio</source>
-        <translation type="unfinished"></translation>
+        <translation>audio</translation>
     </message>
     <message>
         <source>The space, %1 MB, is less than one half and rounds to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>El espacio, %1 MB, es menor que un medio y se redondea a cero.</translation>
     </message>
     <message>
         <source>The video and the audio need no space.</source>
-        <translation type="unfinished"></translation>
+        <translation>El vídeo y el audio no necesitan espacio.</translation>
     </message>
 </context>
 <context>
@@ -1094,35 +1094,35 @@
     <message>
         <source>ON</source>
         <extracomment>The Interleaving indicator: an interleave overhead is counted.</extracomment>
-        <translation type="unfinished">SÍ</translation>
+        <translation>SÍ</translation>
     </message>
     <message>
         <source>OFF</source>
         <extracomment>The Interleaving indicator: no interleave overhead is counted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
 </context>
 <context>
     <name>LengthSheet</name>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Units: 1 h = 60 min, 1 min = 60 s; frames at %1 frames/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades: 1 h = 60 min, 1 min = 60 s; frames a %1 frames/s.</translation>
     </message>
     <message>
         <source>whole frames</source>
-        <translation type="unfinished"></translation>
+        <translation>frames enteros</translation>
     </message>
     <message>
         <source>%1 frames ÷ %2 frames/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 frames ÷ %2 frames/s</translation>
     </message>
     <message>
         <source>%1:%2:%3, %4 min, %5 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2:%3, %4 min, %5 frames</translation>
     </message>
 </context>
 <context>
@@ -1229,19 +1229,19 @@
     <message>
         <source>No desktop calculator is installed: looked for %1 and %2.</source>
         <extracomment>%1 is the list of the programs looked for but the last, %2 the last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna calculadora de escritorio instalada: se buscaron %1 y %2.</translation>
     </message>
     <message>
         <source>%1.%2 is disabled: its window %3 is not registered</source>
         <extracomment>%1.%2 names the window and its button, %3 the button&apos;s window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2 está desactivado: su ventana %3 no está registrada</translation>
     </message>
 </context>
 <context>
     <name>QtPlatform</name>
     <message>
         <source>&amp;Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir sin guardar</translation>
     </message>
 </context>
 <context>
@@ -1357,193 +1357,193 @@
     </message>
     <message>
         <source>A size field was emptied: the others show 0 until a size is typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha vaciado un campo de tamaño: los demás muestran 0 hasta que se escriba un tamaño.</translation>
     </message>
 </context>
 <context>
     <name>RunCalc</name>
     <message>
         <source>Exit status: %1 when a result is shown, %2 when none is (the working says why), %3 when the input is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de salida: %1 si se muestra un resultado, %2 si no se muestra ninguno (el cálculo explica por qué), %3 si se rechazan los datos.</translation>
     </message>
     <message>
         <source>Usage: brevolt-calc COMMAND [OPTIONS]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: brevolt-calc COMANDO [OPCIONES]</translation>
     </message>
     <message>
         <source>The calculations of Brevolt&apos;s windows, with their working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cálculos de las ventanas de Brevolt, paso a paso.</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos:</translation>
     </message>
     <message>
         <source>brevolt-calc COMMAND %1 (or %2, or brevolt-calc %3 COMMAND) lists a command&apos;s options; brevolt-calc %4 prints the version.</source>
         <extracomment>%1, %2 and %4 are options and %3 the command that prints a command&apos;s help, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brevolt-calc COMANDO %1 (o %2, o brevolt-calc %3 COMANDO) muestra las opciones de un comando; brevolt-calc %4 muestra la versión.</translation>
     </message>
     <message>
         <source>Usage: brevolt-calc %1 [OPTIONS]</source>
         <extracomment>%1 is the command, as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: brevolt-calc %1 [OPCIONES]</translation>
     </message>
     <message>
         <source>Computes %1, as the window does, and prints its working.</source>
         <extracomment>%1 is what the command computes (&quot;the video bitrate in kbps that …&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calcula %1, igual que la ventana, y muestra el cálculo.</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
     <message>
         <source>%1 (default %2)</source>
         <extracomment>What an option accepts, then the value it takes when it is not given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (por defecto %2)</translation>
     </message>
     <message>
         <source>print only the result, as the window rounds it, with a point and no grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra solo el resultado, redondeado como en la ventana, con punto decimal y sin separar miles</translation>
     </message>
     <message>
         <source>print the inputs, the results unrounded and as shown, and the working, with a point and no grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra los datos de entrada, los resultados sin redondear y tal como se ven, y el cálculo, con punto decimal y sin separar miles</translation>
     </message>
     <message>
         <source>print this help (also %1)</source>
         <extracomment>%1 is the short form of --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>muestra esta ayuda (también %1)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A refusal on standard error: %1 is the program or the program and its command, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 takes no argument</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite argumentos</translation>
     </message>
     <message>
         <source>unknown command %1; the commands are %2, %3, %4, %5 and %6</source>
         <extracomment>%1 is the command given, quoted; %2 to %6 the commands, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>comando desconocido %1; los comandos son %2, %3, %4, %5 y %6</translation>
     </message>
     <message>
         <source>%1 takes one command</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite un solo comando</translation>
     </message>
 </context>
 <context>
     <name>SettingsMessages</name>
     <message>
         <source>The settings could not be saved in %1: it was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los ajustes en %1: se guardaron.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: that name belongs to something other than a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los ajustes en %1: ese nombre corresponde a algo que no es un archivo.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: the file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los ajustes en %1: el archivo es de solo lectura.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: another copy of Brevolt kept saving in the same folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los ajustes en %1: otra copia de Brevolt no dejaba de guardar en la misma carpeta.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: a folder or other item named %2 is in the way.</source>
         <extracomment>%2 is the temporary file&apos;s name, beside the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los ajustes en %1: lo impide una carpeta u otro elemento llamado %2.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: the file there could not first be kept as %2 (%3), so it is left as it is.</source>
         <extracomment>%2 is the backup&apos;s name, %3 the system&apos;s error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los ajustes en %1: antes no se pudo guardar una copia del archivo existente como %2 (%3), así que se deja como está.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: %2.</source>
         <extracomment>%2 is the system&apos;s error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los ajustes en %1: %2.</translation>
     </message>
     <message>
         <source>%1 does not hold 25 settings and could not be kept as %2 (that name belongs to something other than a file): the defaults are in use, and the file is replaced only once it has been kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene 25 ajustes y no se pudo guardar una copia como %2 (ese nombre corresponde a algo que no es un archivo): se usan los ajustes predeterminados, y el archivo solo se sustituirá cuando se haya guardado la copia.</translation>
     </message>
     <message>
         <source>%1 does not hold 25 settings and could not be kept as %2 (the file is read-only): the defaults are in use, and the file is replaced only once it has been kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene 25 ajustes y no se pudo guardar una copia como %2 (el archivo es de solo lectura): se usan los ajustes predeterminados, y el archivo solo se sustituirá cuando se haya guardado la copia.</translation>
     </message>
     <message>
         <source>%1 does not hold 25 settings and could not be kept as %2 (another copy of Brevolt kept saving in the same folder): the defaults are in use, and the file is replaced only once it has been kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene 25 ajustes y no se pudo guardar una copia como %2 (otra copia de Brevolt no dejaba de guardar en la misma carpeta): se usan los ajustes predeterminados, y el archivo solo se sustituirá cuando se haya guardado la copia.</translation>
     </message>
     <message>
         <source>%1 does not hold 25 settings and could not be kept as %2 (a folder or other item named %3 is in the way): the defaults are in use, and the file is replaced only once it has been kept.</source>
         <extracomment>%3 is the temporary file&apos;s name, beside the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene 25 ajustes y no se pudo guardar una copia como %2 (lo impide una carpeta u otro elemento llamado %3): se usan los ajustes predeterminados, y el archivo solo se sustituirá cuando se haya guardado la copia.</translation>
     </message>
     <message>
         <source>%1 does not hold 25 settings and could not be kept as %2 (%3): the defaults are in use, and the file is replaced only once it has been kept.</source>
         <extracomment>%3 is the system&apos;s error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene 25 ajustes y no se pudo guardar una copia como %2 (%3): se usan los ajustes predeterminados, y el archivo solo se sustituirá cuando se haya guardado la copia.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes no guardados</translation>
     </message>
     <message>
         <source>%1 The defaults are in use.</source>
         <extracomment>%1 is the sentence that says why the settings could not be saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Se usan los ajustes predeterminados.</translation>
     </message>
     <message numerus="yes">
         <source>Lines %1 of %2 do not read as a number: the defaults are used there, and it is kept as %3 before it is next saved.</source>
         <extracomment>%1 is the list of the lines&apos; numbers, whose count chooses the form; %2 is the file, %3 the backup&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La línea %1 de %2 no contiene un número válido: ahí se usa el valor predeterminado, y se guarda una copia como %3 antes del próximo guardado.</numerusform>
+            <numerusform>Las líneas %1 de %2 no contienen un número válido: ahí se usan los valores predeterminados, y se guarda una copia como %3 antes del próximo guardado.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 cannot be read (%2): the defaults are in use, and it is kept as %3 before it is next saved.</source>
         <extracomment>%2 is the system&apos;s error, %3 the backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1 (%2): se usan los ajustes predeterminados, y se guarda una copia como %3 antes del próximo guardado.</translation>
     </message>
     <message>
         <source>%1 is not a file: the defaults are in use, and the settings cannot be saved there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo: se usan los ajustes predeterminados y no se pueden guardar ahí los ajustes.</translation>
     </message>
 </context>
 <context>
     <name>SheetWriting</name>
     <message>
         <source>Units: 1 MB = %1 KB, 1 KB = %1 bytes, kbps = KB × 8 per second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades: 1 MB = %1 KB, 1 KB = %1 bytes, kbps = KB × 8 por segundo.</translation>
     </message>
     <message>
         <source>frames</source>
-        <translation type="unfinished"></translation>
+        <translation>frames</translation>
     </message>
 </context>
 <context>
     <name>SizeSheet</name>
     <message>
         <source>%1 GB of a disc label: %1 × %2 B ÷ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB de etiqueta de disco: %1 × %2 B ÷ %3</translation>
     </message>
     <message>
         <source>In the GB of a disc label: %1 B ÷ %2</source>
-        <translation type="unfinished"></translation>
+        <translation>En GB de etiqueta de disco: %1 B ÷ %2</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Units: 1 GB = %1 MB, 1 MB = %1 KB, 1 KB = %1 bytes; the GB of a disc label is %2 bytes, %3 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades: 1 GB = %1 MB, 1 MB = %1 KB, 1 KB = %1 bytes; el GB de la etiqueta de un disco son %2 bytes, %3 MB.</translation>
     </message>
 </context>
 <context>
@@ -1558,384 +1558,384 @@
     <name>SplitCommand</name>
     <message>
         <source>the frame ranges to delete, in one copy of the AVI per segment, to split it on keyframes</source>
-        <translation type="unfinished"></translation>
+        <translation>los rangos de frames que borrar, en una copia del AVI por segmento, para cortarlo en keyframes</translation>
     </message>
     <message>
         <source>the size of the AVI in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>el tamaño del AVI en MB</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>What the value of --frames stands for in the help: a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>the frame count of the AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de frames del AVI</translation>
     </message>
     <message>
         <source>the frames of %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>los frames de %1 minutos</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>What --segments accepts: two or three segments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>the size of segment 1 in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>el tamaño del segmento 1 en MB</translation>
     </message>
     <message>
         <source>the size of segment 2 of three in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>el tamaño del segmento 2 de tres en MB</translation>
     </message>
     <message>
         <source>S</source>
         <extracomment>What the value of --keyframe-interval stands for in the help: seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>the seconds from one keyframe to the next</source>
-        <translation type="unfinished"></translation>
+        <translation>los segundos de un keyframe al siguiente</translation>
     </message>
     <message>
         <source>%1 is the size of segment 2 of three; give %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es el tamaño del segmento 2 de tres; indique %2</translation>
     </message>
     <message>
         <source>Segment %1 would hold no frame: it would start and end at frame %2, and its copy would delete the whole AVI.</source>
-        <translation type="unfinished"></translation>
+        <translation>El segmento %1 no tendría ningún frame: empezaría y terminaría en el frame %2, y su copia borraría todo el AVI.</translation>
     </message>
 </context>
 <context>
     <name>SplitSheet</name>
     <message>
         <source>down to a keyframe: %1 × %2 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>al keyframe anterior: %1 × %2 frames</translation>
     </message>
     <message>
         <source>Segment %1: %2 ÷ %3 frames × %4 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento %1: %2 ÷ %3 frames × %4 MB</translation>
     </message>
     <message>
         <source>Segment %1 comes out larger than the %2 MB asked for: %3 MB − %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>El segmento %1 supera los %2 MB pedidos: %3 MB − %2 MB</translation>
     </message>
     <message>
         <source>An AVI of 0 MB has no frame at which a segment ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un AVI de 0 MB no tiene ningún frame en el que pueda terminar un segmento.</translation>
     </message>
     <message>
         <source>Segments 1 and 2 together (%1 MB) need more than the %2 MB of the AVI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los segmentos 1 y 2 juntos (%1 MB) necesitan más que los %2 MB del AVI.</translation>
     </message>
     <message>
         <source>Segment 1 (%1 MB) needs more than the %2 MB of the AVI.</source>
-        <translation type="unfinished"></translation>
+        <translation>El segmento 1 (%1 MB) necesita más que los %2 MB del AVI.</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>An empty box of the deletion table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>#1 delete %1 to %2; #2 delete %3 to %4 and %5 to %6; #3 delete %7 to %8</source>
-        <translation type="unfinished"></translation>
+        <translation>#1 borrar de %1 a %2; #2 borrar de %3 a %4 y de %5 a %6; #3 borrar de %7 a %8</translation>
     </message>
     <message>
         <source>#1 delete %1 to %2; #2 delete %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>#1 borrar de %1 a %2; #2 borrar de %3 a %4</translation>
     </message>
     <message>
         <source>AVI split</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte de AVI</translation>
     </message>
     <message>
         <source>Units: sizes in MB; the file counts as growing in proportion to the frame number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades: tamaños en MB; se supone que el archivo crece en proporción al número de frame.</translation>
     </message>
     <message>
         <source>Keyframe spacing: %1 frames/s as %2 × %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de keyframes: %1 frames/s como %2 × %3 s</translation>
     </message>
     <message>
         <source>Left for segment 3: %1 MB − %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda para el segmento 3: %1 MB − %2 MB</translation>
     </message>
     <message>
         <source>Left for segment 2: %1 MB − %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda para el segmento 2: %1 MB − %2 MB</translation>
     </message>
     <message>
         <source>Segment 1 ends: %1 frames × %2 MB ÷ %3 MB, whole frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del segmento 1: %1 frames × %2 MB ÷ %3 MB, frames enteros</translation>
     </message>
     <message>
         <source>Segment 2 runs: %1 frames × %2 MB ÷ %3 MB, whole frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames del segmento 2: %1 frames × %2 MB ÷ %3 MB, frames enteros</translation>
     </message>
     <message>
         <source>Segment 3 starts: %1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del segmento 3: %1 + %2</translation>
     </message>
     <message>
         <source>Duration: %1 frames ÷ %2 frames/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración: %1 frames ÷ %2 frames/s</translation>
     </message>
     <message>
         <source>as hours, minutes, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>en horas, minutos, segundos</translation>
     </message>
     <message>
         <source>Whole keyframe intervals: %1 ÷ %2 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos de keyframes completos: %1 ÷ %2 frames</translation>
     </message>
     <message>
         <source>segment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>segmento %1</translation>
     </message>
     <message>
         <source>the AVI</source>
         <extracomment>Follows &quot;of&quot; in the bar&apos;s legend: &quot;of the 1,300 MB of the AVI&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>del AVI</translation>
     </message>
 </context>
 <context>
     <name>SuggestedBitrateWords</name>
     <message>
         <source>320kbps (Maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation>320kbps (Máxima)</translation>
     </message>
     <message>
         <source>256kbps (Excellent)</source>
-        <translation type="unfinished"></translation>
+        <translation>256kbps (Excelente)</translation>
     </message>
     <message>
         <source>224kbps (Excellent)</source>
-        <translation type="unfinished"></translation>
+        <translation>224kbps (Excelente)</translation>
     </message>
     <message>
         <source>192kbps (Excellent)</source>
-        <translation type="unfinished"></translation>
+        <translation>192kbps (Excelente)</translation>
     </message>
     <message>
         <source>160kbps (Very Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>160kbps (Muy buena)</translation>
     </message>
     <message>
         <source>128kbps (Good)</source>
-        <translation type="unfinished">128kbps (Buena)</translation>
+        <translation>128kbps (Buena)</translation>
     </message>
     <message>
         <source>112kbps (Medium)</source>
-        <translation type="unfinished"></translation>
+        <translation>112kbps (Media)</translation>
     </message>
     <message>
         <source>96kbps (Poor)</source>
-        <translation type="unfinished"></translation>
+        <translation>96kbps (Baja)</translation>
     </message>
     <message>
         <source>64kbps (Very Poor)</source>
-        <translation type="unfinished"></translation>
+        <translation>64kbps (Muy baja)</translation>
     </message>
     <message>
         <source>56kbps (Very Poor)</source>
-        <translation type="unfinished"></translation>
+        <translation>56kbps (Muy baja)</translation>
     </message>
     <message>
         <source>48kbps (Pathetic)</source>
-        <translation type="unfinished"></translation>
+        <translation>48kbps (Pésima)</translation>
     </message>
     <message>
         <source>40kbps (Pathetic)</source>
-        <translation type="unfinished"></translation>
+        <translation>40kbps (Pésima)</translation>
     </message>
     <message>
         <source>32kbps (Pathetic)</source>
-        <translation type="unfinished"></translation>
+        <translation>32kbps (Pésima)</translation>
     </message>
     <message>
         <source>Inadequate Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio insuficiente</translation>
     </message>
 </context>
 <context>
     <name>VideoBitrateSheet</name>
     <message>
         <source>The audio needs %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>El audio necesita %1 MB</translation>
     </message>
     <message>
         <source>The extra material needs %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>El material extra necesita %1 MB</translation>
     </message>
     <message>
         <source>The interleave overhead needs %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>La sobrecarga de interleaving necesita %1 MB</translation>
     </message>
     <message>
         <source>The audio (%1 MB) and the extra material (%2 MB) need %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>El audio (%1 MB) y el material extra (%2 MB) necesitan %3 MB</translation>
     </message>
     <message>
         <source>The audio (%1 MB) and the interleave overhead (%2 MB) need %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>El audio (%1 MB) y la sobrecarga de interleaving (%2 MB) necesitan %3 MB</translation>
     </message>
     <message>
         <source>The extra material (%1 MB) and the interleave overhead (%2 MB) need %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>El material extra (%1 MB) y la sobrecarga de interleaving (%2 MB) necesitan %3 MB</translation>
     </message>
     <message>
         <source>The audio (%1 MB), the extra material (%2 MB) and the interleave overhead (%3 MB) need %4 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>El audio (%1 MB), el material extra (%2 MB) y la sobrecarga de interleaving (%3 MB) necesitan %4 MB</translation>
     </message>
     <message>
         <source>A movie of 0 minutes has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una película de 0 minutos no tiene bitrate.</translation>
     </message>
     <message>
         <source>The movie length, %1 minutes, is below 0: it has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La duración de la película, %1 minutos, es menor que 0: no tiene bitrate.</translation>
     </message>
     <message>
         <source>The video bitrate, %1 kbps, is less than one half and rounds to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>El bitrate de vídeo, %1 kbps, es menor que un medio y se redondea a cero.</translation>
     </message>
     <message>
         <source>The discs hold %1 MB: nothing is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los discos tienen %1 MB: no queda nada.</translation>
     </message>
     <message>
         <source>%1, more than the %2 MB of the discs.</source>
         <extracomment>%1 says what the parts beside the video need: &quot;The audio (93.8 MB) and the extra material (600 MB) need 693.8 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, más que los %2 MB de los discos.</translation>
     </message>
     <message>
         <source>%1, all of the %2 MB of the discs.</source>
         <extracomment>%1 says what the parts beside the video need: &quot;The extra material needs 650 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, todos los %2 MB de los discos.</translation>
     </message>
     <message>
         <source>Video bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de vídeo</translation>
     </message>
     <message>
         <source>Discs: %1 × %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos: %1 × %2 MB</translation>
     </message>
     <message>
         <source>Extra material: %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Material extra: %1 MB</translation>
     </message>
     <message>
         <source>Interleave overhead: %1 KB/s × %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrecarga de interleaving: %1 KB/s × %2 s</translation>
     </message>
     <message>
         <source>Left for audio and video</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda para audio y vídeo</translation>
     </message>
     <message>
         <source>− audio %1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>− audio %1 kbps</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>vídeo</translation>
     </message>
     <message>
         <source>audio</source>
-        <translation type="unfinished"></translation>
+        <translation>audio</translation>
     </message>
     <message>
         <source>extra material</source>
-        <translation type="unfinished"></translation>
+        <translation>material extra</translation>
     </message>
     <message>
         <source>interleave overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>sobrecarga de interleaving</translation>
     </message>
     <message>
         <source>the discs</source>
         <extracomment>Follows &quot;of&quot; in the bar&apos;s legend: &quot;of the 650 MB of the discs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de los discos</translation>
     </message>
 </context>
 <context>
     <name>VideoCommand</name>
     <message>
         <source>the video bitrate in kbps that fits on the discs beside the audio, the extra material and the interleave overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>el bitrate de vídeo en kbps que cabe en los discos junto al audio, el material extra y la sobrecarga de interleaving</translation>
     </message>
     <message>
         <source>MIN</source>
         <extracomment>What the value of --length stands for in the help: minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>the movie length in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>la duración de la película en minutos</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>What the value of --discs stands for in the help: a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>the number of discs</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de discos</translation>
     </message>
     <message>
         <source>the capacity of a disc in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>la capacidad de un disco en MB</translation>
     </message>
     <message>
         <source>the audio bitrate in kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>el bitrate de audio en kbps</translation>
     </message>
     <message>
         <source>the MB kept for other material</source>
-        <translation type="unfinished"></translation>
+        <translation>los MB reservados para otro material</translation>
     </message>
     <message>
         <source>Estimated quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad estimada: %1</translation>
     </message>
 </context>
 <context>
     <name>VideoQualityWords</name>
     <message>
         <source>Very Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy baja</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>Medium-Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Media-baja</translation>
     </message>
     <message>
         <source>Average-Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Media-alta</translation>
     </message>
     <message>
         <source>Very Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy buena</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Excelente</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máxima</translation>
     </message>
     <message>
         <source>Max. setting is 6000</source>
-        <translation type="unfinished"></translation>
+        <translation>El ajuste máx. es 6000</translation>
     </message>
 </context>
 <context>
@@ -1970,22 +1970,22 @@
     <message>
         <source>%1.%2 failed: %3</source>
         <extracomment>%1.%2 names the window and its handler, %3 says what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2 falló: %3</translation>
     </message>
     <message>
         <source>unknown exception</source>
-        <translation type="unfinished"></translation>
+        <translation>excepción desconocida</translation>
     </message>
     <message>
         <source>window not registered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ventana no registrada: %1</translation>
     </message>
 </context>
 <context>
     <name>WorkingHtml</name>
     <message>
         <source>of the %1 %2 of %3</source>
-        <translation>de los %1 %2 de %3</translation>
+        <translation>de los %1 %2 %3</translation>
     </message>
 </context>
 <context>

@@ -371,78 +371,78 @@
     <name>AudioBitrateSheet</name>
     <message>
         <source>The video-only file needs %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier vidéo seule demande %1 MB</translation>
     </message>
     <message>
         <source>The interleave overhead needs %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Le surcoût d&apos;entrelacement demande %1 MB</translation>
     </message>
     <message>
         <source>The video-only file (%1 MB) and the interleave overhead (%2 MB) need %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier vidéo seule (%1 MB) et le surcoût d&apos;entrelacement (%2 MB) demandent %3 MB</translation>
     </message>
     <message>
         <source>A movie of 0 minutes has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un film de 0 minute n&apos;a pas de bitrate.</translation>
     </message>
     <message>
         <source>The movie length, %1 minutes, is below 0: it has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée du film, %1 minutes, est inférieure à 0 : il n&apos;a pas de bitrate.</translation>
     </message>
     <message>
         <source>The audio bitrate, %1 kbps, is less than one half and rounds to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bitrate audio, %1 kbps, est inférieur à un demi et s&apos;arrondit à zéro.</translation>
     </message>
     <message>
         <source>The target holds %1 MB: nothing is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible a une taille de %1 MB : il ne reste rien.</translation>
     </message>
     <message>
         <source>%1, more than the %2 MB of the target.</source>
         <extracomment>%1 says what the parts beside the audio need: &quot;The video-only file needs 700 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, plus que les %2 MB de la cible.</translation>
     </message>
     <message>
         <source>%1, all of the %2 MB of the target.</source>
         <extracomment>%1 says what the parts beside the audio need: &quot;The video-only file needs 650 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, soit la totalité des %2 MB de la cible.</translation>
     </message>
     <message>
         <source>Audio bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate audio</translation>
     </message>
     <message>
         <source>Target size: %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille cible : %1 MB</translation>
     </message>
     <message>
         <source>Video-only file: %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier vidéo seule : %1 MB</translation>
     </message>
     <message>
         <source>Interleave overhead: %1 KB/s × %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcoût d&apos;entrelacement : %1 KB/s × %2 s</translation>
     </message>
     <message>
         <source>Left for the audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste pour l&apos;audio</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>vidéo</translation>
     </message>
     <message>
         <source>audio</source>
-        <translation type="unfinished"></translation>
+        <translation>audio</translation>
     </message>
     <message>
         <source>interleave overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>surcoût d&apos;entrelacement</translation>
     </message>
     <message>
         <source>the target</source>
         <extracomment>Follows &quot;of&quot; in the bar&apos;s legend: &quot;of the 650 MB of the target&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de la cible</translation>
     </message>
 </context>
 <context>
@@ -518,47 +518,47 @@
     </message>
     <message>
         <source>The movie length is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée du film n&apos;est pas renseignée.</translation>
     </message>
     <message>
         <source>A movie of 0 minutes has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un film de 0 minute n&apos;a pas de bitrate.</translation>
     </message>
     <message>
         <source>The video-only AVI size is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille AVI vidéo seule n&apos;est pas renseignée.</translation>
     </message>
     <message>
         <source>The target AVI size is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille AVI cible n&apos;est pas renseignée.</translation>
     </message>
 </context>
 <context>
     <name>AudioCommand</name>
     <message>
         <source>the audio bitrate in kbps that fills the target size beside the video-only file</source>
-        <translation type="unfinished"></translation>
+        <translation>le bitrate audio en kbps qui remplit la taille cible avec le fichier vidéo seule</translation>
     </message>
     <message>
         <source>MIN</source>
         <extracomment>What the value of --length stands for in the help: minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>the movie length in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>la durée du film en minutes</translation>
     </message>
     <message>
         <source>the size of the video-only file in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>la taille du fichier vidéo seule en MB</translation>
     </message>
     <message>
         <source>the target size in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>la taille cible en MB</translation>
     </message>
     <message>
         <source>Suggested bitrate: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate suggéré : %1</translation>
     </message>
 </context>
 <context>
@@ -669,19 +669,19 @@
     </message>
     <message>
         <source>The movie length is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée du film n&apos;est pas renseignée.</translation>
     </message>
     <message>
         <source>A movie of 0 minutes has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un film de 0 minute n&apos;a pas de bitrate.</translation>
     </message>
     <message>
         <source>The number of CDs is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de CD n&apos;est pas renseigné.</translation>
     </message>
     <message>
         <source>The CD capacity is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capacité du CD n&apos;est pas renseignée.</translation>
     </message>
 </context>
 <context>
@@ -695,81 +695,81 @@
     <name>CalcOptions</name>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne prend pas de valeur</translation>
     </message>
     <message>
         <source>%1 accepts %2, not %3</source>
         <extracomment>%1 is the option, %2 what it accepts, %3 the value given, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend %2, et non %3</translation>
     </message>
     <message>
         <source>%1 and %2 exclude each other; give one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 s&apos;excluent ; n&apos;en donnez qu&apos;une</translation>
     </message>
     <message>
         <source>%1, %2 and %3 exclude each other; give one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 et %3 s&apos;excluent ; n&apos;en donnez qu&apos;une</translation>
     </message>
     <message>
         <source>unexpected argument %1; options start with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu %1 ; les options commencent par %2</translation>
     </message>
     <message>
         <source>%1 names no option; the options are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne nomme aucune option ; les options sont %2</translation>
     </message>
     <message>
         <source>%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est donnée deux fois</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
         <extracomment>%1 is the option, %2 what its value stands for, as the help names it (&quot;MIN&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend une valeur (%2)</translation>
     </message>
     <message>
         <source>unknown option %1; the options are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1 ; les options sont %2</translation>
     </message>
     <message>
         <source>a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre entier de %1 à %2</translation>
     </message>
     <message>
         <source>above %1, up to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>au-dessus de %1, jusqu&apos;à %2</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 à %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>What a number option accepts: %1 what the number stands for (&quot;the movie length in minutes&quot;), %2 its range (&quot;above 0, up to 100&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, %2 for every N milliseconds (%3 to %4), or %5, %6 or %7 for every N frames (%8 to %9)</source>
         <extracomment>What --interleave accepts. %1, %2 and %5 to %7 are written as they are typed (N stands for a whole number); %3 and %4, %8 and %9 are the limits of N.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 toutes les N millisecondes (%3 à %4), ou %5, %6 ou %7 toutes les N images (%8 à %9)</translation>
     </message>
     <message>
         <source>MODE:N</source>
         <extracomment>What the value of --interleave stands for in the help: a mode, then a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MODE:N</translation>
     </message>
     <message>
         <source>print only the bitrate in bits per second, a whole number, for other programs: a kbps here is %1 bits per second, where ffmpeg&apos;s k is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche seulement le bitrate en bits par seconde, en nombre entier, pour d&apos;autres programmes : ici un kbps vaut %1 bits par seconde, alors que le k de ffmpeg vaut %2</translation>
     </message>
     <message>
         <source>%1 (%2 fps), %3 (%4 fps) or %5 (%6 fps)</source>
         <extracomment>What --system accepts: %1, %3 and %5 are written as they are typed, %2, %4 and %6 are their frame rates.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 fps), %3 (%4 fps) ou %5 (%6 fps)</translation>
     </message>
     <message>
         <source>SYSTEM</source>
-        <translation type="unfinished"></translation>
+        <translation>SYSTÈME</translation>
     </message>
 </context>
 <context>
@@ -777,56 +777,56 @@
     <message>
         <source>a size from %1 to %2 bytes (%3 GB, %4 MB, %5 KB)</source>
         <extracomment>%1 to %2 bytes is the range of the size; %3, %4 and %5 are its largest in GB, MB and KB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>une taille de %1 à %2 octets (%3 GB, %4 MB, %5 KB)</translation>
     </message>
     <message>
         <source>a size between GB, MB, KB and bytes, and a length between hours:minutes:seconds, minutes and frames</source>
-        <translation type="unfinished"></translation>
+        <translation>une taille en GB, MB, KB et octets, et une durée en heures:minutes:secondes, minutes et images</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>What the value of --size stands for in the help: a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>UNIT</source>
-        <translation type="unfinished"></translation>
+        <translation>UNITÉ</translation>
     </message>
     <message>
         <source>%1, %2, %3 or %4, the unit of %5</source>
         <extracomment>What --unit accepts: %1 to %4 are the units as they are typed, %5 the option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 ou %4, l&apos;unité de %5</translation>
     </message>
     <message>
         <source>MIN</source>
         <extracomment>What the value of --minutes stands for in the help: minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>a length in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>une durée en minutes</translation>
     </message>
     <message>
         <source>H:M:S</source>
         <extracomment>What the value of --time stands for in the help: hours, minutes and seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>H:M:S</translation>
     </message>
     <message>
         <source>a length as hours:minutes:seconds, whole hours from %1 to %2, whole minutes from %1 to %3 and seconds from %1 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>une durée en heures:minutes:secondes, heures entières de %1 à %2, minutes entières de %1 à %3 et secondes de %1 à %4</translation>
     </message>
     <message>
         <source>a length in frames</source>
-        <translation type="unfinished"></translation>
+        <translation>une durée en images</translation>
     </message>
     <message>
         <source>FORM</source>
-        <translation type="unfinished"></translation>
+        <translation>FORME</translation>
     </message>
     <message>
         <source>the one field %1 prints: %2, %3, %4 or %5 of the size given; %6, %7 or %8 of the length given</source>
         <extracomment>What --to accepts: %1 is the option, %2 to %8 the fields&apos; words as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le seul champ qu&apos;affiche %1 : %2, %3, %4 ou %5 de la taille donnée ; %6, %7 ou %8 de la durée donnée</translation>
     </message>
 </context>
 <context>
@@ -855,67 +855,67 @@
     <name>DesktopStart</name>
     <message>
         <source>not keeping the settings in %1: it is not an absolute path; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres ne sont pas conservés dans %1 : ce n&apos;est pas un chemin absolu ; ils sont conservés dans %4 à la place</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 is not an absolute path; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres ne sont pas conservés dans %1 : %2 n&apos;est pas un chemin absolu ; ils sont conservés dans %4 à la place</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it is a symbolic link; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres ne sont pas conservés dans %1 : c&apos;est un lien symbolique ; ils sont conservés dans %4 à la place</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 is a symbolic link; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres ne sont pas conservés dans %1 : %2 est un lien symbolique ; ils sont conservés dans %4 à la place</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it is not a directory; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres ne sont pas conservés dans %1 : ce n&apos;est pas un répertoire ; ils sont conservés dans %4 à la place</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 is not a directory; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres ne sont pas conservés dans %1 : %2 n&apos;est pas un répertoire ; ils sont conservés dans %4 à la place</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it belongs to another user; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres ne sont pas conservés dans %1 : il appartient à un autre utilisateur ; ils sont conservés dans %4 à la place</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 belongs to another user; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres ne sont pas conservés dans %1 : %2 appartient à un autre utilisateur ; ils sont conservés dans %4 à la place</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it is writable by other users and could not be made private (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres ne sont pas conservés dans %1 : il est modifiable par d&apos;autres utilisateurs et n&apos;a pas pu être rendu privé (%3) ; ils sont conservés dans %4 à la place</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 is writable by other users and could not be made private (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres ne sont pas conservés dans %1 : %2 est modifiable par d&apos;autres utilisateurs et n&apos;a pas pu être rendu privé (%3) ; ils sont conservés dans %4 à la place</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it belongs to another user, and as root Brevolt creates no folder below it; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres ne sont pas conservés dans %1 : il appartient à un autre utilisateur, et en tant que root Brevolt n&apos;y crée aucun dossier ; ils sont conservés dans %4 à la place</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 belongs to another user, and as root Brevolt creates no folder below it; keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres ne sont pas conservés dans %1 : %2 appartient à un autre utilisateur, et en tant que root Brevolt n&apos;y crée aucun dossier ; ils sont conservés dans %4 à la place</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it could not be created (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres ne sont pas conservés dans %1 : il n&apos;a pas pu être créé (%3) ; ils sont conservés dans %4 à la place</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 could not be created (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres ne sont pas conservés dans %1 : %2 n&apos;a pas pu être créé (%3) ; ils sont conservés dans %4 à la place</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: it could not be opened (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres ne sont pas conservés dans %1 : il n&apos;a pas pu être ouvert (%3) ; ils sont conservés dans %4 à la place</translation>
     </message>
     <message>
         <source>not keeping the settings in %1: %2 could not be opened (%3); keeping them in %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres ne sont pas conservés dans %1 : %2 n&apos;a pas pu être ouvert (%3) ; ils sont conservés dans %4 à la place</translation>
     </message>
 </context>
 <context>
@@ -1006,87 +1006,87 @@
     </message>
     <message>
         <source>The movie length is not above 0: no space is shown for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée du film n&apos;est pas supérieure à 0 : aucun espace n&apos;est affiché.</translation>
     </message>
 </context>
 <context>
     <name>HDSpaceCommand</name>
     <message>
         <source>the hard-disk space in MB of the video and audio files of a conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;espace disque en MB des fichiers vidéo et audio d&apos;une conversion</translation>
     </message>
     <message>
         <source>MIN</source>
         <extracomment>What the value of --length stands for in the help: minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>the movie length in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>la durée du film en minutes</translation>
     </message>
     <message>
         <source>the video bitrate in kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>le bitrate vidéo en kbps</translation>
     </message>
     <message>
         <source>the video size in MB instead of its bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>la taille de la vidéo en MB au lieu de son bitrate</translation>
     </message>
     <message>
         <source>AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>AUDIO</translation>
     </message>
     <message>
         <source>%1 (WAV 44.1 kHz), %2 (WAV 48 kHz) or the bitrate in kbps of other audio, %3</source>
         <extracomment>What --audio accepts: %1 and %2 are written as they are typed, %3 is the range of the bitrate (&quot;from 0 to 100&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (WAV 44.1 kHz), %2 (WAV 48 kHz) ou le bitrate en kbps d&apos;un autre audio, %3</translation>
     </message>
 </context>
 <context>
     <name>HDSpaceSheet</name>
     <message>
         <source>Audio, WAV %1 kHz: %2 bytes/s ÷ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio, WAV %1 kHz : %2 octets/s ÷ %3</translation>
     </message>
     <message>
         <source>Audio, other: %1 kbps ÷ 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio, autre : %1 kbps ÷ 8</translation>
     </message>
     <message>
         <source>Hard-disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque</translation>
     </message>
     <message>
         <source>Video: %1 kbps × 60 × %2 min ÷ 8 ÷ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo : %1 kbps × 60 × %2 min ÷ 8 ÷ %3</translation>
     </message>
     <message>
         <source>Video: its size</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo : sa taille</translation>
     </message>
     <message>
         <source>Audio: %1 KB/s × %2 s ÷ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio : %1 KB/s × %2 s ÷ %3</translation>
     </message>
     <message>
         <source>Video and audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo et audio</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>vidéo</translation>
     </message>
     <message>
         <source>audio</source>
-        <translation type="unfinished"></translation>
+        <translation>audio</translation>
     </message>
     <message>
         <source>The space, %1 MB, is less than one half and rounds to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace, %1 MB, est inférieur à un demi et s&apos;arrondit à zéro.</translation>
     </message>
     <message>
         <source>The video and the audio need no space.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo et l&apos;audio ne demandent aucun espace.</translation>
     </message>
 </context>
 <context>
@@ -1094,35 +1094,35 @@
     <message>
         <source>ON</source>
         <extracomment>The Interleaving indicator: an interleave overhead is counted.</extracomment>
-        <translation type="unfinished">ACTIF</translation>
+        <translation>ACTIF</translation>
     </message>
     <message>
         <source>OFF</source>
         <extracomment>The Interleaving indicator: no interleave overhead is counted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>INACTIF</translation>
     </message>
 </context>
 <context>
     <name>LengthSheet</name>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Units: 1 h = 60 min, 1 min = 60 s; frames at %1 frames/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités : 1 h = 60 min, 1 min = 60 s ; images à %1 frames/s.</translation>
     </message>
     <message>
         <source>whole frames</source>
-        <translation type="unfinished"></translation>
+        <translation>images entières</translation>
     </message>
     <message>
         <source>%1 frames ÷ %2 frames/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images ÷ %2 frames/s</translation>
     </message>
     <message>
         <source>%1:%2:%3, %4 min, %5 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2:%3, %4 min, %5 images</translation>
     </message>
 </context>
 <context>
@@ -1229,19 +1229,19 @@
     <message>
         <source>No desktop calculator is installed: looked for %1 and %2.</source>
         <extracomment>%1 is the list of the programs looked for but the last, %2 the last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune calculatrice de bureau n&apos;est installée : %1 et %2 ont été recherchés.</translation>
     </message>
     <message>
         <source>%1.%2 is disabled: its window %3 is not registered</source>
         <extracomment>%1.%2 names the window and its button, %3 the button&apos;s window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2 est désactivé : sa fenêtre %3 n&apos;est pas enregistrée</translation>
     </message>
 </context>
 <context>
     <name>QtPlatform</name>
     <message>
         <source>&amp;Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter sans enregistrer</translation>
     </message>
 </context>
 <context>
@@ -1357,193 +1357,193 @@
     </message>
     <message>
         <source>A size field was emptied: the others show 0 until a size is typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un champ de taille a été vidé : les autres affichent 0 jusqu&apos;à ce qu&apos;une taille soit saisie.</translation>
     </message>
 </context>
 <context>
     <name>RunCalc</name>
     <message>
         <source>Exit status: %1 when a result is shown, %2 when none is (the working says why), %3 when the input is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de sortie : %1 si un résultat est affiché, %2 si aucun ne l&apos;est (le détail du calcul dit pourquoi), %3 si l&apos;entrée est refusée.</translation>
     </message>
     <message>
         <source>Usage: brevolt-calc COMMAND [OPTIONS]</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : brevolt-calc COMMANDE [OPTIONS]</translation>
     </message>
     <message>
         <source>The calculations of Brevolt&apos;s windows, with their working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les calculs des fenêtres de Brevolt, avec leur détail.</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes :</translation>
     </message>
     <message>
         <source>brevolt-calc COMMAND %1 (or %2, or brevolt-calc %3 COMMAND) lists a command&apos;s options; brevolt-calc %4 prints the version.</source>
         <extracomment>%1, %2 and %4 are options and %3 the command that prints a command&apos;s help, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brevolt-calc COMMANDE %1 (ou %2, ou brevolt-calc %3 COMMANDE) liste les options d&apos;une commande ; brevolt-calc %4 affiche la version.</translation>
     </message>
     <message>
         <source>Usage: brevolt-calc %1 [OPTIONS]</source>
         <extracomment>%1 is the command, as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : brevolt-calc %1 [OPTIONS]</translation>
     </message>
     <message>
         <source>Computes %1, as the window does, and prints its working.</source>
         <extracomment>%1 is what the command computes (&quot;the video bitrate in kbps that …&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calcule %1, comme la fenêtre, et affiche le détail du calcul.</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>%1 (default %2)</source>
         <extracomment>What an option accepts, then the value it takes when it is not given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (par défaut : %2)</translation>
     </message>
     <message>
         <source>print only the result, as the window rounds it, with a point and no grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche seulement le résultat, arrondi comme dans la fenêtre, avec un point et sans séparateur de milliers</translation>
     </message>
     <message>
         <source>print the inputs, the results unrounded and as shown, and the working, with a point and no grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche les entrées, les résultats non arrondis et tels qu&apos;affichés, et le détail du calcul, avec un point et sans séparateur de milliers</translation>
     </message>
     <message>
         <source>print this help (also %1)</source>
         <extracomment>%1 is the short form of --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>affiche cette aide (aussi %1)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A refusal on standard error: %1 is the program or the program and its command, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1 takes no argument</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne prend pas d&apos;argument</translation>
     </message>
     <message>
         <source>unknown command %1; the commands are %2, %3, %4, %5 and %6</source>
         <extracomment>%1 is the command given, quoted; %2 to %6 the commands, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue %1 ; les commandes sont %2, %3, %4, %5 et %6</translation>
     </message>
     <message>
         <source>%1 takes one command</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prend une seule commande</translation>
     </message>
 </context>
 <context>
     <name>SettingsMessages</name>
     <message>
         <source>The settings could not be saved in %1: it was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1 : le fichier a été enregistré.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: that name belongs to something other than a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1 : ce nom désigne autre chose qu&apos;un fichier.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: the file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1 : le fichier est en lecture seule.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: another copy of Brevolt kept saving in the same folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1 : une autre instance de Brevolt enregistrait sans cesse dans le même dossier.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: a folder or other item named %2 is in the way.</source>
         <extracomment>%2 is the temporary file&apos;s name, beside the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1 : un dossier ou un autre élément nommé %2 occupe la place.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: the file there could not first be kept as %2 (%3), so it is left as it is.</source>
         <extracomment>%2 is the backup&apos;s name, %3 the system&apos;s error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1 : le fichier existant n&apos;a pas pu d&apos;abord être conservé sous %2 (%3), il est donc laissé tel quel.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: %2.</source>
         <extracomment>%2 is the system&apos;s error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1 : %2.</translation>
     </message>
     <message>
         <source>%1 does not hold 25 settings and could not be kept as %2 (that name belongs to something other than a file): the defaults are in use, and the file is replaced only once it has been kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient pas 25 paramètres et n&apos;a pas pu être conservé sous %2 (ce nom désigne autre chose qu&apos;un fichier) : les valeurs par défaut sont utilisées, et le fichier ne sera remplacé qu&apos;une fois conservé.</translation>
     </message>
     <message>
         <source>%1 does not hold 25 settings and could not be kept as %2 (the file is read-only): the defaults are in use, and the file is replaced only once it has been kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient pas 25 paramètres et n&apos;a pas pu être conservé sous %2 (le fichier est en lecture seule) : les valeurs par défaut sont utilisées, et le fichier ne sera remplacé qu&apos;une fois conservé.</translation>
     </message>
     <message>
         <source>%1 does not hold 25 settings and could not be kept as %2 (another copy of Brevolt kept saving in the same folder): the defaults are in use, and the file is replaced only once it has been kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient pas 25 paramètres et n&apos;a pas pu être conservé sous %2 (une autre instance de Brevolt enregistrait sans cesse dans le même dossier) : les valeurs par défaut sont utilisées, et le fichier ne sera remplacé qu&apos;une fois conservé.</translation>
     </message>
     <message>
         <source>%1 does not hold 25 settings and could not be kept as %2 (a folder or other item named %3 is in the way): the defaults are in use, and the file is replaced only once it has been kept.</source>
         <extracomment>%3 is the temporary file&apos;s name, beside the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient pas 25 paramètres et n&apos;a pas pu être conservé sous %2 (un dossier ou un autre élément nommé %3 occupe la place) : les valeurs par défaut sont utilisées, et le fichier ne sera remplacé qu&apos;une fois conservé.</translation>
     </message>
     <message>
         <source>%1 does not hold 25 settings and could not be kept as %2 (%3): the defaults are in use, and the file is replaced only once it has been kept.</source>
         <extracomment>%3 is the system&apos;s error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient pas 25 paramètres et n&apos;a pas pu être conservé sous %2 (%3) : les valeurs par défaut sont utilisées, et le fichier ne sera remplacé qu&apos;une fois conservé.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres non enregistrés</translation>
     </message>
     <message>
         <source>%1 The defaults are in use.</source>
         <extracomment>%1 is the sentence that says why the settings could not be saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Les valeurs par défaut sont utilisées.</translation>
     </message>
     <message numerus="yes">
         <source>Lines %1 of %2 do not read as a number: the defaults are used there, and it is kept as %3 before it is next saved.</source>
         <extracomment>%1 is the list of the lines&apos; numbers, whose count chooses the form; %2 is the file, %3 the backup&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La ligne %1 de %2 ne peut pas être lue comme un nombre : la valeur par défaut y est utilisée, et le fichier sera conservé sous %3 avant son prochain enregistrement.</numerusform>
+            <numerusform>Les lignes %1 de %2 ne peuvent pas être lues comme des nombres : les valeurs par défaut y sont utilisées, et le fichier sera conservé sous %3 avant son prochain enregistrement.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 cannot be read (%2): the defaults are in use, and it is kept as %3 before it is next saved.</source>
         <extracomment>%2 is the system&apos;s error, %3 the backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu (%2) : les valeurs par défaut sont utilisées, et il sera conservé sous %3 avant son prochain enregistrement.</translation>
     </message>
     <message>
         <source>%1 is not a file: the defaults are in use, and the settings cannot be saved there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier : les valeurs par défaut sont utilisées, et les paramètres ne peuvent pas y être enregistrés.</translation>
     </message>
 </context>
 <context>
     <name>SheetWriting</name>
     <message>
         <source>Units: 1 MB = %1 KB, 1 KB = %1 bytes, kbps = KB × 8 per second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités : 1 MB = %1 KB, 1 KB = %1 octets, kbps = KB × 8 par seconde.</translation>
     </message>
     <message>
         <source>frames</source>
-        <translation type="unfinished"></translation>
+        <translation>images</translation>
     </message>
 </context>
 <context>
     <name>SizeSheet</name>
     <message>
         <source>%1 GB of a disc label: %1 × %2 B ÷ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB (étiquette de disque) : %1 × %2 B ÷ %3</translation>
     </message>
     <message>
         <source>In the GB of a disc label: %1 B ÷ %2</source>
-        <translation type="unfinished"></translation>
+        <translation>En GB (étiquette de disque) : %1 B ÷ %2</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Units: 1 GB = %1 MB, 1 MB = %1 KB, 1 KB = %1 bytes; the GB of a disc label is %2 bytes, %3 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités : 1 GB = %1 MB, 1 MB = %1 KB, 1 KB = %1 octets ; le GB d&apos;une étiquette de disque vaut %2 octets, soit %3 MB.</translation>
     </message>
 </context>
 <context>
@@ -1558,384 +1558,384 @@
     <name>SplitCommand</name>
     <message>
         <source>the frame ranges to delete, in one copy of the AVI per segment, to split it on keyframes</source>
-        <translation type="unfinished"></translation>
+        <translation>les plages d&apos;images à supprimer, dans une copie de l&apos;AVI par segment, pour le découper sur des images clés</translation>
     </message>
     <message>
         <source>the size of the AVI in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>la taille de l&apos;AVI en MB</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>What the value of --frames stands for in the help: a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>the frame count of the AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre d&apos;images de l&apos;AVI</translation>
     </message>
     <message>
         <source>the frames of %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>les images de %1 minutes</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>What --segments accepts: two or three segments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>the size of segment 1 in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>la taille du segment 1 en MB</translation>
     </message>
     <message>
         <source>the size of segment 2 of three in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>la taille du segment 2 sur trois en MB</translation>
     </message>
     <message>
         <source>S</source>
         <extracomment>What the value of --keyframe-interval stands for in the help: seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>the seconds from one keyframe to the next</source>
-        <translation type="unfinished"></translation>
+        <translation>les secondes d&apos;une image clé à la suivante</translation>
     </message>
     <message>
         <source>%1 is the size of segment 2 of three; give %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est la taille du segment 2 sur trois ; donnez %2</translation>
     </message>
     <message>
         <source>Segment %1 would hold no frame: it would start and end at frame %2, and its copy would delete the whole AVI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le segment %1 ne contiendrait aucune image : il commencerait et finirait à l&apos;image %2, et sa copie supprimerait tout l&apos;AVI.</translation>
     </message>
 </context>
 <context>
     <name>SplitSheet</name>
     <message>
         <source>down to a keyframe: %1 × %2 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>ramené à une image clé : %1 × %2 images</translation>
     </message>
     <message>
         <source>Segment %1: %2 ÷ %3 frames × %4 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment %1 : %2 ÷ %3 images × %4 MB</translation>
     </message>
     <message>
         <source>Segment %1 comes out larger than the %2 MB asked for: %3 MB − %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Le segment %1 dépasse les %2 MB demandés : %3 MB − %2 MB</translation>
     </message>
     <message>
         <source>An AVI of 0 MB has no frame at which a segment ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un AVI de 0 MB n&apos;a aucune image où un segment puisse finir.</translation>
     </message>
     <message>
         <source>Segments 1 and 2 together (%1 MB) need more than the %2 MB of the AVI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les segments 1 et 2 ensemble (%1 MB) demandent plus que les %2 MB de l&apos;AVI.</translation>
     </message>
     <message>
         <source>Segment 1 (%1 MB) needs more than the %2 MB of the AVI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le segment 1 (%1 MB) demande plus que les %2 MB de l&apos;AVI.</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>An empty box of the deletion table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(vide)</translation>
     </message>
     <message>
         <source>#1 delete %1 to %2; #2 delete %3 to %4 and %5 to %6; #3 delete %7 to %8</source>
-        <translation type="unfinished"></translation>
+        <translation>#1 supprimer de %1 à %2 ; #2 supprimer de %3 à %4 et de %5 à %6 ; #3 supprimer de %7 à %8</translation>
     </message>
     <message>
         <source>#1 delete %1 to %2; #2 delete %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>#1 supprimer de %1 à %2 ; #2 supprimer de %3 à %4</translation>
     </message>
     <message>
         <source>AVI split</source>
-        <translation type="unfinished"></translation>
+        <translation>Découpage AVI</translation>
     </message>
     <message>
         <source>Units: sizes in MB; the file counts as growing in proportion to the frame number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités : tailles en MB ; le fichier est supposé croître proportionnellement au numéro d&apos;image.</translation>
     </message>
     <message>
         <source>Keyframe spacing: %1 frames/s as %2 × %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement des images clés : %1 frames/s pris comme %2 × %3 s</translation>
     </message>
     <message>
         <source>Left for segment 3: %1 MB − %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste pour le segment 3 : %1 MB − %2 MB</translation>
     </message>
     <message>
         <source>Left for segment 2: %1 MB − %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste pour le segment 2 : %1 MB − %2 MB</translation>
     </message>
     <message>
         <source>Segment 1 ends: %1 frames × %2 MB ÷ %3 MB, whole frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin du segment 1 : %1 images × %2 MB ÷ %3 MB, en images entières</translation>
     </message>
     <message>
         <source>Segment 2 runs: %1 frames × %2 MB ÷ %3 MB, whole frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du segment 2 : %1 images × %2 MB ÷ %3 MB, en images entières</translation>
     </message>
     <message>
         <source>Segment 3 starts: %1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Début du segment 3 : %1 + %2</translation>
     </message>
     <message>
         <source>Duration: %1 frames ÷ %2 frames/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée : %1 images ÷ %2 frames/s</translation>
     </message>
     <message>
         <source>as hours, minutes, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>en heures, minutes, secondes</translation>
     </message>
     <message>
         <source>Whole keyframe intervals: %1 ÷ %2 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles entiers entre images clés : %1 ÷ %2 images</translation>
     </message>
     <message>
         <source>segment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>segment %1</translation>
     </message>
     <message>
         <source>the AVI</source>
         <extracomment>Follows &quot;of&quot; in the bar&apos;s legend: &quot;of the 1,300 MB of the AVI&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de l&apos;AVI</translation>
     </message>
 </context>
 <context>
     <name>SuggestedBitrateWords</name>
     <message>
         <source>320kbps (Maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation>320kbps (Maximum)</translation>
     </message>
     <message>
         <source>256kbps (Excellent)</source>
-        <translation type="unfinished"></translation>
+        <translation>256kbps (Excellent)</translation>
     </message>
     <message>
         <source>224kbps (Excellent)</source>
-        <translation type="unfinished"></translation>
+        <translation>224kbps (Excellent)</translation>
     </message>
     <message>
         <source>192kbps (Excellent)</source>
-        <translation type="unfinished"></translation>
+        <translation>192kbps (Excellent)</translation>
     </message>
     <message>
         <source>160kbps (Very Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>160kbps (Très bon)</translation>
     </message>
     <message>
         <source>128kbps (Good)</source>
-        <translation type="unfinished">128kbps (Bon)</translation>
+        <translation>128kbps (Bon)</translation>
     </message>
     <message>
         <source>112kbps (Medium)</source>
-        <translation type="unfinished"></translation>
+        <translation>112kbps (Moyen)</translation>
     </message>
     <message>
         <source>96kbps (Poor)</source>
-        <translation type="unfinished"></translation>
+        <translation>96kbps (Faible)</translation>
     </message>
     <message>
         <source>64kbps (Very Poor)</source>
-        <translation type="unfinished"></translation>
+        <translation>64kbps (Très faible)</translation>
     </message>
     <message>
         <source>56kbps (Very Poor)</source>
-        <translation type="unfinished"></translation>
+        <translation>56kbps (Très faible)</translation>
     </message>
     <message>
         <source>48kbps (Pathetic)</source>
-        <translation type="unfinished"></translation>
+        <translation>48kbps (Lamentable)</translation>
     </message>
     <message>
         <source>40kbps (Pathetic)</source>
-        <translation type="unfinished"></translation>
+        <translation>40kbps (Lamentable)</translation>
     </message>
     <message>
         <source>32kbps (Pathetic)</source>
-        <translation type="unfinished"></translation>
+        <translation>32kbps (Lamentable)</translation>
     </message>
     <message>
         <source>Inadequate Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace insuffisant</translation>
     </message>
 </context>
 <context>
     <name>VideoBitrateSheet</name>
     <message>
         <source>The audio needs %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;audio demande %1 MB</translation>
     </message>
     <message>
         <source>The extra material needs %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres contenus demandent %1 MB</translation>
     </message>
     <message>
         <source>The interleave overhead needs %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Le surcoût d&apos;entrelacement demande %1 MB</translation>
     </message>
     <message>
         <source>The audio (%1 MB) and the extra material (%2 MB) need %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;audio (%1 MB) et les autres contenus (%2 MB) demandent %3 MB</translation>
     </message>
     <message>
         <source>The audio (%1 MB) and the interleave overhead (%2 MB) need %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;audio (%1 MB) et le surcoût d&apos;entrelacement (%2 MB) demandent %3 MB</translation>
     </message>
     <message>
         <source>The extra material (%1 MB) and the interleave overhead (%2 MB) need %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres contenus (%1 MB) et le surcoût d&apos;entrelacement (%2 MB) demandent %3 MB</translation>
     </message>
     <message>
         <source>The audio (%1 MB), the extra material (%2 MB) and the interleave overhead (%3 MB) need %4 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;audio (%1 MB), les autres contenus (%2 MB) et le surcoût d&apos;entrelacement (%3 MB) demandent %4 MB</translation>
     </message>
     <message>
         <source>A movie of 0 minutes has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un film de 0 minute n&apos;a pas de bitrate.</translation>
     </message>
     <message>
         <source>The movie length, %1 minutes, is below 0: it has no bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée du film, %1 minutes, est inférieure à 0 : il n&apos;a pas de bitrate.</translation>
     </message>
     <message>
         <source>The video bitrate, %1 kbps, is less than one half and rounds to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bitrate vidéo, %1 kbps, est inférieur à un demi et s&apos;arrondit à zéro.</translation>
     </message>
     <message>
         <source>The discs hold %1 MB: nothing is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les disques ont une capacité de %1 MB : il ne reste rien.</translation>
     </message>
     <message>
         <source>%1, more than the %2 MB of the discs.</source>
         <extracomment>%1 says what the parts beside the video need: &quot;The audio (93.8 MB) and the extra material (600 MB) need 693.8 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, plus que les %2 MB des disques.</translation>
     </message>
     <message>
         <source>%1, all of the %2 MB of the discs.</source>
         <extracomment>%1 says what the parts beside the video need: &quot;The extra material needs 650 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, soit la totalité des %2 MB des disques.</translation>
     </message>
     <message>
         <source>Video bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate vidéo</translation>
     </message>
     <message>
         <source>Discs: %1 × %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Disques : %1 × %2 MB</translation>
     </message>
     <message>
         <source>Extra material: %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres contenus : %1 MB</translation>
     </message>
     <message>
         <source>Interleave overhead: %1 KB/s × %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcoût d&apos;entrelacement : %1 KB/s × %2 s</translation>
     </message>
     <message>
         <source>Left for audio and video</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste pour l&apos;audio et la vidéo</translation>
     </message>
     <message>
         <source>− audio %1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>− audio %1 kbps</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>vidéo</translation>
     </message>
     <message>
         <source>audio</source>
-        <translation type="unfinished"></translation>
+        <translation>audio</translation>
     </message>
     <message>
         <source>extra material</source>
-        <translation type="unfinished"></translation>
+        <translation>autres contenus</translation>
     </message>
     <message>
         <source>interleave overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>surcoût d&apos;entrelacement</translation>
     </message>
     <message>
         <source>the discs</source>
         <extracomment>Follows &quot;of&quot; in the bar&apos;s legend: &quot;of the 650 MB of the discs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>des disques</translation>
     </message>
 </context>
 <context>
     <name>VideoCommand</name>
     <message>
         <source>the video bitrate in kbps that fits on the discs beside the audio, the extra material and the interleave overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>le bitrate vidéo en kbps qui tient sur les disques avec l&apos;audio, les autres contenus et le surcoût d&apos;entrelacement</translation>
     </message>
     <message>
         <source>MIN</source>
         <extracomment>What the value of --length stands for in the help: minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>the movie length in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>la durée du film en minutes</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>What the value of --discs stands for in the help: a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>the number of discs</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre de disques</translation>
     </message>
     <message>
         <source>the capacity of a disc in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>la capacité d&apos;un disque en MB</translation>
     </message>
     <message>
         <source>the audio bitrate in kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>le bitrate audio en kbps</translation>
     </message>
     <message>
         <source>the MB kept for other material</source>
-        <translation type="unfinished"></translation>
+        <translation>les MB réservés à d&apos;autres contenus</translation>
     </message>
     <message>
         <source>Estimated quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité estimée : %1</translation>
     </message>
 </context>
 <context>
     <name>VideoQualityWords</name>
     <message>
         <source>Very Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Très faible</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <source>Medium-Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne à faible</translation>
     </message>
     <message>
         <source>Average-Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne à bonne</translation>
     </message>
     <message>
         <source>Very Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Très bonne</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Excellente</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale</translation>
     </message>
     <message>
         <source>Max. setting is 6000</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage max. : 6000</translation>
     </message>
 </context>
 <context>
@@ -1970,22 +1970,22 @@
     <message>
         <source>%1.%2 failed: %3</source>
         <extracomment>%1.%2 names the window and its handler, %3 says what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2 a échoué : %3</translation>
     </message>
     <message>
         <source>unknown exception</source>
-        <translation type="unfinished"></translation>
+        <translation>exception inconnue</translation>
     </message>
     <message>
         <source>window not registered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fenêtre non enregistrée : %1</translation>
     </message>
 </context>
 <context>
     <name>WorkingHtml</name>
     <message>
         <source>of the %1 %2 of %3</source>
-        <translation>sur les %1 %2 de %3</translation>
+        <translation>sur les %1 %2 %3</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "calc/audio/AudioBitrate.h"
 #include "calc/audio/AudioBitrateSheet.h"
 #include "cli/Command.h"
+#include "cli/FromFile.h"
 #include "cli/Shared.h"
 #include "settings/Settings.h"
 #include "text/Tr.h"
@@ -47,6 +48,11 @@ Command AudioCommand() {
                 out.beside = {Fill(Tr("AudioCommand", "Suggested bitrate: %1"), {suggested})};
             out.sheets = {AudioBitrateSheet(steps, separators)};
             return out;
+        },
+        Tr("AudioCommand", "the movie length, and the file's size as the video-only size"),
+        [](const MediaFacts& file, Options& o) {
+            o.Supply("length", ExactText(MinutesOf(file)));
+            o.Supply("video-size", ExactText(MegabytesOf(file)));
         },
     };
 }

@@ -7,6 +7,7 @@
 #include "cli/Options.h"
 #include "cli/Outcome.h"
 #include "numtext/Separators.h"
+#include "probe/MediaFacts.h"
 
 namespace brevolt::cli {
 
@@ -17,6 +18,10 @@ struct Command {
     std::string summary;
     std::vector<OptionRule> options;
     std::function<Outcome(const Options&, const Separators&)> run;
+    // What --from's media file answers, in words for the help ("the movie length"), and how: it
+    // supplies the options' texts, and refuses a file that cannot answer them.
+    std::string fromAnswers;
+    std::function<void(const MediaFacts&, Options&)> fromFile;
 };
 
 Command VideoCommand();

@@ -8,7 +8,9 @@
 #include "calc/quick/LengthSheet.h"
 #include "calc/quick/SizeFields.h"
 #include "calc/quick/SizeSheet.h"
+#include "calc/quick/SizeUnits.h"
 #include "cli/Command.h"
+#include "cli/FromFile.h"
 #include "cli/Shared.h"
 #include "numtext/NumberText.h"
 #include "settings/Settings.h"
@@ -193,6 +195,15 @@ Command ConvertCommand() {
             for (const std::string& v : values)
                 if (!v.empty()) out.value += (out.value.empty() ? "" : "\n") + v;
             return out;
+        },
+        Tr("ConvertCommand", "the length in minutes, and the size in the unit of --unit"),
+        [](const MediaFacts& file, Options& o) {
+            // The size in the unit given, else in MB; a length given in any form wins.
+            const auto unit = static_cast<SizeUnit>(ReadWord(o, "unit", SizeUnits, 2));
+            o.Supply("size",
+                     ExactText(ConvertSize(static_cast<double>(file.size), SizeUnit::B, unit)));
+            if (!o.Text("time") && !o.Text("frames"))
+                o.Supply("minutes", ExactText(MinutesOf(file)));
         },
     };
 }

@@ -2,6 +2,7 @@
 #include "calc/hdspace/HDSpace.h"
 #include "calc/hdspace/HDSpaceSheet.h"
 #include "cli/Command.h"
+#include "cli/FromFile.h"
 #include "cli/Shared.h"
 #include "settings/Settings.h"
 #include "text/Tr.h"
@@ -85,6 +86,8 @@ Command HDSpaceCommand() {
             out.sheets = {HDSpaceSheet(w, separators)};
             return out;
         },
+        Tr("HDSpaceCommand", "the movie length"),
+        [](const MediaFacts& file, Options& o) { o.Supply("length", ExactText(MinutesOf(file))); },
     };
 }
 

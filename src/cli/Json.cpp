@@ -78,13 +78,24 @@ std::string Sheet(const WorkingSheet& sheet) {
            ", \"units\": " + Quoted(sheet.units) + "}";
 }
 
+std::string FileCutJson(const FileCut& cut) {
+    return "{\"frame\": " + std::to_string(cut.frame) + ", \"seconds\": " + Number(cut.seconds) +
+           ", \"segmentBytes\": " + std::to_string(cut.segmentBytes) + "}";
+}
+
 }  // namespace
 
 std::string OutcomeJson(const std::string& command, const Outcome& o) {
-    return "{\"command\": " + Quoted(command) + ",\n \"inputs\": " + Object(o.inputs, Value) +
-           ",\n \"results\": " + Object(o.results, Number) +
-           ",\n \"shown\": " + Object(o.shown, Quoted) +
-           ",\n \"sheets\": " + Array(o.sheets, Sheet) + "}\n";
+    std::string json =
+        "{\"command\": " + Quoted(command) + ",\n \"inputs\": " + Object(o.inputs, Value) +
+        ",\n \"results\": " + Object(o.results, Number) +
+        ",\n \"shown\": " + Object(o.shown, Quoted) + ",\n \"sheets\": " + Array(o.sheets, Sheet);
+    if (o.fileCuts) json += ",\n \"fileCuts\": " + Array(*o.fileCuts, FileCutJson);
+    return json + "}\n";
 }
+
+std::string JsonText(const std::string& text) { return Quoted(text); }
+
+std::string JsonNumber(double value) { return Number(value); }
 
 }  // namespace brevolt::cli

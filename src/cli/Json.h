@@ -10,4 +10,8 @@ namespace brevolt::cli {
 // gives the same reals.
 std::string OutcomeJson(const std::string& command, const Outcome& outcome);
 
+// A text as a JSON string, and a real as the shortest JSON number that reads back as it.
+std::string JsonText(const std::string& text);
+std::string JsonNumber(double value);
+
 }  // namespace brevolt::cli

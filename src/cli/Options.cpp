@@ -100,6 +100,18 @@ Options::Options(const std::vector<std::string>& args, const std::vector<OptionR
         if (name.empty())
             throw BadInput(Fill(Tr("CalcOptions", "%1 names no option; the options are %2"),
                                 {Quoted(arg), Known()}));
+        if (name == "from") {
+            if (from) throw BadInput(Fill(Tr("CalcOptions", "%1 is given twice"), {"--from"}));
+            if (equals != std::string::npos) {
+                from = arg.substr(equals + 1);
+            } else {
+                //: %1 is the option, %2 what its value stands for, as the help names it ("MIN").
+                if (i + 1 >= args.size())
+                    throw BadInput(Fill(Tr("CalcOptions", "%1 needs %2"), {"--from", FileMeta()}));
+                from = args[++i];
+            }
+            continue;
+        }
         if (std::ranges::find(Flags, name) != Flags.end()) {
             if (equals != std::string::npos) throw TakesNoValue(name);
             (name == "help" ? help : name == "value" ? value : json) = true;
@@ -143,12 +155,26 @@ std::optional<std::string> Options::Text(const std::string& name) const {
     return found->second;
 }
 
+void Options::Supply(const std::string& name, std::string text) {
+    if (given_.contains(name)) return;
+    given_[name] = std::move(text);
+    supplied_.insert(name);
+}
+
 double Options::Number(const std::string& name, double fallback) const {
     const std::optional<std::string> text = Text(name);
     if (!text) return fallback;
     const std::optional<double> v = ParseNumber(*text);
-    if (!v || !InRange(*v, Rule(name).range)) throw Refused(Rule(name), *text);
-    return *v;
+    if (v && InRange(*v, Rule(name).range)) return *v;
+    if (!supplied_.contains(name)) throw Refused(Rule(name), *text);
+    //: %1 is the option, %2 what it accepts, %3 the value the file gives, %4 the file, quoted.
+    throw BadInput(Fill(Tr("CalcOptions", "%1 accepts %2, not the %3 that %4 gives"),
+                        {"--" + name, Rule(name).accepts, *text, Quoted(from.value_or(""))}));
+}
+
+std::string FileMeta() {
+    //: What the value of --from stands for in the help: a file.
+    return Tr("CalcOptions", "FILE");
 }
 
 std::optional<double> ParseNumber(const std::string& text) {

@@ -3,10 +3,13 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "probe/MediaFacts.h"
 
 namespace brevolt::cli {
 
@@ -59,6 +62,13 @@ class Options {
     bool help = false;
     bool value = false;
     bool json = false;
+    // The media file whose facts answer the options not given (--from FILE), and its facts once
+    // read.
+    std::optional<std::string> from;
+    std::optional<MediaFacts> file;
+
+    // An option's text as the file answers it, unless the option was given: what is given wins.
+    void Supply(const std::string& name, std::string text);
 
     // The text given for an option, if it was given; empty for a flag.
     std::optional<std::string> Text(const std::string& name) const;
@@ -73,10 +83,14 @@ class Options {
 
     const std::vector<OptionRule>& rules_;
     std::map<std::string, std::string> given_;
+    std::set<std::string> supplied_;  // the options whose text the file answered
 };
 
 // A number as a script writes it ("12", "-3.5", "1e3"); none for any other text, or one beyond the
 // range of a real.
 std::optional<double> ParseNumber(const std::string& text);
+
+// What the value of --from stands for, as the help names it.
+std::string FileMeta();
 
 }  // namespace brevolt::cli

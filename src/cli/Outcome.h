@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "calc/avisplit/FileCuts.h"
 #include "sheet/WorkingSheet.h"
 
 namespace brevolt::cli {
@@ -24,6 +26,9 @@ struct Outcome {
     // What the window shows beside the result, a line each after the working: the quality rating,
     // the suggested bitrate.
     std::vector<std::string> beside;
+    // A split of the file --from names, on its own keyframes: each segment where it starts and
+    // its bytes.
+    std::optional<std::vector<FileCut>> fileCuts{};
 };
 
 }  // namespace brevolt::cli

@@ -6,6 +6,8 @@
 
 #include "cli/Command.h"
 #include "cli/Json.h"
+#include "cli/ProbeCommand.h"
+#include "probe/MediaProbe.h"
 #include "text/Tr.h"
 
 namespace brevolt::cli {
@@ -45,6 +47,7 @@ std::string Usage(const std::vector<Command>& commands) {
                        Tr("RunCalc", "The calculations of Brevolt's windows, with their working.") +
                        "\n\n" + Tr("RunCalc", "Commands:") + "\n";
     for (const Command& c : commands) text += "  " + Padded(c.name, 10) + c.summary + "\n";
+    text += "  " + Padded(ProbeName, 10) + ProbeSummary() + "\n";
     //: %1, %2 and %4 are options and %3 the command that prints a command's help, as they are
     //: typed.
     text += "\n" +
@@ -73,6 +76,12 @@ std::string Help(const Command& c) {
                rule.fallback.empty()
                    ? rule.accepts
                    : Fill(Tr("RunCalc", "%1 (default %2)"), {rule.accepts, rule.fallback}));
+    //: %1 is what the file answers ("the movie length"), %2 the command that reads files, as it
+    //: is typed.
+    option("--from " + FileMeta(),
+           Fill(Tr("RunCalc",
+                   "%1, read from a media file as %2 reads it; an option given as well wins"),
+                {c.fromAnswers, ProbeName}));
     option("--value", Tr("RunCalc",
                          "print only the result, as the window rounds it, with a point and no "
                          "grouping"));
@@ -88,6 +97,21 @@ std::string Help(const Command& c) {
 std::string RefusalLine(const std::string& who, const std::string& why) {
     //: A refusal on standard error: %1 is the program or the program and its command, %2 why.
     return Fill(Tr("RunCalc", "%1: %2"), {who, why}) + "\n";
+}
+
+// The options the file of --from answers, before the command runs: a file that cannot be read is
+// refused, and one cut short is read as far as it goes, with a warning.
+void ReadFrom(const Command& command, Options& options, const Separators& separators,
+              std::ostream& err) {
+    const ProbeResult result = ProbeFile(*options.from);
+    if (const auto* failure = std::get_if<ProbeFailure>(&result))
+        throw BadInput(FailureText(*failure, *options.from, separators));
+    const MediaFacts& facts = std::get<MediaFacts>(result);
+    if (facts.truncation)
+        err << RefusalLine("brevolt-calc " + command.name,
+                           TruncationText(*facts.truncation, *options.from, separators));
+    command.fromFile(facts, options);
+    options.file = facts;
 }
 
 // What scripts read back (--value, --bps, --json) is English in every language, as its numbers
@@ -127,6 +151,16 @@ int RunCalc(const std::vector<std::string>& args, const Separators& separators, 
     }
     // "help COMMAND" is the command's --help.
     const std::string& named = help ? args[1] : args[0];
+    if (named == ProbeName) {
+        if (!help) return RunProbe({args.begin() + 1, args.end()}, separators, out, err);
+        if (args.size() > 2) {
+            err << RefusalLine("brevolt-calc",
+                               Fill(Tr("RunCalc", "%1 takes one command"), {"help"}));
+            return Refusal;
+        }
+        out << ProbeHelp();
+        return Shown;
+    }
     const auto command = std::ranges::find(commands, named, &Command::name);
     if (command == commands.end()) {
         //: %1 is the command given, quoted; %2 to %6 the commands, as they are typed.
@@ -146,11 +180,12 @@ int RunCalc(const std::vector<std::string>& args, const Separators& separators, 
         return Shown;
     }
     try {
-        const Options options({args.begin() + 1, args.end()}, command->options);
+        Options options({args.begin() + 1, args.end()}, command->options);
         if (options.help) {
             out << Help(*command);
             return Shown;
         }
+        if (options.from) ReadFrom(*command, options, separators, err);
         const bool bps = options.Text("bps").has_value();
         std::vector<std::string> outputs;
         for (auto [given, name] : {std::pair{options.value, "--value"}, std::pair{bps, "--bps"},

@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <cmath>
+
 #include "calc/DurationTexts.h"
 #include "calc/VideoSystems.h"
+#include "calc/avisplit/FileCuts.h"
 #include "calc/avisplit/SplitPoints.h"
 #include "calc/avisplit/SplitSheet.h"
 #include "cli/Command.h"
+#include "cli/FromFile.h"
 #include "cli/Shared.h"
 #include "numtext/NumberText.h"
 #include "settings/Settings.h"
@@ -10,6 +15,61 @@
 #include "text/Tr.h"
 
 namespace brevolt::cli {
+namespace {
+
+// Frames per second closer than this to a system's are that system's: a file's 24000/1001 is the
+// 23.976 of NTSC film.
+constexpr double SystemRateTolerance = 0.01;
+
+void FromFile(const MediaFacts& file, Options& o) {
+    if (!file.video)
+        throw BadInput(Fill(Tr("SplitCommand", "%1 holds no video, whose frames the split cuts"),
+                            {Quoted(*o.from)}));
+    const VideoFacts& video = *file.video;
+    o.Supply("avi-size", ExactText(MegabytesOf(file)));
+    o.Supply("frames", ExactText(static_cast<double>(video.frames)));
+    const auto system = std::ranges::find_if(VideoSystems, [&](const VideoSystemRow& s) {
+        return std::abs(s.frameRate - video.frameRate) < SystemRateTolerance;
+    });
+    if (system != VideoSystems.end())
+        o.Supply("system", system->word);
+    else if (!o.Text("system"))
+        //: %1 is the file, %2 its frame rate, %3 to %5 the systems' frame rates, %6 the option.
+        throw BadInput(
+            Fill(Tr("SplitCommand",
+                    "%1 runs at %2 frames/s, the rate of none of the video systems "
+                    "(%3, %4 and %5 frames/s): give %6"),
+                 {Quoted(*o.from), DefaultText(std::round(video.frameRate * 1000) / 1000),
+                  DefaultText(VideoSystems[0].frameRate), DefaultText(VideoSystems[1].frameRate),
+                  DefaultText(VideoSystems[2].frameRate), "--system"}));
+    if (const std::optional<double> interval = KeyframeIntervalOf(KeyframesOf(file)))
+        o.Supply("keyframe-interval", ExactText(*interval));
+}
+
+// The cuts moved onto the file's keyframes, with each segment's bytes.
+void AddFileCuts(const MediaFacts& file, const SplitTable& t, const Separators& separators,
+                 Outcome& out) {
+    std::vector<double> cuts = {t.first.cut};
+    std::vector<double> sizes = {t.inputs.size1};
+    if (t.inputs.three) {
+        cuts.push_back(t.secondCut);
+        sizes.push_back(t.inputs.size2);
+    }
+    out.fileCuts = FileCutsOf(KeyframesOf(file), cuts, sizes);
+    const SheetWriting w(separators);
+    for (std::size_t i = 0; i < out.fileCuts->size(); ++i) {
+        const FileCut& cut = (*out.fileCuts)[i];
+        //: %1 is the segment's number, %2 the keyframe it starts on, %3 its time in seconds and
+        //: %4 the segment's size in MB.
+        out.beside.push_back(Fill(
+            Tr("SplitCommand",
+               "On the file's keyframes, segment %1 starts at frame %2 (%3 s) and takes %4 MB."),
+            {std::to_string(i + 1), w.N(static_cast<double>(cut.frame), 0), w.N(cut.seconds, 2),
+             w.N(static_cast<double>(cut.segmentBytes) / 1048576, 2)}));
+    }
+}
+
+}  // namespace
 
 Command SplitCommand() {
     const Settings defaults = DefaultSettings();
@@ -98,6 +158,8 @@ Command SplitCommand() {
             for (std::size_t i = 0; i < split.entries.size(); ++i)
                 out.shown.push_back({"entry" + std::to_string(i), empty ? "" : split.entries[i]});
             out.sheets = {SplitSheet(split, rate, separators)};
+            if (o.file && t.refusal == SplitRefusal::None && !empty)
+                AddFileCuts(*o.file, t, separators, out);
             if (empty)
                 out.sheets[0] =
                     WithoutResult(std::move(out.sheets[0]),
@@ -108,6 +170,10 @@ Command SplitCommand() {
                                         SheetWriting(separators).N(empty->frame, 0)}));
             return out;
         },
+        Tr("SplitCommand",
+           "the size of the AVI, its frames, its video system, and the keyframe interval from the "
+           "largest gap between its keyframes"),
+        FromFile,
     };
 }
 

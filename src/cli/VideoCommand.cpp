@@ -2,6 +2,7 @@
 #include "calc/video/VideoBitrate.h"
 #include "calc/video/VideoBitrateSheet.h"
 #include "cli/Command.h"
+#include "cli/FromFile.h"
 #include "cli/Shared.h"
 #include "settings/Settings.h"
 #include "text/Tr.h"
@@ -56,6 +57,12 @@ Command VideoCommand() {
                 out.beside = {Fill(Tr("VideoCommand", "Estimated quality: %1"), {quality})};
             out.sheets = {VideoBitrateSheet(steps, separators)};
             return out;
+        },
+        Tr("VideoCommand",
+           "the movie length and, for a file with one audio track, the audio bitrate"),
+        [](const MediaFacts& file, Options& o) {
+            o.Supply("length", ExactText(MinutesOf(file)));
+            if (file.audio.size() == 1) o.Supply("audio", ExactText(KbpsOf(file.audio[0].bitrate)));
         },
     };
 }

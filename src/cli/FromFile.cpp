@@ -1,0 +1,28 @@
+#include "cli/FromFile.h"
+
+#include <charconv>
+
+namespace brevolt::cli {
+
+std::string ExactText(double value) {
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+
+double MinutesOf(const MediaFacts& facts) { return facts.duration / 60; }
+
+double MegabytesOf(const MediaFacts& facts) { return static_cast<double>(facts.size) / 1048576; }
+
+double KbpsOf(double bitsPerSecond) { return bitsPerSecond / 1024; }
+
+FileKeyframes KeyframesOf(const MediaFacts& facts) {
+    FileKeyframes keyframes{.frames = {}, .bytes = {}, .fileBytes = facts.size};
+    if (!facts.video) return keyframes;
+    keyframes.frames = facts.video->keyframeFrames;
+    keyframes.bytes = facts.video->keyframeBytes;
+    keyframes.frameCount = facts.video->frames;
+    keyframes.frameRate = facts.video->frameRate;
+    return keyframes;
+}
+
+}  // namespace brevolt::cli

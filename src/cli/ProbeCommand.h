@@ -1,0 +1,34 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "numtext/Separators.h"
+#include "probe/MediaFacts.h"
+
+namespace brevolt::cli {
+
+// brevolt-calc probe FILE [--json] [--keyframes]: what a media file holds, read with FFmpeg's
+// libraries. It prints facts, not a working, so it reads its arguments and prints itself.
+inline constexpr const char* ProbeName = "probe";
+
+// The line of the commands' list, and the command's help.
+std::string ProbeSummary();
+std::string ProbeHelp();
+
+// Runs the command on the arguments after its name; returns the exit status.
+int RunProbe(const std::vector<std::string>& args, const Separators& separators, std::ostream& out,
+             std::ostream& err);
+
+// The facts as one JSON object: the keyframes' frames and offsets only when asked for.
+std::string FactsJson(const MediaFacts& facts, bool keyframes);
+
+// Why a file gives no facts, and the warning of a file that holds less than its header says, each
+// naming the file as given.
+std::string FailureText(const ProbeFailure& failure, const std::string& path,
+                        const Separators& separators);
+std::string TruncationText(const Truncation& truncation, const std::string& path,
+                           const Separators& separators);
+
+}  // namespace brevolt::cli

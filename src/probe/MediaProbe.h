@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "probe/MediaFacts.h"
+
+namespace brevolt {
+
+// The time a probe may take, whatever the file: each of FFmpeg's calls is interrupted past it.
+struct ProbeLimits {
+    double seconds = 60;
+};
+
+using ProbeResult = std::variant<MediaFacts, ProbeFailure>;
+
+// What the file at `path` holds. Anything but a regular file is refused before it is opened, so
+// that a pipe or a device never blocks the probe.
+ProbeResult ProbeFile(const std::string& path, const ProbeLimits& limits = {});
+
+// The same of a file's bytes in memory.
+ProbeResult ProbeBytes(std::span<const std::uint8_t> bytes, const ProbeLimits& limits = {});
+
+}  // namespace brevolt
