@@ -6,7 +6,7 @@ namespace brevolt {
 
 std::optional<int> VideoSystemOfRate(double frameRate) {
     for (std::size_t i = 0; i < VideoSystems.size(); ++i)
-        if (std::fabs(frameRate - VideoSystems[i].frameRate) <= FrameRateTolerance)
+        if (std::fabs(frameRate - VideoSystems[i].frameRate) < FrameRateTolerance)
             return static_cast<int>(i);
     return std::nullopt;
 }

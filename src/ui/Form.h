@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "probe/MediaFacts.h"
 #include "ui/Control.h"
-#include "ui/MediaFacts.h"
 #include "ui/OptionArray.h"
 
 namespace brevolt {

@@ -18,19 +18,25 @@ constexpr std::int64_t MB = 1048576;
 
 // A file of the given length whose audio tracks have these bits per second.
 MediaFacts File(double seconds, std::vector<double> audioBits = {}, std::int64_t size = 700 * MB) {
-    MediaFacts file{.name = "movie.avi", .size = size, .duration = seconds};
+    MediaFacts file{.size = size, .duration = seconds};
     for (double bits : audioBits) file.audio.push_back({.codec = "mp3", .bitrate = bits});
     return file;
 }
 
-MediaFacts VideoFile(double rate, std::int64_t frames, std::vector<std::int64_t> keyframes,
+// A video whose keyframes come every `every` frames to its end, after a first gap of `widest`.
+MediaFacts VideoFile(double rate, std::int64_t frames, std::int64_t widest, std::int64_t every,
                      std::int64_t size = 700 * MB) {
     MediaFacts file = File(static_cast<double>(frames) / rate, {128000}, size);
-    file.video = MediaVideo{.codec = "mpeg4",
+    std::vector<std::int64_t> keyframes, bytes;
+    for (std::int64_t frame = 0; frame < frames; frame = frame == 0 ? widest : frame + every) {
+        keyframes.push_back(frame);
+        bytes.push_back(frame * size / frames);
+    }
+    file.video = VideoFacts{.codec = "mpeg4",
                             .frameRate = rate,
                             .frames = frames,
-                            .keyframes = static_cast<std::int64_t>(keyframes.size()),
-                            .keyframeFrames = keyframes};
+                            .keyframeFrames = keyframes,
+                            .keyframeBytes = bytes};
     return file;
 }
 
@@ -217,7 +223,7 @@ TEST(MediaFile, AVISplitTakesTheSystemSizeFramesAndKeyframeInterval) {
     const std::vector<Case> cases = {
         // 300 frames at 25 a second need 12 s; 650 of 700 MB end at 139285, on 464 × 300.
         {"PAL",
-         VideoFile(25, 150000, {0, 250, 550, 800}),
+         VideoFile(25, 150000, 300, 250),
          0,
          "700",
          "150000",
@@ -227,7 +233,7 @@ TEST(MediaFile, AVISplitTakesTheSystemSizeFramesAndKeyframeInterval) {
          {}},
         // 240 frames are 10 s at the window's 24 whole frames a second.
         {"NTSC 23.976",
-         VideoFile(24000.0 / 1001, 143856, {0, 240, 480}),
+         VideoFile(24000.0 / 1001, 143856, 240, 240),
          1,
          "700",
          "143856",
@@ -236,7 +242,7 @@ TEST(MediaFile, AVISplitTakesTheSystemSizeFramesAndKeyframeInterval) {
          "599",
          {}},
         {"NTSC 29.97",
-         VideoFile(30000.0 / 1001, 179820, {0, 450, 600}, 1400 * MB),
+         VideoFile(30000.0 / 1001, 179820, 450, 300, 1400 * MB),
          2,
          "1400",
          "179820",
@@ -245,7 +251,7 @@ TEST(MediaFile, AVISplitTakesTheSystemSizeFramesAndKeyframeInterval) {
          "399",
          {}},
         {"another frame rate keeps the system",
-         VideoFile(30, 180000, {0, 300}),
+         VideoFile(30, 180000, 360, 300),
          0,
          "700",
          "180000",
@@ -255,7 +261,7 @@ TEST(MediaFile, AVISplitTakesTheSystemSizeFramesAndKeyframeInterval) {
          {"The file's frame rate, 30 frames/s, is none of the video systems: the system stays "
           "as it is."}},
         {"keyframes too far apart",
-         VideoFile(25, 150000, {0, 3000}),
+         VideoFile(25, 150000, 3000, 250),
          0,
          "700",
          "150000",
@@ -264,15 +270,20 @@ TEST(MediaFile, AVISplitTakesTheSystemSizeFramesAndKeyframeInterval) {
          "600",
          {"The file's keyframes are up to 120 s apart, more than the 100 s the interval takes: "
           "it stays as it is."}},
-        {"one keyframe",
-         VideoFile(25, 150000, {0}),
+        {"no keyframes listed",
+         [] {
+             MediaFacts file = VideoFile(25, 150000, 250, 250);
+             file.video->keyframeFrames.clear();
+             file.video->keyframeBytes.clear();
+             return file;
+         }(),
          0,
          "700",
          "150000",
          "10",
          {"139250", "150000", "0", "139249"},
          "600",
-         {"The file lists fewer than two keyframes: the keyframe interval stays as it is."}},
+         {"The file lists no keyframes: the keyframe interval stays as it is."}},
         // The first segment's 650 MB are brought down to the AVI's.
         {"no video",
          File(5400, {128000}, 10 * MB),

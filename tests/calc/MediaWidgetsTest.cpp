@@ -26,14 +26,24 @@
 namespace brevolt {
 namespace {
 
-// What brevolt-calc probe says of a 25 frames/s movie of 700 MB with keyframes up to 12 s apart.
-const char* const Answer =
-    R"({"size": 734003200, "duration": 6000, "durationFrom": "video",
-        "video": {"codec": "mpeg4", "width": 640, "height": 480, "frameRate": 25,
-                  "frameRateRational": "25/1", "frames": 150000, "keyframes": 3,
-                  "keyframeFrames": [0, 250, 550], "keyframeBytes": [0, 1000, 2000]},
+// What brevolt-calc probe says of a 100-minute movie of 700 MB at 25 frames/s, its keyframes
+// 250 frames apart but for a first gap of 300: 12 s.
+QString Answer(const char* frameRate = "25") {
+    QStringList frames, bytes;
+    for (qint64 frame = 0; frame < 150000; frame = frame == 0 ? 300 : frame + 250) {
+        frames << QString::number(frame);
+        bytes << QString::number(frame * 4893);
+    }
+    return QStringLiteral(R"({"size": 734003200, "duration": 6000, "durationFrom": "video",
+        "video": {"codec": "mpeg4", "width": 640, "height": 480, "frameRate": %1,
+                  "frameRateRational": "%1/1", "frames": 150000, "keyframes": %2,
+                  "keyframeFrames": [%3], "keyframeBytes": [%4]},
         "audio": [{"codec": "mp3", "channels": 2, "sampleRate": 48000, "bitrate": 192000,
-                   "bytes": 1}], "subtitles": [], "attachments": 0})";
+                   "bytes": 1}], "subtitles": [], "attachments": 0})")
+        .arg(QString::fromLatin1(frameRate))
+        .arg(frames.size())
+        .arg(frames.join(QStringLiteral(", ")), bytes.join(QStringLiteral(", ")));
+}
 
 // The calculators in real widgets, reading media files through a stand-in for brevolt-calc.
 class MediaWidgets : public testing::Test {
@@ -56,7 +66,9 @@ class MediaWidgets : public testing::Test {
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         host.UseProbe({.program = path});
     }
-    void Answering() { Probe(QStringLiteral("cat <<'END'\n%1\nEND").arg(Answer)); }
+    void Answering(const QString& answer = Answer()) {
+        Probe(QStringLiteral("cat <<'END'\n%1\nEND").arg(answer));
+    }
 
     template <class T>
     T& Open() {
@@ -136,8 +148,8 @@ TEST_F(MediaWidgets, AFileDroppedOnAFieldOrTheWindowIsTheWindowsAndTextStaysTheF
     EXPECT_EQ(Shown(video.Extra), "0") << "the field took no text from the drop";
     EXPECT_EQ(settings.AudioBitrate, 187.5);
 
-    Probe(QStringLiteral("cat <<'END'\n%1\nEND")
-              .arg(QString::fromUtf8(Answer).replace("6000", "5400")));
+    Answering(Answer().replace(QStringLiteral("\"duration\": 6000"),
+                               QStringLiteral("\"duration\": 5400")));
     EXPECT_TRUE(Drop(*host.WindowOf(video), movie));
     ASSERT_TRUE(Read(video));
     EXPECT_EQ(Shown(video.MLength), "90");
@@ -214,8 +226,7 @@ TEST_F(MediaWidgets, AFailureIsSaidInANoteThatLeavesTheWindowFreeAndChangesNothi
 }
 
 TEST_F(MediaWidgets, WhatTheWindowLeavesIsSaidInANote) {
-    Probe(QStringLiteral("cat <<'END'\n%1\nEND")
-              .arg(QString::fromUtf8(Answer).replace("\"frameRate\": 25", "\"frameRate\": 30")));
+    Answering(Answer("30"));
     AVISplit& split = Open<AVISplit>();
     host.MediaOf(split)->Open(file);
     ASSERT_TRUE(Read(split));

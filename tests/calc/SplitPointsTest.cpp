@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -83,34 +82,6 @@ TEST(KeyframeCount, IsTheWholeNumberOfSpacings) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(KeyframeCount(c.frames, c.spacing), c.count);
     }
-}
-
-TEST(KeyframeIntervalFor, SpansTheLargestGapAtTheWindowsWholeFramesPerSecond) {
-    struct Case {
-        const char* name;
-        std::vector<std::int64_t> keyframes;
-        double rate;
-        std::optional<std::int64_t> gap;
-        double interval;
-    };
-    const std::vector<Case> cases = {
-        {"a gap of exactly 10 s", {0, 250, 500}, 25, 250, 10},
-        {"the largest gap counts", {0, 100, 400, 500}, 25, 300, 12},
-        {"a frame more needs a second more", {0, 251}, 25, 251, 11},
-        // 300 frames are 10.01 s of the file, 10 s of an encoder at 30 frames/s.
-        {"NTSC at its whole 30 frames/s", {0, 300}, 30000.0 / 1001, 300, 10},
-        {"one keyframe has no gap", {0}, 25, std::nullopt, 0},
-        {"no keyframes", {}, 25, std::nullopt, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::optional<std::int64_t> gap = LargestKeyframeGap(c.keyframes);
-        EXPECT_EQ(gap, c.gap);
-        if (gap) {
-            EXPECT_EQ(KeyframeIntervalFor(*gap, c.rate), c.interval);
-        }
-    }
-    EXPECT_EQ(KeyframeIntervalFor(250, 0), 0) << "no frame rate spans nothing";
 }
 
 TEST(VideoSystemOfRate, NamesTheSystemOfAFilesFrameRate) {

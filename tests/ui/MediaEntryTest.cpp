@@ -20,7 +20,7 @@ class FileProbe : public Probe {
     bool TakesMediaFile() const override { return true; }
     std::vector<std::string> Form_MediaFile(const MediaFacts& file) override {
         EnterText(First, std::to_string(file.size));
-        EnterText(List, file.name);
+        EnterText(List, std::to_string(file.attachmentBytes));
         return {"filled"};
     }
 };
@@ -56,7 +56,7 @@ TEST_F(MediaEntry, EachFieldIsEnteredAsTypedOverInOneStrokeAndLeft) {
         probe->List.Text = "650";
         probe->rewriteOnKeyPress = c.rewriteOnKeyPress;
         probe->log.clear();
-        EXPECT_EQ(user.OpenMediaFile(*probe, {.name = "125", .size = 90}), Log{"filled"});
+        EXPECT_EQ(user.OpenMediaFile(*probe, {.size = 90, .attachmentBytes = 125}), Log{"filled"});
         EXPECT_EQ(probe->log, events);
     }
 }
@@ -64,7 +64,7 @@ TEST_F(MediaEntry, EachFieldIsEnteredAsTypedOverInOneStrokeAndLeft) {
 TEST_F(MediaEntry, TheFocusStaysWhereItWas) {
     user.Click(probe->Second);
     probe->log.clear();
-    user.OpenMediaFile(*probe, {.name = "700", .size = 3});
+    user.OpenMediaFile(*probe, {.size = 3, .attachmentBytes = 700});
     user.Type("4");
     EXPECT_EQ(probe->log.back(), "Second.KeyUp 4");
     EXPECT_EQ(probe->First.Text, "3");

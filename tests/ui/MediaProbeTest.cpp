@@ -40,16 +40,16 @@ TEST(ReadMediaJson, TakesEveryFactOfTheAnswer) {
     ASSERT_TRUE(facts);
     EXPECT_EQ(facts->size, 734003200);
     EXPECT_EQ(facts->duration, 5400.04);
-    EXPECT_TRUE(facts->durationFromVideo);
+    EXPECT_EQ(facts->durationFrom, DurationSource::Video);
     ASSERT_TRUE(facts->video);
-    const MediaVideo& video = *facts->video;
+    const VideoFacts& video = *facts->video;
     EXPECT_EQ(video.codec, "mpeg4");
     EXPECT_EQ(video.width, 640);
     EXPECT_EQ(video.height, 272);
     EXPECT_DOUBLE_EQ(video.frameRate, 24000.0 / 1001);
-    EXPECT_EQ(video.frameRateRational, "24000/1001");
+    EXPECT_EQ(video.frameRateNum, 24000);
+    EXPECT_EQ(video.frameRateDen, 1001);
     EXPECT_EQ(video.frames, 129471);
-    EXPECT_EQ(video.keyframes, 3);
     EXPECT_EQ(video.keyframeFrames, (std::vector<std::int64_t>{0, 250, 600}));
     EXPECT_EQ(video.keyframeBytes, (std::vector<std::int64_t>{5632, 1203456, 2904064}));
     ASSERT_EQ(facts->audio.size(), 1u);
@@ -68,10 +68,10 @@ TEST(ReadMediaJson, AnAnswerWithoutVideoOrTheKeysItMayLeaveOut) {
         ReadMediaJson(R"({"size": 10, "duration": 2.5, "video": null, "audio": []})");
     ASSERT_TRUE(facts);
     EXPECT_FALSE(facts->video);
-    EXPECT_FALSE(facts->durationFromVideo);
+    EXPECT_EQ(facts->durationFrom, DurationSource::Container);
     EXPECT_TRUE(facts->audio.empty());
     EXPECT_TRUE(facts->subtitles.empty());
-    EXPECT_EQ(facts->attachments, 0);
+    EXPECT_EQ(facts->attachmentBytes, 0);
 }
 
 TEST(ReadMediaJson, RefusesWhatIsNoAnswer) {
@@ -99,6 +99,9 @@ TEST(ReadMediaJson, RefusesWhatIsNoAnswer) {
         {"video as a number", replaced(R"("video": {)", R"("video": 3, "x": {)")},
         {"no frame rate", replaced(R"("frameRate": 23.976023976023978,)", "")},
         {"a picture wider than a count", replaced(R"("width": 640)", R"("width": 9e15)")},
+        {"a frame rate that is no fraction", replaced("24000/1001", "24000")},
+        {"a frame rate over nothing", replaced("24000/1001", "24000/0")},
+        {"a keyframe count in words", replaced(R"("keyframes": 3)", R"("keyframes": "3")")},
         {"a codec as a number", replaced(R"("codec": "mpeg4")", R"("codec": 4)")},
         {"keyframes that do not pair up", replaced("[5632, 1203456, 2904064]", "[5632]")},
         {"a keyframe in words", replaced("[0, 250, 600]", R"([0, "250", 600])")},
@@ -156,10 +159,9 @@ class ProbeRun : public testing::Test {
     int stubs = 0;
 };
 
-TEST_F(ProbeRun, AnAnswerGivesTheFactsAndTheFilesName) {
+TEST_F(ProbeRun, AnAnswerGivesTheFacts) {
     const ProbeOutcome outcome = Run(QStringLiteral("cat <<'END'\n%1\nEND").arg(Answer));
     ASSERT_TRUE(outcome.facts);
-    EXPECT_EQ(outcome.facts->name, "movie.avi");
     EXPECT_EQ(outcome.facts->size, 734003200);
     EXPECT_EQ(outcome.message, "");
 }

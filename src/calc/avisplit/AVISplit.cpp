@@ -4,6 +4,7 @@
 
 #include "calc/DurationTexts.h"
 #include "calc/VideoSystems.h"
+#include "calc/avisplit/FileCuts.h"
 #include "calc/avisplit/SplitPoints.h"
 #include "numtext/DivideDownToLimit.h"
 #include "numtext/NumberText.h"
@@ -115,6 +116,16 @@ void AVISplit::Form_Load() {
         if (!derived->Text.empty() && ValueOf(*derived) < 0) derived->Text.clear();
 }
 
+FileKeyframes AVISplit::KeyframesOf(const MediaFacts& file) {
+    FileKeyframes keyframes{.frames = {}, .bytes = {}, .fileBytes = file.size};
+    if (!file.video) return keyframes;
+    keyframes.frames = file.video->keyframeFrames;
+    keyframes.bytes = file.video->keyframeBytes;
+    keyframes.frameCount = file.video->frames;
+    keyframes.frameRate = file.video->frameRate;
+    return keyframes;
+}
+
 std::vector<std::string> AVISplit::Form_MediaFile(const MediaFacts& file) {
     std::vector<std::string> notes;
     // The system first: the frame count is stored as a length at the system's rate.
@@ -136,19 +147,17 @@ std::vector<std::string> AVISplit::Form_MediaFile(const MediaFacts& file) {
     }
     if (file.video->frames > 0)
         EnterText(Frames, NumberText(static_cast<double>(file.video->frames)));
-    const std::optional<std::int64_t> gap = LargestKeyframeGap(file.video->keyframeFrames);
-    const double interval = gap ? KeyframeIntervalFor(*gap, frameRate_) : 0;
-    if (!gap)
-        notes.push_back(Tr("AVISplit",
-                           "The file lists fewer than two keyframes: the keyframe interval stays "
-                           "as it is."));
-    else if (interval > KeyframeIntervalLimit)
+    const std::optional<double> interval = KeyframeIntervalOf(KeyframesOf(file));
+    if (!interval)
+        notes.push_back(
+            Tr("AVISplit", "The file lists no keyframes: the keyframe interval stays as it is."));
+    else if (*interval > KeyframeIntervalLimit)
         notes.push_back(Fill(Tr("AVISplit",
                                 "The file's keyframes are up to %1 s apart, more than the %2 s "
                                 "the interval takes: it stays as it is."),
-                             {NumberText(interval), NumberText(KeyframeIntervalLimit)}));
-    else if (interval > 0)
-        EnterText(KeyFs, NumberText(interval));
+                             {NumberText(*interval), NumberText(KeyframeIntervalLimit)}));
+    else
+        EnterText(KeyFs, NumberText(*interval));
     return notes;
 }
 

@@ -4,6 +4,7 @@
 
 #include "calc/Calculator.h"
 #include "calc/VideoSystems.h"
+#include "calc/avisplit/FileCuts.h"
 #include "calc/avisplit/SplitSheet.h"
 
 namespace brevolt {
@@ -112,6 +113,8 @@ class AVISplit : public Calculator {
     }};
 
   private:
+    // The keyframes of a file as its cuts are computed.
+    static FileKeyframes KeyframesOf(const MediaFacts& file);
     void AVIsize_Edited();
     void Size1_Edited();
     void Size2_Edited();

@@ -1,6 +1,5 @@
 #include "calc/avisplit/SplitPoints.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,19 +33,6 @@ KeyframeSpacingSteps KeyframeSpacingWorking(double frameRate, double interval) {
     s.wholeRate = std::round(frameRate);
     s.spacing = FloorInt(s.wholeRate * interval);
     return s;
-}
-
-std::optional<std::int64_t> LargestKeyframeGap(const std::vector<std::int64_t>& keyframeFrames) {
-    std::optional<std::int64_t> largest;
-    for (std::size_t i = 1; i < keyframeFrames.size(); ++i)
-        largest = std::max(largest.value_or(0), keyframeFrames[i] - keyframeFrames[i - 1]);
-    return largest;
-}
-
-double KeyframeIntervalFor(std::int64_t gap, double frameRate) {
-    const double wholeRate = std::round(frameRate);
-    if (!(wholeRate > 0)) return 0;
-    return std::ceil(static_cast<double>(gap) / wholeRate);
 }
 
 KeyframeCutSteps KeyframeCutWorking(double frames, double size, double aviSize, double spacing) {

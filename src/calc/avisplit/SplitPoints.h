@@ -28,14 +28,6 @@ struct KeyframeSpacingSteps {
 // down to a whole frame.
 KeyframeSpacingSteps KeyframeSpacingWorking(double frameRate, double interval);
 
-// The most frames from one keyframe to the next, of keyframes given by their frame numbers in
-// order; none with fewer than two.
-std::optional<std::int64_t> LargestKeyframeGap(const std::vector<std::int64_t>& keyframeFrames);
-// The whole seconds of the shortest interval whose keyframe spacing at the frame rate
-// (KeyframeSpacingWorking) spans `gap` frames: the gap over the whole frames per second, rounded
-// up, so that 300 frames at 29.97 are 10 s, as an encoder set to 10 s at 30 frames/s leaves them.
-double KeyframeIntervalFor(std::int64_t gap, double frameRate);
-
 // A cut step by step.
 struct KeyframeCutSteps {
     double frames = 0;

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 #include <cmath>
 #include <limits>
 
@@ -91,16 +92,31 @@ class AnswerReader {
     }
 };
 
-MediaVideo ReadVideo(AnswerReader& read, const QJsonObject& video) {
-    MediaVideo v{.codec = read.Text(video, "codec"),
+// "24000/1001" as its two whole numbers; a rate the answer leaves out stays 0/1.
+void ReadRational(AnswerReader& read, const std::string& text, VideoFacts& video) {
+    if (text.empty()) return;
+    const QStringList parts = QString::fromStdString(text).split(QLatin1Char('/'));
+    bool numerator = false;
+    bool denominator = false;
+    if (parts.size() == 2) {
+        video.frameRateNum = parts[0].toLongLong(&numerator);
+        video.frameRateDen = parts[1].toLongLong(&denominator);
+    }
+    if (!numerator || !denominator || video.frameRateNum < 0 || video.frameRateDen <= 0)
+        read.ok = false;
+}
+
+VideoFacts ReadVideo(AnswerReader& read, const QJsonObject& video) {
+    VideoFacts v{.codec = read.Text(video, "codec"),
                  .width = read.SmallCount(video, "width"),
                  .height = read.SmallCount(video, "height"),
                  .frameRate = read.Real(video, "frameRate", true),
-                 .frameRateRational = read.Text(video, "frameRateRational"),
                  .frames = read.Count(video, "frames", true),
-                 .keyframes = read.Count(video, "keyframes", false),
                  .keyframeFrames = read.Counts(video, "keyframeFrames"),
                  .keyframeBytes = read.Counts(video, "keyframeBytes")};
+    ReadRational(read, read.Text(video, "frameRateRational"), v);
+    // The count of the lists, which the lists themselves give.
+    read.Count(video, "keyframes", false);
     if (v.keyframeFrames.size() != v.keyframeBytes.size()) read.ok = false;
     return v;
 }
@@ -115,8 +131,10 @@ std::optional<MediaFacts> ReadMediaJson(const QByteArray& json) {
     AnswerReader read;
     MediaFacts facts{.size = read.Count(answer, "size", true),
                      .duration = read.Real(answer, "duration", true),
-                     .durationFromVideo = read.Text(answer, "durationFrom") == "video",
-                     .attachments = read.Count(answer, "attachments", false)};
+                     .durationFrom = read.Text(answer, "durationFrom") == "video"
+                                         ? DurationSource::Video
+                                         : DurationSource::Container,
+                     .attachmentBytes = read.Count(answer, "attachments", false)};
     const QJsonValue video = answer.value(QLatin1String("video"));
     if (video.isObject())
         facts.video = ReadVideo(read, video.toObject());
@@ -125,7 +143,7 @@ std::optional<MediaFacts> ReadMediaJson(const QByteArray& json) {
     for (const QJsonObject& track : read.Objects(answer, "audio", true))
         facts.audio.push_back({.codec = read.Text(track, "codec"),
                                .channels = read.SmallCount(track, "channels"),
-                               .sampleRate = read.Real(track, "sampleRate", false),
+                               .sampleRate = read.SmallCount(track, "sampleRate"),
                                .bitrate = read.Real(track, "bitrate", false),
                                .bytes = read.Count(track, "bytes", false)});
     for (const QJsonObject& track : read.Objects(answer, "subtitles", false))

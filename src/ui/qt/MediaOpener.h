@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/MediaFacts.h"
 #include "ui/qt/MediaProbe.h"
 
 class QEvent;

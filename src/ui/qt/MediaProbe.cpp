@@ -155,7 +155,6 @@ void MediaProbe::Exited(int code, bool crashed) {
                                          "nothing was changed."),
                                       {file, std::to_string(code)})});
     } else if (std::optional<MediaFacts> facts = ReadMediaJson(output_)) {
-        facts->name = file;
         Finish({.facts = std::move(facts), .message = said});
     } else {
         Finish({.message = Fill(Tr("MediaProbe",

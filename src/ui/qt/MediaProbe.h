@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/MediaFacts.h"
+#include "probe/MediaFacts.h"
 
 class QProcess;
 class QTimer;
