@@ -315,5 +315,49 @@ TEST(MediaFile, AVISplitTakesTheSystemSizeFramesAndKeyframeInterval) {
     }
 }
 
+// The lines of the split's working that speak of the file, as quantity and value.
+Texts FileLines(AVISplit& calc) {
+    Texts lines;
+    for (const SheetLine& line : calc.SetF[0].Working().lines)
+        if (line.quantity.find("file") != std::string::npos)
+            lines.push_back(line.quantity + " = " + line.value + " " + line.unit);
+    return lines;
+}
+
+TEST(MediaFile, AVISplitCutsTheFileOnItsOwnKeyframesInItsWorking) {
+    test::CalcSession session;
+    AVISplit& calc = session.Open<AVISplit>();
+    // Keyframes at 0, 300, 550 … 149800: the cut at 139200 falls back to 139050.
+    session.user.OpenMediaFile(calc, VideoFile(25, 150000, 300, 250));
+    const Texts table = {calc.SetF[0].Text, calc.SetF[1].Text, calc.SetF[2].Text,
+                         calc.SetF[3].Text};
+    EXPECT_EQ(table, (Texts{"139200", "150000", "0", "139199"})) << "the table stays";
+    EXPECT_EQ(FileLines(calc),
+              (Texts{"Segment 1 on the file's keyframes: 680,420,966 bytes = 648.9 MB",
+                     "On the file's keyframes, segment 2 starts at 5,562 s = 139,050 frames",
+                     "Segment 2 on the file's keyframes: 53,582,234 bytes = 51.1 MB",
+                     "In the file, segment 2 comes out larger than the 50 MB asked for: 51.1 MB "
+                     "− 50 MB = 1.1 MB"}));
+
+    session.user.Click(calc.Segs[1]);
+    session.user.Retype(calc.Size2, "40");
+    EXPECT_EQ(FileLines(calc),
+              (Texts{"Segment 1 on the file's keyframes: 680,420,966 bytes = 648.9 MB",
+                     "On the file's keyframes, segment 2 starts at 5,562 s = 139,050 frames",
+                     "Segment 2 on the file's keyframes: 41,593,515 bytes = 39.67 MB",
+                     "On the file's keyframes, segment 3 starts at 5,902 s = 147,550 frames",
+                     "Segment 3 on the file's keyframes: 11,988,719 bytes = 11.43 MB",
+                     "In the file, segment 3 comes out larger than the 10 MB asked for: 11.43 MB "
+                     "− 10 MB = 1.43 MB"}));
+
+    // Another frame count is another file: its keyframes no longer apply.
+    session.user.Retype(calc.Frames, "150001");
+    EXPECT_EQ(FileLines(calc), Texts{});
+    session.user.Retype(calc.Frames, "150000");
+    EXPECT_EQ(FileLines(calc).size(), 6u) << "the file's own count again";
+    session.user.Retype(calc.AVIsize, "650");
+    EXPECT_EQ(FileLines(calc), Texts{});
+}
+
 }  // namespace
 }  // namespace brevolt

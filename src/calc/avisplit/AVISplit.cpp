@@ -128,6 +128,7 @@ FileKeyframes AVISplit::KeyframesOf(const MediaFacts& file) {
 
 std::vector<std::string> AVISplit::Form_MediaFile(const MediaFacts& file) {
     std::vector<std::string> notes;
+    opened_.reset();
     // The system first: the frame count is stored as a length at the system's rate.
     if (file.video) {
         if (const std::optional<int> system = VideoSystemOfRate(file.video->frameRate))
@@ -158,6 +159,7 @@ std::vector<std::string> AVISplit::Form_MediaFile(const MediaFacts& file) {
                              {NumberText(*interval), NumberText(KeyframeIntervalLimit)}));
     else
         EnterText(KeyFs, NumberText(*interval));
+    opened_ = OpenedFile{KeyframesOf(file), AVIsize.Text, Frames.Text};
     return notes;
 }
 
@@ -194,7 +196,21 @@ WorkingSheet AVISplit::SplitWorkingSheet() const {
     // Load splits in three whatever the option; the boxes of the third segment stay hidden then.
     SplitShown shown = shown_;
     shown.thirdShown = Segs[1].Value != 0;
+    shown.onFile = SplitOnOpenedFile();
     return SplitSheet(shown, frameRate_, separators);
+}
+
+std::optional<SplitOnFile> AVISplit::SplitOnOpenedFile() const {
+    const SplitTable& t = shown_.table;
+    if (!opened_ || opened_->aviSize != AVIsize.Text || opened_->frames != Frames.Text ||
+        t.refusal != SplitRefusal::None || t.segments.empty())
+        return std::nullopt;
+    std::vector<double> cuts = {t.first.cut};
+    if (t.inputs.three) cuts.push_back(t.secondCut);
+    SplitOnFile file;
+    for (const SegmentSteps& segment : t.segments) file.askedMB.push_back(segment.askedMB);
+    file.cuts = FileCutsOf(opened_->keyframes, cuts, file.askedMB);
+    return file;
 }
 
 void AVISplit::FillSplitBoxes(const Control* edited) {

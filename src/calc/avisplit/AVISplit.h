@@ -148,7 +148,17 @@ class AVISplit : public Calculator {
     void ShowSplitTable(bool three);
     // How the split shown was reached.
     WorkingSheet SplitWorkingSheet() const;
+    // The split shown cut on the keyframes of the media file opened, while the AVI size and the
+    // frame count are still the file's; none otherwise.
+    std::optional<SplitOnFile> SplitOnOpenedFile() const;
     SplitShown shown_;
+    // The last media file opened, and the texts it left in the boxes it filled.
+    struct OpenedFile {
+        FileKeyframes keyframes;
+        std::string aviSize;
+        std::string frames;
+    };
+    std::optional<OpenedFile> opened_;
     // Frames per second of the selected video system.
     double frameRate_ = 25;
     // Row #3, the derived Size3 and the second range of row #2 shown for three segments, and
