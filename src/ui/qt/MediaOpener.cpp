@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QUrl>
 #include <QWidget>
 
@@ -126,6 +127,22 @@ void MediaOpener::ShowNote(const QString& text, bool failed) {
     // The window keeps the focus: the note is read, not answered.
     note->setAttribute(Qt::WA_ShowWithoutActivating);
     note_ = note;
+    // Below the window, or above it, where the screen has room: it then hides none of its fields.
+    note->adjustSize();
+    // Not shown yet, the note has no frame of its own: it is taken to get one like the window's.
+    const QRect frame = window_.frameGeometry();
+    const QMargins margins(
+        window_.geometry().left() - frame.left(), window_.geometry().top() - frame.top(),
+        frame.right() - window_.geometry().right(), frame.bottom() - window_.geometry().bottom());
+    const QSize size = note->size().grownBy(margins);
+    const QScreen* screen = window_.screen();
+    for (const QPoint at : {QPoint(frame.left(), frame.bottom() + StatusMargin),
+                            QPoint(frame.left(), frame.top() - StatusMargin - size.height())}) {
+        if (screen && screen->availableGeometry().contains(QRect(at, size))) {
+            note->move(at + QPoint(margins.left(), margins.top()));
+            break;
+        }
+    }
     note->show();
 }
 
