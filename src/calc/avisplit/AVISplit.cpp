@@ -134,6 +134,7 @@ std::vector<std::string> AVISplit::Form_MediaFile(const MediaFacts& file) {
         if (const std::optional<int> system = VideoSystemOfRate(file.video->frameRate))
             SelectOption(System[*system]);
         else
+            //: %1 is the file's frames per second.
             notes.push_back(Fill(Tr("AVISplit",
                                     "The file's frame rate, %1 frames/s, is none of the video "
                                     "systems: the system stays as it is."),
@@ -153,6 +154,8 @@ std::vector<std::string> AVISplit::Form_MediaFile(const MediaFacts& file) {
         notes.push_back(
             Tr("AVISplit", "The file lists no keyframes: the keyframe interval stays as it is."));
     else if (*interval > KeyframeIntervalLimit)
+        //: %1 is the seconds between the file's keyframes at most, %2 the longest interval the box
+        //: takes.
         notes.push_back(Fill(Tr("AVISplit",
                                 "The file's keyframes are up to %1 s apart, more than the %2 s "
                                 "the interval takes: it stays as it is."),

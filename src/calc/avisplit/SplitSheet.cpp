@@ -47,18 +47,22 @@ void AddFileCuts(const SheetWriting& w, WorkingSheet& sheet, const SplitOnFile& 
         const std::string number = std::to_string(i + 1);
         if (i > 0)
             sheet.lines.push_back(
+                //: %1 is the segment's number, %2 the second of the file it starts at.
                 w.Line(Fill(Tr("SplitSheet", "On the file's keyframes, segment %1 starts at %2 s"),
                             {number, w.N(cut.seconds)}),
                        static_cast<double>(cut.frame), SheetWriting::FramesUnit(), 0));
         const double mb =
             ConvertSize(static_cast<double>(cut.segmentBytes), SizeUnit::B, SizeUnit::MB);
         sheet.lines.push_back(
+            //: %1 is the segment's number, %2 the bytes it takes of the file.
             w.Line(Fill(Tr("SplitSheet", "Segment %1 on the file's keyframes: %2 bytes"),
                         {number, w.N(static_cast<double>(cut.segmentBytes), 0)}),
                    mb, "MB"));
         const double asked = i < file.askedMB.size() ? file.askedMB[i] : mb;
         if (mb > asked)
             sheet.lines.push_back(w.Line(
+                //: %1 is the segment's number, %2 the MB asked for it, %3 the MB it takes of the
+                //: file.
                 Fill(Tr("SplitSheet",
                         "In the file, segment %1 comes out larger than the %2 MB asked for: %3 MB "
                         "− %2 MB"),

@@ -105,6 +105,7 @@ std::vector<std::string> BitrateCalc::Form_MediaFile(const MediaFacts& file) {
                            "The file does not say its audio track's bitrate: the audio bitrate "
                            "stays as it is."));
     else
+        //: %1 is the number of audio tracks, 2 or more.
         notes.push_back(Fill(Tr("BitrateCalc",
                                 "The file has %1 audio tracks: the audio bitrate stays as it is, "
                                 "to be given for the tracks that are kept."),

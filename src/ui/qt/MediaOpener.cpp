@@ -85,6 +85,7 @@ void MediaOpener::ChooseFile() {
     auto* dialog = new QFileDialog(&window_, Translated("MediaOpener", "Open Media File"), folder_);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilters(
+        //: %1 is the list of file name patterns: *.avi *.mkv …
         {Translated("MediaOpener", "Media files (%1)").arg(QString::fromLatin1(MediaPatterns)),
          Translated("MediaOpener", "All files (*)")});
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -97,6 +98,7 @@ void MediaOpener::ChooseFile() {
 }
 
 void MediaOpener::Open(const QString& file) {
+    //: %1 is the file's name.
     status_->setText(Translated("MediaOpener", "Reading %1…").arg(QFileInfo(file).fileName()));
     status_->adjustSize();
     status_->move(window_.width() - status_->width() - StatusMargin,

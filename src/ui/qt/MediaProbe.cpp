@@ -58,6 +58,7 @@ MediaProbe::MediaProbe(ProbeCommand command, QObject* parent)
     connect(deadline_, &QTimer::timeout, this, [this] {
         Stop();
         const auto seconds = std::chrono::duration<double>(command_.timeLimit).count();
+        //: %1 is the file's name, %2 the seconds it may take.
         Finish({.message = Fill(Tr("MediaProbe",
                                    "Reading %1 took longer than %2 s: brevolt-calc was stopped "
                                    "and nothing was changed."),
@@ -86,6 +87,7 @@ void MediaProbe::Start(const QString& file, std::function<void(ProbeOutcome)> do
     const QFileInfo program(command_.program);
     if (!program.isFile() || !program.isExecutable()) {
         // Said from the event loop, as every outcome is.
+        //: %1 is where brevolt-calc was looked for.
         missing_ = Fill(Tr("MediaProbe",
                            "brevolt-calc, which reads media files, is not beside this program "
                            "(%1): no file can be opened."),
@@ -107,6 +109,7 @@ void MediaProbe::Start(const QString& file, std::function<void(ProbeOutcome)> do
         output_ += process->readAllStandardOutput();
         if (output_.size() <= command_.outputLimit) return;
         Stop();
+        //: %1 is the file's name, %2 the most MB an answer may take.
         Finish({.message = Fill(Tr("MediaProbe",
                                    "brevolt-calc's answer about %1 was longer than %2 MB: it was "
                                    "stopped and nothing was changed."),
@@ -124,6 +127,7 @@ void MediaProbe::Start(const QString& file, std::function<void(ProbeOutcome)> do
         if (error != QProcess::FailedToStart) return;
         const std::string why = process->errorString().toStdString();
         Stop();
+        //: %1 is the file's name, %2 the system's reason.
         Finish({.message = Fill(Tr("MediaProbe",
                                    "brevolt-calc could not be started to read %1: %2. Nothing "
                                    "was changed."),
@@ -143,6 +147,7 @@ void MediaProbe::Exited(int code, bool crashed) {
     const std::string said = Said(errors_);
     Stop();
     if (crashed) {
+        //: %1 is the file's name.
         Finish({.message = Fill(Tr("MediaProbe",
                                    "brevolt-calc stopped before it had read %1: nothing was "
                                    "changed."),
@@ -150,6 +155,7 @@ void MediaProbe::Exited(int code, bool crashed) {
     } else if (code != 0) {
         Finish({.message = !said.empty()
                                ? said
+                               //: %1 is the file's name, %2 brevolt-calc's exit status.
                                : Fill(Tr("MediaProbe",
                                          "brevolt-calc could not read %1 (exit status %2): "
                                          "nothing was changed."),
@@ -157,6 +163,7 @@ void MediaProbe::Exited(int code, bool crashed) {
     } else if (std::optional<MediaFacts> facts = ReadMediaJson(output_)) {
         Finish({.facts = std::move(facts), .message = said});
     } else {
+        //: %1 is the file's name.
         Finish({.message = Fill(Tr("MediaProbe",
                                    "brevolt-calc's answer about %1 could not be read: nothing was "
                                    "changed."),
