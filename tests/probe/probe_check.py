@@ -267,6 +267,8 @@ class RefusalsTest(unittest.TestCase):
             ("zeros.avi", None, "is not a media file"),
             ("cut.mp4", None, "is not a media file"),
             ("noframes.avi", None, "does not say how long it lasts"),
+            ("header.mkv", None, "ends before anything in it can be read, though its header "
+                                 "gives it 6"),
             ("folder.avi", None, "is a folder"),
             ("pipe.avi", None, "is a pipe"),
             ("/dev/null", None, "is a device"),
