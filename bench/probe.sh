@@ -30,7 +30,7 @@ fi
 big=$work/BIG.avi
 if [ ! -s "$big" ]; then
   seconds=40 width=320 height=240
-  head -c $((width * height * 3 / 2 * 25 * seconds)) /dev/urandom |
+  head -c $((width * height * 3 * 25 * seconds / 2)) /dev/urandom |
     ffmpeg -nostdin -v error -y -f rawvideo -pix_fmt yuv420p -s ${width}x${height} -r 25 -i - \
       -f lavfi -i anoisesrc=sample_rate=44100:amplitude=0.3 -t $seconds \
       -c:v mpeg4 -vtag XVID -q:v 20 -g 250 -sc_threshold 1000000000 \
