@@ -274,7 +274,8 @@ std::string FailureText(const ProbeFailure& failure, const std::string& path,
         case ProbeFailureKind::NothingReadable:
             //: %1 is the file, %2 the seconds its header gives it.
             return Fill(Tr("ProbeCommand",
-                           "%1 ends before its first packet, though its header gives it %2 s"),
+                           "%1 ends before anything in it can be read, though its header "
+                           "gives it %2 s"),
                         {file, w.N(failure.truncation.declaredSeconds, 2)});
         case ProbeFailureKind::TimedOut:
             return Fill(Tr("ProbeCommand", "reading %1 took longer than %2 s"),

@@ -66,7 +66,7 @@ enum class ProbeFailureKind {
     NotMedia,         // no container FFmpeg knows
     NoStreams,        // a container without video, audio or subtitles
     NoDuration,       // none of its streams says how long it lasts
-    NothingReadable,  // it ends before its first packet: `truncation` says where
+    NothingReadable,  // it ends before any of its time can be read: `truncation` has the header's
     TimedOut,         // reading it took longer than `seconds`
     FfmpegError,      // FFmpeg could not go on: `detail` holds its words
 };

@@ -32,6 +32,20 @@ constexpr std::int64_t Unknown = AV_NOPTS_VALUE;
 // A scan that ends this much before the header's duration has met the end of a cut file.
 constexpr double TruncationTolerance = 0.5;
 
+// Sums and differences of a file's numbers, which may be anything: held at the ends of the range.
+std::int64_t Plus(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max()
+                 : std::numeric_limits<std::int64_t>::min();
+}
+std::int64_t Minus(std::int64_t a, std::int64_t b) {
+    std::int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<std::int64_t>::max()
+                 : std::numeric_limits<std::int64_t>::min();
+}
+
 struct Reading {
     MediaSource& source;
     Clock::time_point deadline;
@@ -83,10 +97,10 @@ struct Tally {
     void Add(std::int64_t time, std::int64_t duration, std::int64_t size, std::int64_t offset,
              bool keyframe, bool video) {
         ++packets;
-        bytes += size;
+        bytes = Plus(bytes, std::max<std::int64_t>(size, 0));
         if (time == Unknown) return;
         first = first == Unknown ? time : std::min(first, time);
-        end = std::max(end, time + std::max<std::int64_t>(duration, 0));
+        end = std::max(end, Plus(time, std::max<std::int64_t>(duration, 0)));
         if (keyframe && video) keyframes.emplace_back(time, offset);
     }
 };
@@ -147,11 +161,12 @@ void TallyIndex(AVFormatContext* format, std::vector<Tally>& tallies, std::int64
         for (int k = 0; k < count; ++k) {
             const AVIndexEntry* entry = avformat_index_get_entry(stream, k);
             const std::int64_t time = entry->timestamp;
-            if (entry->pos < 0 || entry->pos + entry->size > fileSize) {
+            if (entry->pos < 0 || Plus(entry->pos, entry->size) > fileSize) {
                 tallies[i].cutAt = time;
                 break;
             }
-            if (k + 1 < count) lasting = avformat_index_get_entry(stream, k + 1)->timestamp - time;
+            if (k + 1 < count)
+                lasting = Minus(avformat_index_get_entry(stream, k + 1)->timestamp, time);
             entry = avformat_index_get_entry(stream, k);
             tallies[i].Add(time, lasting, entry->size, entry->pos,
                            (entry->flags & AVINDEX_KEYFRAME) != 0, video);
@@ -197,9 +212,11 @@ void ListKeyframes(VideoFacts& video, const Tally& tally, AVRational base) {
     std::ranges::sort(keyframes);
     for (std::size_t i = 0; i < keyframes.size(); ++i) {
         const auto [time, offset] = keyframes[i];
-        const std::int64_t frame =
-            video.frameRate > 0 ? std::llround(Seconds(time - tally.first, base) * video.frameRate)
-                                : static_cast<std::int64_t>(i);
+        const double at = Seconds(Minus(time, tally.first), base) * video.frameRate;
+        // A frame beyond any file's is a damaged timestamp: the keyframe is counted by its place.
+        const std::int64_t frame = video.frameRate > 0 && std::isfinite(at) && std::abs(at) < 1e15
+                                       ? std::llround(at)
+                                       : static_cast<std::int64_t>(i);
         if (!video.keyframeFrames.empty() && frame <= video.keyframeFrames.back()) continue;
         video.keyframeFrames.push_back(frame);
         video.keyframeBytes.push_back(offset);
@@ -258,7 +275,13 @@ class Probe {
         }
         if (const double read = ReadSeconds(); declared > 0 && IsCut(read, declared))
             facts_.truncation = Truncation{read, declared};
-        if (!Duration()) return ProbeFailure{.kind = ProbeFailureKind::NoDuration};
+        if (!Duration() || !std::isfinite(facts_.duration)) {
+            // A cut file whose packets, what there are of them, last no time.
+            if (facts_.truncation)
+                return ProbeFailure{.kind = ProbeFailureKind::NothingReadable,
+                                    .truncation = {0, declared}};
+            return ProbeFailure{.kind = ProbeFailureKind::NoDuration};
+        }
         if (video_) facts_.video = Video(*video_);
         for (unsigned i = 0; i < format_->nb_streams; ++i) {
             const AVStream* stream = format_->streams[i];
@@ -279,7 +302,7 @@ class Probe {
     // The seconds from the stream's first packet to the end of its last one.
     double SpanOf(unsigned stream) const {
         const Tally& t = tallies_[stream];
-        return t.first == Unknown ? 0 : Seconds(t.end - t.first, Base(stream));
+        return t.first == Unknown ? 0 : Seconds(Minus(t.end, t.first), Base(stream));
     }
 
     // The seconds from the first packet of all to the end of the stream's last one.
@@ -401,12 +424,11 @@ class Probe {
         } else {
             // Measured over the stream's own time where it is known.
             const double own = HeaderSeconds(header_, format_, index);
-            const double span =
-                tally.first == Unknown ? 0 : Seconds(tally.end - tally.first, stream->time_base);
             const double seconds = !facts_.truncation && own > 0 ? own
-                                   : span > 0                    ? span
+                                   : SpanOf(index) > 0           ? SpanOf(index)
                                                                  : facts_.duration;
-            a.bitrate = std::round(static_cast<double>(tally.bytes) * 8 / seconds);
+            const double bitrate = static_cast<double>(tally.bytes) * 8 / seconds;
+            a.bitrate = std::isfinite(bitrate) ? std::round(bitrate) : 0;
         }
         return a;
     }

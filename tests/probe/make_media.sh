@@ -42,6 +42,9 @@ printf 'Not a film, only words.\n' > words.avi
 : > empty.avi
 head -c "$(($(stat -c %s tracks.mkv) / 2))" tracks.mkv > cut.mkv
 head -c "$(($(stat -c %s xvid.avi) / 2))" xvid.avi > cut.avi
+# Matroska cut just after its header, in its first cluster.
+cluster=$(LC_ALL=C grep -obUaP '\x1f\x43\xb6\x75' tracks.mkv | head -n 1 | cut -d: -f1)
+head -c $((cluster + 20)) tracks.mkv > header.mkv
 # MP4 keeps its index at the end: a cut file has none left.
 head -c "$(($(stat -c %s bframes.mp4) / 2))" bframes.mp4 > cut.mp4
 encode -f lavfi -i "$(picture 25)" -frames:v 0 -c:v mpeg4 noframes.avi

@@ -235,6 +235,13 @@ class FromTest(unittest.TestCase):
                         if cut["frame"] != min(k for k in keyframes if k > cuts[i]["frame"]):
                             self.assertLessEqual(cut["frame"], computed[i])
                             self.assertLessEqual(cuts[i]["segmentBytes"], sizes[i] * 1048576)
+                    # People read the same cuts after the working.
+                    people = run(*args).stdout
+                    for i, cut in enumerate(cuts):
+                        self.assertIn(f"On the file's keyframes, segment {i + 1} starts at frame "
+                                      f"{cut['frame']:,} ({round(cut['seconds'], 2):g} s) and "
+                                      f"takes {round(cut['segmentBytes'] / 1048576, 2):g} MB.\n",
+                                      people)
 
     def test_a_file_that_cannot_answer_is_refused(self):
         rows = [
@@ -267,6 +274,8 @@ class RefusalsTest(unittest.TestCase):
             ("zeros.avi", None, "is not a media file"),
             ("cut.mp4", None, "is not a media file"),
             ("noframes.avi", None, "does not say how long it lasts"),
+            ("header.mkv", None, "ends before anything in it can be read, though its header "
+                                 "gives it 6"),
             ("folder.avi", None, "is a folder"),
             ("pipe.avi", None, "is a pipe"),
             ("/dev/null", None, "is a device"),
