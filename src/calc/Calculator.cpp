@@ -1,10 +1,14 @@
 #include "calc/Calculator.h"
 
+#include <cmath>
+
+#include "calc/quick/SizeUnits.h"
 #include "numtext/FieldGuards.h"
 #include "numtext/FormatPattern.h"
 #include "numtext/LeadingNumber.h"
 #include "numtext/NumberText.h"
 #include "numtext/TextToNumber.h"
+#include "text/Tr.h"
 
 namespace brevolt {
 
@@ -70,6 +74,24 @@ void Calculator::LookOfInterleaving(Label& caption, Label& indicator) {
     indicator.look.color = Rgb{255, 255, 255};
     indicator.look.background = Rgb{0, 0, 0};
     indicator.AccessibleDescription = "Interleaving";
+}
+
+void Calculator::EnterFileLength(Control& minutes, const MediaFacts& file,
+                                 std::vector<std::string>& notes) {
+    if (file.duration > 0)
+        EnterText(minutes, DecimalsText(file.duration / 60, 5));
+    else
+        notes.push_back(
+            Tr("Calculator", "The file has no length: the movie length stays as it is."));
+}
+
+std::string Calculator::FileMegabytesText(std::int64_t bytes) const {
+    return DecimalsText(ConvertSize(static_cast<double>(bytes), SizeUnit::B, SizeUnit::MB), 3);
+}
+
+std::string Calculator::DecimalsText(double value, int decimals) const {
+    const double scale = std::pow(10.0, decimals);
+    return NumberText(std::round(value * scale) / scale);
 }
 
 }  // namespace brevolt

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "numtext/Separators.h"
 #include "settings/Settings.h"
@@ -37,6 +38,15 @@ class Calculator : public Form {
     void FillZeroMovieLength();
     // The Interleaving caption in its box, and its indicator white bold on black below it.
     static void LookOfInterleaving(Label& caption, Label& indicator);
+
+    // The value rounded to at most `decimals` places, as NumberText writes it.
+    std::string DecimalsText(double value, int decimals) const;
+    // A media file's length entered into a field of minutes, with five decimals at most, which
+    // keep the hundredths of a second that time boxes show; a file without a length leaves the
+    // field as it is and says so in `notes`.
+    void EnterFileLength(Control& minutes, const MediaFacts& file, std::vector<std::string>& notes);
+    // A media file's size in MB (1,048,576 bytes), with three decimals at most.
+    std::string FileMegabytesText(std::int64_t bytes) const;
 
     Settings& settings;
     const Separators& separators;

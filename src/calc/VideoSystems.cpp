@@ -1,6 +1,15 @@
 #include "calc/VideoSystems.h"
 
+#include <cmath>
+
 namespace brevolt {
+
+std::optional<int> VideoSystemOfRate(double frameRate) {
+    for (std::size_t i = 0; i < VideoSystems.size(); ++i)
+        if (std::fabs(frameRate - VideoSystems[i].frameRate) < FrameRateTolerance)
+            return static_cast<int>(i);
+    return std::nullopt;
+}
 
 bool NamesVideoSystem(std::int16_t videoSystem) {
     return videoSystem >= 0 && static_cast<std::size_t>(videoSystem) < VideoSystems.size();

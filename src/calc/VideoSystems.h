@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ inline constexpr std::array<VideoSystemRow, 3> VideoSystems{{
     {"NTSC 23.976", "NTSC 23.976 fps", "ntsc-film", 23.976},
     {"NTSC 29.97", "NTSC 29.97 fps", "ntsc", 29.97},
 }};
+
+// How far a media file's frame rate may be from a system's and still be that system's: a file
+// counts NTSC's 24000/1001 as 23.976023…, the windows as 23.976.
+inline constexpr double FrameRateTolerance = 0.01;
+
+// The video system whose frame rate a file's is; none when it is none of them.
+std::optional<int> VideoSystemOfRate(double frameRate);
 
 // Whether a saved VideoSystem names a video system.
 bool NamesVideoSystem(std::int16_t videoSystem);

@@ -44,6 +44,14 @@ void Form::Raise(Control& control, Event event) {
     if (handler != handlers_.end()) handler->second();
 }
 
+void Form::EnterText(Control& field, std::string text) {
+    Raise(field, Event::GotFocus);
+    Raise(field, Event::KeyPress);
+    field.Text = std::move(text);
+    Raise(field, Event::KeyUp);
+    Raise(field, Event::LostFocus);
+}
+
 void Form::SelectOption(Control& option) {
     for (OptionArray* options : optionArrays_)
         if (options->Contains(option)) options->Select(option.Index);

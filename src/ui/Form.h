@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "probe/MediaFacts.h"
 #include "ui/Control.h"
 #include "ui/OptionArray.h"
 
@@ -50,6 +51,11 @@ class Form {
     // Keys that produce a character, seen before the control with the focus sees them.
     virtual void Form_KeyPress() {}
     bool KeyPreview = false;
+    // A window that takes a media file: Ctrl+O, or a file dropped on it.
+    virtual bool TakesMediaFile() const { return false; }
+    // Fills what the file answers, each field entered as a person enters it, and returns what the
+    // window says of the file, one sentence each: a field it leaves as it was, and why.
+    virtual std::vector<std::string> Form_MediaFile(const MediaFacts&) { return {}; }
 
     std::string Caption;
     const int Width;   // twips
@@ -65,6 +71,11 @@ class Form {
     void SelectOption(Control& option);
 
   protected:
+    // The text entered into a field as by a person who selects what it holds, types the text over
+    // it in one stroke and leaves it: GotFocus, KeyPress with the text before, KeyUp with the
+    // text after, LostFocus. Every handler of the field runs as it would for that person.
+    void EnterText(Control& field, std::string text);
+
     void On(Control& control, Event event, std::function<void()> handler) {
         handlers_[{&control, event}] = std::move(handler);
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/VideoSystems.h"
 #include "calc/avisplit/SplitPoints.h"
 
 namespace brevolt {
@@ -80,6 +81,28 @@ TEST(KeyframeCount, IsTheWholeNumberOfSpacings) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(KeyframeCount(c.frames, c.spacing), c.count);
+    }
+}
+
+TEST(VideoSystemOfRate, NamesTheSystemOfAFilesFrameRate) {
+    struct Case {
+        const char* name;
+        double rate;
+        std::optional<int> system;
+    };
+    const std::vector<Case> cases = {
+        {"PAL", 25, 0},
+        {"NTSC film as a file counts it", 24000.0 / 1001, 1},
+        {"NTSC as a file counts it", 30000.0 / 1001, 2},
+        {"within a hundredth", 25.009, 0},
+        {"beyond it", 25.011, std::nullopt},
+        {"film at 24", 24, std::nullopt},
+        {"30 whole frames", 30, std::nullopt},
+        {"no rate", 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(VideoSystemOfRate(c.rate), c.system);
     }
 }
 

@@ -143,6 +143,12 @@ void User::Pick(Control& combo, const std::string& item) {
 
 void User::Focus(Control& control) { MoveFocus(control); }
 
+std::vector<std::string> User::OpenMediaFile(Form& form, const MediaFacts& file) {
+    std::vector<std::string> notes;
+    windows_.Dispatch(form, "Form_MediaFile", [&] { notes = form.Form_MediaFile(file); });
+    return notes;
+}
+
 void User::Paste(const std::string& text) {
     if (!focused_ || Locked(*focused_)) return;
     focused_->Text += text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/Form.h"
 #include "ui/WindowRegistry.h"
@@ -42,6 +43,10 @@ class User {
     // Text pasted at the end of the focused field, from its context menu or by keys: KeyUp
     // follows it.
     void Paste(const std::string& text);
+    // A media file opened in the window (Ctrl+O or a drop), once the probe has read it: the
+    // window fills what it answers; returns what the window says of it. The focus stays where
+    // it was.
+    std::vector<std::string> OpenMediaFile(Form& form, const MediaFacts& file);
 
     Control* Focused() const { return focused_; }
 

@@ -60,6 +60,13 @@ void AudioCalc::Form_Load() {
     ShowAudioBitrate(r);
 }
 
+std::vector<std::string> AudioCalc::Form_MediaFile(const MediaFacts& file) {
+    std::vector<std::string> notes;
+    EnterFileLength(MLength, file, notes);
+    EnterText(Source, FileMegabytesText(file.size));
+    return notes;
+}
+
 void AudioCalc::InterleaveChanged() {
     ShowAudioBitrate(BoxesBitrate());
     Interl.Text = InterleavingWord(settings.InterlOverhead);

@@ -14,6 +14,9 @@ class AudioCalc : public Calculator, public InterleaveOwner {
 
     void Form_Load() override;
     void InterleaveChanged() override;
+    bool TakesMediaFile() const override { return true; }
+    // The movie length, and the file's size as the video-only AVI's.
+    std::vector<std::string> Form_MediaFile(const MediaFacts& file) override;
 
     Shape WindowBorder{*this, "WindowBorder", {30, 30, 3684, 2628}, {128, 0, 128}, 3};
     Frame AudioSettingsFrame{*this, "AudioSettingsFrame", {120, 60, 3492, 1200}, "Settings"};

@@ -4,10 +4,12 @@
 
 #include "calc/DurationTexts.h"
 #include "calc/VideoSystems.h"
+#include "calc/avisplit/FileCuts.h"
 #include "calc/avisplit/SplitPoints.h"
 #include "numtext/DivideDownToLimit.h"
 #include "numtext/NumberText.h"
 #include "numtext/Rounding.h"
+#include "text/Tr.h"
 
 namespace brevolt {
 AVISplit::AVISplit(WindowRegistry& registry, Settings& record, const Separators& regional)
@@ -114,6 +116,56 @@ void AVISplit::Form_Load() {
         if (!derived->Text.empty() && ValueOf(*derived) < 0) derived->Text.clear();
 }
 
+FileKeyframes AVISplit::KeyframesOf(const MediaFacts& file) {
+    FileKeyframes keyframes{.frames = {}, .bytes = {}, .fileBytes = file.size};
+    if (!file.video) return keyframes;
+    keyframes.frames = file.video->keyframeFrames;
+    keyframes.bytes = file.video->keyframeBytes;
+    keyframes.frameCount = file.video->frames;
+    keyframes.frameRate = file.video->frameRate;
+    return keyframes;
+}
+
+std::vector<std::string> AVISplit::Form_MediaFile(const MediaFacts& file) {
+    std::vector<std::string> notes;
+    opened_.reset();
+    // The system first: the frame count is stored as a length at the system's rate.
+    if (file.video) {
+        if (const std::optional<int> system = VideoSystemOfRate(file.video->frameRate))
+            SelectOption(System[*system]);
+        else
+            //: %1 is the file's frames per second.
+            notes.push_back(Fill(Tr("AVISplit",
+                                    "The file's frame rate, %1 frames/s, is none of the video "
+                                    "systems: the system stays as it is."),
+                                 {DecimalsText(file.video->frameRate, 3)}));
+    }
+    EnterText(AVIsize, FileMegabytesText(file.size));
+    if (!file.video) {
+        notes.push_back(Tr("AVISplit",
+                           "The file has no video stream: its frames, system and keyframes stay "
+                           "as they are."));
+        return notes;
+    }
+    if (file.video->frames > 0)
+        EnterText(Frames, NumberText(static_cast<double>(file.video->frames)));
+    const std::optional<double> interval = KeyframeIntervalOf(KeyframesOf(file));
+    if (!interval)
+        notes.push_back(
+            Tr("AVISplit", "The file lists no keyframes: the keyframe interval stays as it is."));
+    else if (*interval > KeyframeIntervalLimit)
+        //: %1 is the seconds between the file's keyframes at most, %2 the longest interval the box
+        //: takes.
+        notes.push_back(Fill(Tr("AVISplit",
+                                "The file's keyframes are up to %1 s apart, more than the %2 s "
+                                "the interval takes: it stays as it is."),
+                             {NumberText(*interval), NumberText(KeyframeIntervalLimit)}));
+    else
+        EnterText(KeyFs, NumberText(*interval));
+    opened_ = OpenedFile{KeyframesOf(file), AVIsize.Text, Frames.Text};
+    return notes;
+}
+
 void AVISplit::RecalcSplit() { ShowSplitTable(Segs[0].Value == 0); }
 
 void AVISplit::ShowSplitDuration() {
@@ -147,7 +199,21 @@ WorkingSheet AVISplit::SplitWorkingSheet() const {
     // Load splits in three whatever the option; the boxes of the third segment stay hidden then.
     SplitShown shown = shown_;
     shown.thirdShown = Segs[1].Value != 0;
+    shown.onFile = SplitOnOpenedFile();
     return SplitSheet(shown, frameRate_, separators);
+}
+
+std::optional<SplitOnFile> AVISplit::SplitOnOpenedFile() const {
+    const SplitTable& t = shown_.table;
+    if (!opened_ || opened_->aviSize != AVIsize.Text || opened_->frames != Frames.Text ||
+        t.refusal != SplitRefusal::None || t.segments.empty())
+        return std::nullopt;
+    std::vector<double> cuts = {t.first.cut};
+    if (t.inputs.three) cuts.push_back(t.secondCut);
+    SplitOnFile file;
+    for (const SegmentSteps& segment : t.segments) file.askedMB.push_back(segment.askedMB);
+    file.cuts = FileCutsOf(opened_->keyframes, cuts, file.askedMB);
+    return file;
 }
 
 void AVISplit::FillSplitBoxes(const Control* edited) {

@@ -4,6 +4,7 @@
 
 #include "calc/Calculator.h"
 #include "calc/VideoSystems.h"
+#include "calc/avisplit/FileCuts.h"
 #include "calc/avisplit/SplitSheet.h"
 
 namespace brevolt {
@@ -16,6 +17,10 @@ class AVISplit : public Calculator {
     AVISplit(WindowRegistry& registry, Settings& record, const Separators& regional);
 
     void Form_Load() override;
+    bool TakesMediaFile() const override { return true; }
+    // The video system of the file's frame rate, the AVI size, the frame count, and the keyframe
+    // interval that spans the file's largest gap between keyframes.
+    std::vector<std::string> Form_MediaFile(const MediaFacts& file) override;
 
     Shape WindowBorder{*this, "WindowBorder", {30, 30, 5124, 3576}, {0, 128, 0}, 3};
 
@@ -108,6 +113,8 @@ class AVISplit : public Calculator {
     }};
 
   private:
+    // The keyframes of a file as its cuts are computed.
+    static FileKeyframes KeyframesOf(const MediaFacts& file);
     void AVIsize_Edited();
     void Size1_Edited();
     void Size2_Edited();
@@ -141,7 +148,17 @@ class AVISplit : public Calculator {
     void ShowSplitTable(bool three);
     // How the split shown was reached.
     WorkingSheet SplitWorkingSheet() const;
+    // The split shown cut on the keyframes of the media file opened, while the AVI size and the
+    // frame count are still the file's; none otherwise.
+    std::optional<SplitOnFile> SplitOnOpenedFile() const;
     SplitShown shown_;
+    // The last media file opened, and the texts it left in the boxes it filled.
+    struct OpenedFile {
+        FileKeyframes keyframes;
+        std::string aviSize;
+        std::string frames;
+    };
+    std::optional<OpenedFile> opened_;
     // Frames per second of the selected video system.
     double frameRate_ = 25;
     // Row #3, the derived Size3 and the second range of row #2 shown for three segments, and

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/quick/SizeUnits.h"
 #include "sheet/SheetWriting.h"
 #include "text/Tr.h"
 
@@ -36,6 +37,37 @@ void AddSegments(const SheetWriting& w, WorkingSheet& sheet, const SplitTable& t
                                "MB"),
                             {number, w.N(s.askedMB), w.N(s.mb)}),
                        s.mb - s.askedMB, "MB"));
+    }
+}
+
+// Where the cuts fall on the file's keyframes and what each segment really takes of the file.
+void AddFileCuts(const SheetWriting& w, WorkingSheet& sheet, const SplitOnFile& file) {
+    for (std::size_t i = 0; i < file.cuts.size(); ++i) {
+        const FileCut& cut = file.cuts[i];
+        const std::string number = std::to_string(i + 1);
+        if (i > 0)
+            sheet.lines.push_back(
+                //: %1 is the segment's number, %2 the second of the file it starts at.
+                w.Line(Fill(Tr("SplitSheet", "On the file's keyframes, segment %1 starts at %2 s"),
+                            {number, w.N(cut.seconds)}),
+                       static_cast<double>(cut.frame), SheetWriting::FramesUnit(), 0));
+        const double mb =
+            ConvertSize(static_cast<double>(cut.segmentBytes), SizeUnit::B, SizeUnit::MB);
+        sheet.lines.push_back(
+            //: %1 is the segment's number, %2 the bytes it takes of the file.
+            w.Line(Fill(Tr("SplitSheet", "Segment %1 on the file's keyframes: %2 bytes"),
+                        {number, w.N(static_cast<double>(cut.segmentBytes), 0)}),
+                   mb, "MB"));
+        const double asked = i < file.askedMB.size() ? file.askedMB[i] : mb;
+        if (mb > asked)
+            sheet.lines.push_back(w.Line(
+                //: %1 is the segment's number, %2 the MB asked for it, %3 the MB it takes of the
+                //: file.
+                Fill(Tr("SplitSheet",
+                        "In the file, segment %1 comes out larger than the %2 MB asked for: %3 MB "
+                        "− %2 MB"),
+                     {number, w.N(asked), w.N(mb)}),
+                mb - asked, "MB"));
     }
 }
 
@@ -94,6 +126,7 @@ WorkingSheet SplitSheet(const SplitShown& split, double frameRate, const Separat
                                          t.secondCut, SheetWriting::FramesUnit(), 0));
         }
         AddSegments(w, sheet, t);
+        if (split.onFile) AddFileCuts(w, sheet, *split.onFile);
     }
     const double seconds = t.inputs.frames / frameRate;
     sheet.lines.push_back(w.Line(Fill(Tr("SplitSheet", "Duration: %1 frames ÷ %2 frames/s"),

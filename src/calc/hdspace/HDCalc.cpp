@@ -72,6 +72,12 @@ void HDCalc::Form_Load() {
     ShowTotalIfLength();
 }
 
+std::vector<std::string> HDCalc::Form_MediaFile(const MediaFacts& file) {
+    std::vector<std::string> notes;
+    EnterFileLength(MLength, file, notes);
+    return notes;
+}
+
 void HDCalc::SetAudioRate(const AudioRateSteps& rate) {
     audioRate_ = rate;
     AudioRateKB = rate.rateKB;

@@ -12,6 +12,9 @@ class HDCalc : public Calculator {
     HDCalc(WindowRegistry& registry, Settings& record, const Separators& regional);
 
     void Form_Load() override;
+    bool TakesMediaFile() const override { return true; }
+    // The movie length.
+    std::vector<std::string> Form_MediaFile(const MediaFacts& file) override;
 
     Shape WindowBorder{*this, "WindowBorder", {30, 30, 4884, 2124}, {128, 128, 0}, 3};
 

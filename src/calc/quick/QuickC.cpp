@@ -77,6 +77,13 @@ void QuickC::Form_Load() {
     System.Select(system);
 }
 
+std::vector<std::string> QuickC::Form_MediaFile(const MediaFacts& file) {
+    std::vector<std::string> notes;
+    EnterText(B, NumberText(static_cast<double>(file.size)));
+    EnterFileLength(Min, file, notes);
+    return notes;
+}
+
 void QuickC::Field_LostFocus() { NormalizeQuickFields(nullptr); }
 
 void QuickC::NormalizeQuickFields(const Control* entered) {

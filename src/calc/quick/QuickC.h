@@ -18,6 +18,9 @@ class QuickC : public Calculator {
     QuickC(WindowRegistry& registry, Settings& record, const Separators& regional);
 
     void Form_Load() override;
+    bool TakesMediaFile() const override { return true; }
+    // The size in bytes, and the length in minutes.
+    std::vector<std::string> Form_MediaFile(const MediaFacts& file) override;
 
     Shape WindowBorder{*this, "WindowBorder", {36, 36, 4980, 2496}, {64, 64, 64}, 3};
 

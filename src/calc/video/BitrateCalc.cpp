@@ -92,6 +92,27 @@ void BitrateCalc::Form_Load() {
     ShowVideoBitrate(result);
 }
 
+std::vector<std::string> BitrateCalc::Form_MediaFile(const MediaFacts& file) {
+    std::vector<std::string> notes;
+    EnterFileLength(MLength, file, notes);
+    if (file.audio.size() == 1 && file.audio[0].bitrate > 0)
+        EnterText(Audio, DecimalsText(file.audio[0].bitrate / BitsPerSecondPerKbps, 3));
+    else if (file.audio.empty())
+        notes.push_back(
+            Tr("BitrateCalc", "The file has no audio track: the audio bitrate stays as it is."));
+    else if (file.audio.size() == 1)
+        notes.push_back(Tr("BitrateCalc",
+                           "The file does not say its audio track's bitrate: the audio bitrate "
+                           "stays as it is."));
+    else
+        //: %1 is the number of audio tracks, 2 or more.
+        notes.push_back(Fill(Tr("BitrateCalc",
+                                "The file has %1 audio tracks: the audio bitrate stays as it is, "
+                                "to be given for the tracks that are kept."),
+                             {std::to_string(file.audio.size())}));
+    return notes;
+}
+
 void BitrateCalc::SplitLengthToTime() {
     if (Value(MLength, 1) == 0) MLength.Text = "1";
     const double t = Value(MLength, 1) * 60;

@@ -14,6 +14,9 @@ class BitrateCalc : public Calculator, public InterleaveOwner {
 
     void Form_Load() override;
     void InterleaveChanged() override;
+    bool TakesMediaFile() const override { return true; }
+    // The movie length and, from a file of one audio track, the audio bitrate.
+    std::vector<std::string> Form_MediaFile(const MediaFacts& file) override;
 
     Shape WindowBorder{*this, "WindowBorder", {30, 50, 5820, 2560}, {192, 0, 0}, 3};
 

@@ -14,6 +14,7 @@
 #include "ui/Mnemonics.h"
 #include "ui/WindowRegistry.h"
 #include "ui/qt/FormWindow.h"
+#include "ui/qt/MediaOpener.h"
 #include "ui/qt/Painted.h"
 #include "ui/qt/ResultAccessible.h"
 #include "ui/qt/WindowLayout.h"
@@ -76,6 +77,10 @@ Qt::WindowFlags FlagsOf(const WindowLook& look) {
     return Qt::Window | buttons | Qt::WindowMinimizeButtonHint;
 }
 
+bool IsDrag(QEvent::Type type) {
+    return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
+}
+
 // Focus that comes and goes with the window's activation or a popup is not a move between
 // controls.
 bool MovesBetweenControls(const QFocusEvent& focus) {
@@ -105,6 +110,7 @@ class QtWindowHost::Window final : public AdapterHost {
     std::map<const OptionArray*, QButtonGroup*> groups;
     std::vector<Control*> keyed;             // the controls that take a mnemonic, in tab order
     std::vector<std::string> keyedCaptions;  // their captions when the letters were chosen
+    std::unique_ptr<MediaOpener> media;  // for a form that takes media files
 
   private:
     QtWindowHost& host_;
@@ -151,6 +157,17 @@ void QtWindowHost::Open(Form& form) {
         widget->setAutoFillBackground(true);
     }
     Watch(widget, form, nullptr);
+    if (form.TakesMediaFile()) {
+        if (!probe_) probe_ = DefaultProbeCommand();
+        window.media =
+            std::make_unique<MediaOpener>(*widget, *probe_, [this, &form](const MediaFacts& file) {
+                std::vector<std::string> notes;
+                if (registry_)
+                    registry_->Dispatch(form, "Form_MediaFile",
+                                        [&] { notes = form.Form_MediaFile(file); });
+                return notes;
+            });
+    }
 
     for (const OptionArray* options : form.OptionArrays())
         window.groups[options] = new QButtonGroup(widget);
@@ -207,6 +224,11 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event) {
     Control* control = adapter ? &adapter->Model() : nullptr;
     const bool keys = !adapter || watched == adapter->KeysAndFocus();
     const bool mouse = adapter && watched == adapter->Mouse();
+    // A file dragged over any part of a window that takes one is the window's, not a field's.
+    if (IsDrag(event->type())) {
+        MediaOpener* media = MediaOf(form);
+        return media && media->TakeDrag(*event);
+    }
 
     switch (event->type()) {
         case QEvent::KeyPress: {
@@ -366,6 +388,11 @@ void QtWindowHost::Quit() {
 QWidget* QtWindowHost::WindowOf(const Form& form) const {
     const auto found = windows_.find(&form);
     return found == windows_.end() ? nullptr : found->second->widget;
+}
+
+MediaOpener* QtWindowHost::MediaOf(const Form& form) const {
+    const auto found = windows_.find(&form);
+    return found == windows_.end() ? nullptr : found->second->media.get();
 }
 
 QWidget* QtWindowHost::WidgetOf(const Control& control) const {

@@ -11,6 +11,7 @@
 #include "numtext/Separators.h"
 #include "ui/Form.h"
 #include "ui/WindowHost.h"
+#include "ui/qt/MediaProbe.h"
 #include "ui/qt/Twips.h"
 
 class QWidget;
@@ -18,6 +19,7 @@ class QWidget;
 namespace brevolt {
 
 class ControlAdapter;
+class MediaOpener;
 class WindowRegistry;
 
 // Builds any form's window from its declared controls, each through the adapter of its kind, and
@@ -32,6 +34,9 @@ class QtWindowHost final : public QObject,
     ~QtWindowHost() override;
 
     void Attach(WindowRegistry& registry) { registry_ = &registry; }
+    // How the windows opened from now on read media files; brevolt-calc beside this program
+    // unless told otherwise.
+    void UseProbe(ProbeCommand command) { probe_ = std::move(command); }
 
     void Open(Form& form) override;
     void Present(Form& form) override;
@@ -43,6 +48,8 @@ class QtWindowHost final : public QObject,
     // The widgets that show a form and a control, for tests; none when not open.
     QWidget* WindowOf(const Form& form) const;
     QWidget* WidgetOf(const Control& control) const;
+    // What takes media files in a form's window; none when the form takes none or is not open.
+    MediaOpener* MediaOf(const Form& form) const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +77,7 @@ class QtWindowHost final : public QObject,
     bool describing_ = false;
     QPointer<QWidget> front_;  // the window brought to the front last
     std::optional<Twips> twips_;
+    std::optional<ProbeCommand> probe_;
     std::map<const Form*, std::unique_ptr<Window>> windows_;
     std::map<const QObject*, Route> routes_;
 };
