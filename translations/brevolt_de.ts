@@ -227,6 +227,24 @@
         <comment>KeyFsUnit</comment>
         <translation>Sek.</translation>
     </message>
+    <message>
+        <source>The file&apos;s frame rate, %1 frames/s, is none of the video systems: the system stays as it is.</source>
+        <extracomment>%1 is the file&apos;s frames per second.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has no video stream: its frames, system and keyframes stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file lists no keyframes: the keyframe interval stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s keyframes are up to %1 s apart, more than the %2 s the interval takes: it stays as it is.</source>
+        <extracomment>%1 is the seconds between the file&apos;s keyframes at most, %2 the longest interval the box takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AboutWin</name>
@@ -560,6 +578,10 @@
         <source>Suggested bitrate: %1</source>
         <translation>Empfohlene Bitrate: %1</translation>
     </message>
+    <message>
+        <source>the movie length, and the file&apos;s size as the video-only size</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BitrateCalc</name>
@@ -683,6 +705,19 @@
         <source>The CD capacity is empty.</source>
         <translation>Das Feld CD-Kapazität ist leer.</translation>
     </message>
+    <message>
+        <source>The file has no audio track: the audio bitrate stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not say its audio track&apos;s bitrate: the audio bitrate stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has %1 audio tracks: the audio bitrate stays as it is, to be given for the tracks that are kept.</source>
+        <extracomment>%1 is the number of audio tracks, 2 or more.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BrowserView</name>
@@ -771,6 +806,23 @@
         <source>SYSTEM</source>
         <translation>SYSTEM</translation>
     </message>
+    <message>
+        <source>%1 accepts %2, not the %3 that %4 gives</source>
+        <extracomment>%1 is the option, %2 what it accepts, %3 the value the file gives, %4 the file, quoted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>What the value of --from stands for in the help: a file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>The file has no length: the movie length stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>
@@ -827,6 +879,10 @@
         <source>the one field %1 prints: %2, %3, %4 or %5 of the size given; %6, %7 or %8 of the length given</source>
         <extracomment>What --to accepts: %1 is the option, %2 to %8 the fields&apos; words as they are typed.</extracomment>
         <translation>das eine Feld, das %1 ausgibt: %2, %3, %4 oder %5 der angegebenen Größe; %6, %7 oder %8 der angegebenen Länge</translation>
+    </message>
+    <message>
+        <source>the length in minutes, and the size in the unit of --unit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1097,10 @@
         <extracomment>What --audio accepts: %1 and %2 are written as they are typed, %3 is the range of the bitrate (&quot;from 0 to 100&quot;).</extracomment>
         <translation>%1 (WAV 44.1 kHz), %2 (WAV 48 kHz) oder die Bitrate anderer Audioformate in kbps, %3</translation>
     </message>
+    <message>
+        <source>the movie length</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDSpaceSheet</name>
@@ -1235,6 +1295,224 @@
         <source>%1.%2 is disabled: its window %3 is not registered</source>
         <extracomment>%1.%2 names the window and its button, %3 the button&apos;s window.</extracomment>
         <translation>%1.%2 ist deaktiviert: Das zugehörige Fenster %3 ist nicht registriert</translation>
+    </message>
+</context>
+<context>
+    <name>MediaOpener</name>
+    <message>
+        <source>Open Media File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Media File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media files (%1)</source>
+        <extracomment>%1 is the list of file name patterns: *.avi *.mkv …</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaProbe</name>
+    <message>
+        <source>Reading %1 took longer than %2 s: brevolt-calc was stopped and nothing was changed.</source>
+        <extracomment>%1 is the file&apos;s name, %2 the seconds it may take.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brevolt-calc, which reads media files, is not beside this program (%1): no file can be opened.</source>
+        <extracomment>%1 is where brevolt-calc was looked for.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brevolt-calc&apos;s answer about %1 was longer than %2 MB: it was stopped and nothing was changed.</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most MB an answer may take.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brevolt-calc could not be started to read %1: %2. Nothing was changed.</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brevolt-calc stopped before it had read %1: nothing was changed.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brevolt-calc could not read %1 (exit status %2): nothing was changed.</source>
+        <extracomment>%1 is the file&apos;s name, %2 brevolt-calc&apos;s exit status.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brevolt-calc&apos;s answer about %1 could not be read: nothing was changed.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaReader</name>
+    <message>
+        <source>reading media files needs %1, which cannot be started: %2</source>
+        <extracomment>%1 is the program that reads media files, quoted; %2 the system&apos;s reason (&quot;No such file or directory&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProbeCommand</name>
+    <message>
+        <source>File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes (%2 MB)</source>
+        <extracomment>%1 is the size in bytes, %2 the same in MB.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration: %1 s (%2), the video&apos;s</source>
+        <extracomment>%1 is the duration in seconds, %2 the same as hours:minutes:seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration: %1 s (%2), the file&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video: %1, %2 × %3 pixels, %4 frames/s (%5)</source>
+        <extracomment>%1 is the codec&apos;s name, %2 × %3 the picture&apos;s size, %4 the frame rate and %5 the same as a fraction (&quot;24000/1001&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frames: %1, keyframes: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio track %1: %2, %3 Hz, channels: %4, %5 kbps (%6 bits/s), %7 bytes</source>
+        <extracomment>%1 is the track&apos;s number, %2 its codec, %3 its sample rate, %4 its channels, %5 its bitrate in kbps (1024 bits per second), %6 the same in bits per second, %7 its size.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitle track %1: %2, %3 bytes</source>
+        <extracomment>%1 is the track&apos;s number, %2 its codec, %3 its size.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attachments: %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyframe %1: frame %2 at %3 s, from byte %4</source>
+        <extracomment>%1 is the keyframe&apos;s number, %2 its frame, %3 its time in seconds, %4 the byte offset where it starts in the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: %1 when the file&apos;s facts are printed, also those of a file cut short, %2 when the file is refused or cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reads one file, and %2 is a second</source>
+        <extracomment>%1 is the command, %2 the second file given, quoted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what a media file holds: its size, duration, video, audio tracks, subtitles and keyframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: brevolt-calc %1 FILE [OPTIONS]</source>
+        <extracomment>%1 is the command, as it is typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints what a media file holds, read with FFmpeg&apos;s libraries from the file&apos;s index where it has one, without decoding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>also list each keyframe: its frame and the byte where it starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the facts as one JSON object, with a point and no grouping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file cut short is read as far as it goes: its facts are those of what it holds, and a warning on standard error says where it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the file to read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a media file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file: reading it could wait for ever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a media file that FFmpeg can read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no video, audio or subtitles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not say how long it lasts: none of its streams has a duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ends before anything in it can be read, though its header gives it %2 s</source>
+        <extracomment>%1 is the file, %2 the seconds its header gives it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading %1 took longer than %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg could not read %1: %2</source>
+        <extracomment>%1 is the file, %2 FFmpeg&apos;s words, in English.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ends after %2 of its %3 s: the facts shown are those of what it holds</source>
+        <extracomment>%1 is the file, %2 the seconds it holds, %3 the seconds its header gives.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1433,6 +1711,11 @@
         <source>%1 takes one command</source>
         <translation>%1 erwartet genau einen Befehl</translation>
     </message>
+    <message>
+        <source>%1, read from a media file as %2 reads it; an option given as well wins</source>
+        <extracomment>%1 is what the file answers (&quot;the movie length&quot;), %2 the command that reads files, as it is typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsMessages</name>
@@ -1607,6 +1890,24 @@
         <source>Segment %1 would hold no frame: it would start and end at frame %2, and its copy would delete the whole AVI.</source>
         <translation>Segment %1 enthielte keinen Frame: Es würde bei Frame %2 beginnen und enden, und seine Kopie würde die ganze AVI löschen.</translation>
     </message>
+    <message>
+        <source>%1 holds no video, whose frames the split cuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 runs at %2 frames/s, the rate of none of the video systems (%3, %4 and %5 frames/s): give %6</source>
+        <extracomment>%1 is the file, %2 its frame rate, %3 to %5 the systems&apos; frame rates, %6 the option.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the file&apos;s keyframes, segment %1 starts at frame %2 (%3 s) and takes %4 MB.</source>
+        <extracomment>%1 is the segment&apos;s number, %2 the keyframe it starts on, %3 its time in seconds and %4 the segment&apos;s size in MB.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the size of the AVI, its frames, its video system, and the keyframe interval from the largest gap between its keyframes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SplitSheet</name>
@@ -1699,6 +2000,21 @@
         <source>the AVI</source>
         <extracomment>Follows &quot;of&quot; in the bar&apos;s legend: &quot;of the 1,300 MB of the AVI&quot;.</extracomment>
         <translation>der AVI</translation>
+    </message>
+    <message>
+        <source>On the file&apos;s keyframes, segment %1 starts at %2 s</source>
+        <extracomment>%1 is the segment&apos;s number, %2 the second of the file it starts at.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment %1 on the file&apos;s keyframes: %2 bytes</source>
+        <extracomment>%1 is the segment&apos;s number, %2 the bytes it takes of the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the file, segment %1 comes out larger than the %2 MB asked for: %3 MB − %2 MB</source>
+        <extracomment>%1 is the segment&apos;s number, %2 the MB asked for it, %3 the MB it takes of the file.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1901,6 +2217,10 @@
     <message>
         <source>Estimated quality: %1</source>
         <translation>Geschätzte Qualität: %1</translation>
+    </message>
+    <message>
+        <source>the movie length and, for a file with one audio track, the audio bitrate</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
