@@ -230,20 +230,20 @@
     <message>
         <source>The file&apos;s frame rate, %1 frames/s, is none of the video systems: the system stays as it is.</source>
         <extracomment>%1 is the file&apos;s frames per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Framerate der Datei von %1 frames/s passt zu keinem der Videosysteme: Das System bleibt unverändert.</translation>
     </message>
     <message>
         <source>The file has no video stream: its frames, system and keyframes stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat keinen Videostream: Frames, System und Keyframes bleiben unverändert.</translation>
     </message>
     <message>
         <source>The file lists no keyframes: the keyframe interval stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei führt keine Keyframes auf: Der Keyframe-Abstand bleibt unverändert.</translation>
     </message>
     <message>
         <source>The file&apos;s keyframes are up to %1 s apart, more than the %2 s the interval takes: it stays as it is.</source>
         <extracomment>%1 is the seconds between the file&apos;s keyframes at most, %2 the longest interval the box takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Keyframes der Datei liegen bis zu %1 s auseinander, mehr als die %2 s, die der Keyframe-Abstand höchstens erlaubt: Er bleibt unverändert.</translation>
     </message>
 </context>
 <context>
@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>the movie length, and the file&apos;s size as the video-only size</source>
-        <translation type="unfinished"></translation>
+        <translation>die Filmlänge und die Dateigröße als Größe der reinen Videodatei</translation>
     </message>
 </context>
 <context>
@@ -707,16 +707,16 @@
     </message>
     <message>
         <source>The file has no audio track: the audio bitrate stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat keine Audiospur: Die Audiobitrate bleibt unverändert.</translation>
     </message>
     <message>
         <source>The file does not say its audio track&apos;s bitrate: the audio bitrate stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei gibt die Bitrate ihrer Audiospur nicht an: Die Audiobitrate bleibt unverändert.</translation>
     </message>
     <message>
         <source>The file has %1 audio tracks: the audio bitrate stays as it is, to be given for the tracks that are kept.</source>
         <extracomment>%1 is the number of audio tracks, 2 or more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat %1 Audiospuren: Die Audiobitrate bleibt unverändert und ist für die behaltenen Spuren anzugeben.</translation>
     </message>
 </context>
 <context>
@@ -809,19 +809,19 @@
     <message>
         <source>%1 accepts %2, not the %3 that %4 gives</source>
         <extracomment>%1 is the option, %2 what it accepts, %3 the value the file gives, %4 the file, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet %2, nicht den Wert %3 aus %4</translation>
     </message>
     <message>
         <source>FILE</source>
         <extracomment>What the value of --from stands for in the help: a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DATEI</translation>
     </message>
 </context>
 <context>
     <name>Calculator</name>
     <message>
         <source>The file has no length: the movie length stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat keine Länge: Die Filmlänge bleibt unverändert.</translation>
     </message>
 </context>
 <context>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>the length in minutes, and the size in the unit of --unit</source>
-        <translation type="unfinished"></translation>
+        <translation>die Länge in Minuten und die Größe in der Einheit von --unit</translation>
     </message>
 </context>
 <context>
@@ -1099,7 +1099,7 @@
     </message>
     <message>
         <source>the movie length</source>
-        <translation type="unfinished"></translation>
+        <translation>die Filmlänge</translation>
     </message>
 </context>
 <context>
@@ -1301,25 +1301,25 @@
     <name>MediaOpener</name>
     <message>
         <source>Open Media File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediendatei öffnen…</translation>
     </message>
     <message>
         <source>Open Media File</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediendatei öffnen</translation>
     </message>
     <message>
         <source>Media files (%1)</source>
         <extracomment>%1 is the list of file name patterns: *.avi *.mkv …</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mediendateien (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Reading %1…</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen…</translation>
     </message>
 </context>
 <context>
@@ -1327,37 +1327,37 @@
     <message>
         <source>Reading %1 took longer than %2 s: brevolt-calc was stopped and nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name, %2 the seconds it may take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen von %1 dauerte länger als %2 s: brevolt-calc wurde abgebrochen, und es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>brevolt-calc, which reads media files, is not beside this program (%1): no file can be opened.</source>
         <extracomment>%1 is where brevolt-calc was looked for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brevolt-calc, das Mediendateien liest, liegt nicht neben diesem Programm (%1): Es lassen sich keine Dateien öffnen.</translation>
     </message>
     <message>
         <source>brevolt-calc&apos;s answer about %1 was longer than %2 MB: it was stopped and nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name, %2 the most MB an answer may take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort von brevolt-calc zu %1 war länger als %2 MB: brevolt-calc wurde abgebrochen, und es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>brevolt-calc could not be started to read %1: %2. Nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brevolt-calc konnte zum Lesen von %1 nicht gestartet werden: %2. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>brevolt-calc stopped before it had read %1: nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brevolt-calc wurde beendet, bevor es %1 gelesen hatte: Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>brevolt-calc could not read %1 (exit status %2): nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name, %2 brevolt-calc&apos;s exit status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brevolt-calc konnte %1 nicht lesen (Exit-Status %2): Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>brevolt-calc&apos;s answer about %1 could not be read: nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort von brevolt-calc zu %1 ließ sich nicht lesen: Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -1365,154 +1365,154 @@
     <message>
         <source>reading media files needs %1, which cannot be started: %2</source>
         <extracomment>%1 is the program that reads media files, quoted; %2 the system&apos;s reason (&quot;No such file or directory&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zum Lesen von Mediendateien wird %1 gebraucht, das sich nicht starten lässt: %2</translation>
     </message>
 </context>
 <context>
     <name>ProbeCommand</name>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: %1</translation>
     </message>
     <message>
         <source>Size: %1 bytes (%2 MB)</source>
         <extracomment>%1 is the size in bytes, %2 the same in MB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Größe: %1 Bytes (%2 MB)</translation>
     </message>
     <message>
         <source>Duration: %1 s (%2), the video&apos;s</source>
         <extracomment>%1 is the duration in seconds, %2 the same as hours:minutes:seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dauer: %1 s (%2), die des Videos</translation>
     </message>
     <message>
         <source>Duration: %1 s (%2), the file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer: %1 s (%2), die der Datei</translation>
     </message>
     <message>
         <source>Video: %1, %2 × %3 pixels, %4 frames/s (%5)</source>
         <extracomment>%1 is the codec&apos;s name, %2 × %3 the picture&apos;s size, %4 the frame rate and %5 the same as a fraction (&quot;24000/1001&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Video: %1, %2 × %3 Pixel, %4 frames/s (%5)</translation>
     </message>
     <message>
         <source>Frames: %1, keyframes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames: %1, Keyframes: %2</translation>
     </message>
     <message>
         <source>Video: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Video: keines</translation>
     </message>
     <message>
         <source>Audio track %1: %2, %3 Hz, channels: %4, %5 kbps (%6 bits/s), %7 bytes</source>
         <extracomment>%1 is the track&apos;s number, %2 its codec, %3 its sample rate, %4 its channels, %5 its bitrate in kbps (1024 bits per second), %6 the same in bits per second, %7 its size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur %1: %2, %3 Hz, Kanäle: %4, %5 kbps (%6 Bit/s), %7 Bytes</translation>
     </message>
     <message>
         <source>Subtitle track %1: %2, %3 bytes</source>
         <extracomment>%1 is the track&apos;s number, %2 its codec, %3 its size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Untertitelspur %1: %2, %3 Bytes</translation>
     </message>
     <message>
         <source>Attachments: %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhänge: %1 Bytes</translation>
     </message>
     <message>
         <source>Keyframe %1: frame %2 at %3 s, from byte %4</source>
         <extracomment>%1 is the keyframe&apos;s number, %2 its frame, %3 its time in seconds, %4 the byte offset where it starts in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keyframe %1: Frame %2 bei %3 s, ab Byte %4</translation>
     </message>
     <message>
         <source>Exit status: %1 when the file&apos;s facts are printed, also those of a file cut short, %2 when the file is refused or cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Status: %1, wenn die Angaben zur Datei ausgegeben werden, auch bei einer abgeschnittenen Datei, %2, wenn die Datei abgelehnt wird oder nicht gelesen werden kann.</translation>
     </message>
     <message>
         <source>%1 reads one file, and %2 is a second</source>
         <extracomment>%1 is the command, %2 the second file given, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 liest nur eine Datei, und %2 wäre eine zweite</translation>
     </message>
     <message>
         <source>what a media file holds: its size, duration, video, audio tracks, subtitles and keyframes</source>
-        <translation type="unfinished"></translation>
+        <translation>was eine Mediendatei enthält: Größe, Dauer, Video, Audiospuren, Untertitel und Keyframes</translation>
     </message>
     <message>
         <source>Usage: brevolt-calc %1 FILE [OPTIONS]</source>
         <extracomment>%1 is the command, as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: brevolt-calc %1 DATEI [OPTIONEN]</translation>
     </message>
     <message>
         <source>Prints what a media file holds, read with FFmpeg&apos;s libraries from the file&apos;s index where it has one, without decoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt aus, was eine Mediendatei enthält, gelesen mit den Bibliotheken von FFmpeg aus dem Index der Datei, sofern sie einen hat, ohne zu dekodieren.</translation>
     </message>
     <message>
         <source>also list each keyframe: its frame and the byte where it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>auch jeden Keyframe auflisten: seinen Frame und das Byte, an dem er beginnt</translation>
     </message>
     <message>
         <source>print the facts as one JSON object, with a point and no grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>die Angaben als ein JSON-Objekt ausgeben, mit Punkt und ohne Tausendertrennzeichen</translation>
     </message>
     <message>
         <source>A file cut short is read as far as it goes: its facts are those of what it holds, and a warning on standard error says where it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine abgeschnittene Datei wird so weit gelesen, wie sie reicht: Die Angaben beschreiben, was sie enthält, und eine Warnung auf der Standardfehlerausgabe nennt, wo sie endet.</translation>
     </message>
     <message>
         <source>%1 needs the file to read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht die zu lesende Datei</translation>
     </message>
     <message>
         <source>%1 is a folder, not a media file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, keine Mediendatei</translation>
     </message>
     <message>
         <source>%1 is a pipe, not a file: reading it could wait for ever</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Pipe, keine Datei: Das Lesen könnte endlos warten</translation>
     </message>
     <message>
         <source>%1 is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Gerät, keine Datei</translation>
     </message>
     <message>
         <source>%1 is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Socket, keine Datei</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist leer</translation>
     </message>
     <message>
         <source>%1 is not a media file that FFmpeg can read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Mediendatei, die FFmpeg lesen kann</translation>
     </message>
     <message>
         <source>%1 holds no video, audio or subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält weder Video noch Audio noch Untertitel</translation>
     </message>
     <message>
         <source>%1 does not say how long it lasts: none of its streams has a duration</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt keine Länge an: Keiner der Streams darin hat eine Dauer</translation>
     </message>
     <message>
         <source>%1 ends before anything in it can be read, though its header gives it %2 s</source>
         <extracomment>%1 is the file, %2 the seconds its header gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 endet, bevor sich etwas darin lesen lässt, obwohl der Header %2 s angibt</translation>
     </message>
     <message>
         <source>reading %1 took longer than %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>das Lesen von %1 dauerte länger als %2 s</translation>
     </message>
     <message>
         <source>FFmpeg could not read %1: %2</source>
         <extracomment>%1 is the file, %2 FFmpeg&apos;s words, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg konnte %1 nicht lesen: %2</translation>
     </message>
     <message>
         <source>%1 ends after %2 of its %3 s: the facts shown are those of what it holds</source>
         <extracomment>%1 is the file, %2 the seconds it holds, %3 the seconds its header gives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 endet nach %2 von %3 s laut Header: Die Angaben beschreiben, was darin enthalten ist</translation>
     </message>
 </context>
 <context>
@@ -1714,7 +1714,7 @@
     <message>
         <source>%1, read from a media file as %2 reads it; an option given as well wins</source>
         <extracomment>%1 is what the file answers (&quot;the movie length&quot;), %2 the command that reads files, as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, aus einer Mediendatei gelesen, wie %2 sie liest; eine zusätzlich angegebene Option hat Vorrang</translation>
     </message>
 </context>
 <context>
@@ -1892,21 +1892,21 @@
     </message>
     <message>
         <source>%1 holds no video, whose frames the split cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält kein Video, an dessen Frames der Split schneiden könnte</translation>
     </message>
     <message>
         <source>%1 runs at %2 frames/s, the rate of none of the video systems (%3, %4 and %5 frames/s): give %6</source>
         <extracomment>%1 is the file, %2 its frame rate, %3 to %5 the systems&apos; frame rates, %6 the option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft mit %2 frames/s, was zu keinem der Videosysteme passt (%3, %4 und %5 frames/s): Geben Sie %6 an</translation>
     </message>
     <message>
         <source>On the file&apos;s keyframes, segment %1 starts at frame %2 (%3 s) and takes %4 MB.</source>
         <extracomment>%1 is the segment&apos;s number, %2 the keyframe it starts on, %3 its time in seconds and %4 the segment&apos;s size in MB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>An den Keyframes der Datei beginnt Segment %1 bei Frame %2 (%3 s) und umfasst %4 MB.</translation>
     </message>
     <message>
         <source>the size of the AVI, its frames, its video system, and the keyframe interval from the largest gap between its keyframes</source>
-        <translation type="unfinished"></translation>
+        <translation>die Größe der AVI, ihre Frames, ihr Videosystem und der Keyframe-Abstand nach der größten Lücke zwischen ihren Keyframes</translation>
     </message>
 </context>
 <context>
@@ -2004,17 +2004,17 @@
     <message>
         <source>On the file&apos;s keyframes, segment %1 starts at %2 s</source>
         <extracomment>%1 is the segment&apos;s number, %2 the second of the file it starts at.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>An den Keyframes der Datei beginnt Segment %1 bei %2 s</translation>
     </message>
     <message>
         <source>Segment %1 on the file&apos;s keyframes: %2 bytes</source>
         <extracomment>%1 is the segment&apos;s number, %2 the bytes it takes of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Segment %1 an den Keyframes der Datei: %2 Bytes</translation>
     </message>
     <message>
         <source>In the file, segment %1 comes out larger than the %2 MB asked for: %3 MB − %2 MB</source>
         <extracomment>%1 is the segment&apos;s number, %2 the MB asked for it, %3 the MB it takes of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In der Datei wird Segment %1 größer als die gewünschten %2 MB: %3 MB − %2 MB</translation>
     </message>
 </context>
 <context>
@@ -2220,7 +2220,7 @@
     </message>
     <message>
         <source>the movie length and, for a file with one audio track, the audio bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>die Filmlänge und, bei einer Datei mit nur einer Audiospur, die Audiobitrate</translation>
     </message>
 </context>
 <context>
