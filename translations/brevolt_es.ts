@@ -230,20 +230,20 @@
     <message>
         <source>The file&apos;s frame rate, %1 frames/s, is none of the video systems: the system stays as it is.</source>
         <extracomment>%1 is the file&apos;s frames per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tasa de frames del archivo, %1 frames/s, no corresponde a ningún sistema de vídeo: el sistema se deja como está.</translation>
     </message>
     <message>
         <source>The file has no video stream: its frames, system and keyframes stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene pista de vídeo: sus frames, su sistema y sus keyframes se dejan como están.</translation>
     </message>
     <message>
         <source>The file lists no keyframes: the keyframe interval stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no indica ningún keyframe: el intervalo de keyframes se deja como está.</translation>
     </message>
     <message>
         <source>The file&apos;s keyframes are up to %1 s apart, more than the %2 s the interval takes: it stays as it is.</source>
         <extracomment>%1 is the seconds between the file&apos;s keyframes at most, %2 the longest interval the box takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los keyframes del archivo están hasta a %1 s uno de otro, más que los %2 s que admite el intervalo: se deja como está.</translation>
     </message>
 </context>
 <context>
@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>the movie length, and the file&apos;s size as the video-only size</source>
-        <translation type="unfinished"></translation>
+        <translation>la duración de la película, y el tamaño del archivo como tamaño del AVI solo vídeo</translation>
     </message>
 </context>
 <context>
@@ -707,16 +707,16 @@
     </message>
     <message>
         <source>The file has no audio track: the audio bitrate stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene pista de audio: el bitrate de audio se deja como está.</translation>
     </message>
     <message>
         <source>The file does not say its audio track&apos;s bitrate: the audio bitrate stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no indica el bitrate de su pista de audio: el bitrate de audio se deja como está.</translation>
     </message>
     <message>
         <source>The file has %1 audio tracks: the audio bitrate stays as it is, to be given for the tracks that are kept.</source>
         <extracomment>%1 is the number of audio tracks, 2 or more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo tiene %1 pistas de audio: el bitrate de audio se deja como está; indíquelo para las pistas que conserve.</translation>
     </message>
 </context>
 <context>
@@ -809,19 +809,19 @@
     <message>
         <source>%1 accepts %2, not the %3 that %4 gives</source>
         <extracomment>%1 is the option, %2 what it accepts, %3 the value the file gives, %4 the file, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 acepta %2, no el valor %3 que da %4</translation>
     </message>
     <message>
         <source>FILE</source>
         <extracomment>What the value of --from stands for in the help: a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO</translation>
     </message>
 </context>
 <context>
     <name>Calculator</name>
     <message>
         <source>The file has no length: the movie length stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene duración: la duración de la película se deja como está.</translation>
     </message>
 </context>
 <context>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>the length in minutes, and the size in the unit of --unit</source>
-        <translation type="unfinished"></translation>
+        <translation>la duración en minutos, y el tamaño en la unidad de --unit</translation>
     </message>
 </context>
 <context>
@@ -1099,7 +1099,7 @@
     </message>
     <message>
         <source>the movie length</source>
-        <translation type="unfinished"></translation>
+        <translation>la duración de la película</translation>
     </message>
 </context>
 <context>
@@ -1301,25 +1301,25 @@
     <name>MediaOpener</name>
     <message>
         <source>Open Media File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo multimedia…</translation>
     </message>
     <message>
         <source>Open Media File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo multimedia</translation>
     </message>
     <message>
         <source>Media files (%1)</source>
         <extracomment>%1 is the list of file name patterns: *.avi *.mkv …</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos multimedia (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Reading %1…</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo %1…</translation>
     </message>
 </context>
 <context>
@@ -1327,37 +1327,37 @@
     <message>
         <source>Reading %1 took longer than %2 s: brevolt-calc was stopped and nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name, %2 the seconds it may take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La lectura de %1 tardó más de %2 s: se detuvo brevolt-calc y no se cambió nada.</translation>
     </message>
     <message>
         <source>brevolt-calc, which reads media files, is not beside this program (%1): no file can be opened.</source>
         <extracomment>%1 is where brevolt-calc was looked for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brevolt-calc, que lee los archivos multimedia, no está junto a este programa (%1): no se puede abrir ningún archivo.</translation>
     </message>
     <message>
         <source>brevolt-calc&apos;s answer about %1 was longer than %2 MB: it was stopped and nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name, %2 the most MB an answer may take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de brevolt-calc sobre %1 superó los %2 MB: se detuvo y no se cambió nada.</translation>
     </message>
     <message>
         <source>brevolt-calc could not be started to read %1: %2. Nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar brevolt-calc para leer %1: %2. No se cambió nada.</translation>
     </message>
     <message>
         <source>brevolt-calc stopped before it had read %1: nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brevolt-calc se detuvo antes de terminar de leer %1: no se cambió nada.</translation>
     </message>
     <message>
         <source>brevolt-calc could not read %1 (exit status %2): nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name, %2 brevolt-calc&apos;s exit status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brevolt-calc no pudo leer %1 (código de salida %2): no se cambió nada.</translation>
     </message>
     <message>
         <source>brevolt-calc&apos;s answer about %1 could not be read: nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo interpretar la respuesta de brevolt-calc sobre %1: no se cambió nada.</translation>
     </message>
 </context>
 <context>
@@ -1365,154 +1365,154 @@
     <message>
         <source>reading media files needs %1, which cannot be started: %2</source>
         <extracomment>%1 is the program that reads media files, quoted; %2 the system&apos;s reason (&quot;No such file or directory&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>para leer archivos multimedia hace falta %1, que no se puede iniciar: %2</translation>
     </message>
 </context>
 <context>
     <name>ProbeCommand</name>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: %1</translation>
     </message>
     <message>
         <source>Size: %1 bytes (%2 MB)</source>
         <extracomment>%1 is the size in bytes, %2 the same in MB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño: %1 bytes (%2 MB)</translation>
     </message>
     <message>
         <source>Duration: %1 s (%2), the video&apos;s</source>
         <extracomment>%1 is the duration in seconds, %2 the same as hours:minutes:seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Duración: %1 s (%2), la del vídeo</translation>
     </message>
     <message>
         <source>Duration: %1 s (%2), the file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración: %1 s (%2), la del archivo</translation>
     </message>
     <message>
         <source>Video: %1, %2 × %3 pixels, %4 frames/s (%5)</source>
         <extracomment>%1 is the codec&apos;s name, %2 × %3 the picture&apos;s size, %4 the frame rate and %5 the same as a fraction (&quot;24000/1001&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo: %1, %2 × %3 píxeles, %4 frames/s (%5)</translation>
     </message>
     <message>
         <source>Frames: %1, keyframes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames: %1, keyframes: %2</translation>
     </message>
     <message>
         <source>Video: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo: ninguno</translation>
     </message>
     <message>
         <source>Audio track %1: %2, %3 Hz, channels: %4, %5 kbps (%6 bits/s), %7 bytes</source>
         <extracomment>%1 is the track&apos;s number, %2 its codec, %3 its sample rate, %4 its channels, %5 its bitrate in kbps (1024 bits per second), %6 the same in bits per second, %7 its size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pista de audio %1: %2, %3 Hz, canales: %4, %5 kbps (%6 bits/s), %7 bytes</translation>
     </message>
     <message>
         <source>Subtitle track %1: %2, %3 bytes</source>
         <extracomment>%1 is the track&apos;s number, %2 its codec, %3 its size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pista de subtítulos %1: %2, %3 bytes</translation>
     </message>
     <message>
         <source>Attachments: %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntos: %1 bytes</translation>
     </message>
     <message>
         <source>Keyframe %1: frame %2 at %3 s, from byte %4</source>
         <extracomment>%1 is the keyframe&apos;s number, %2 its frame, %3 its time in seconds, %4 the byte offset where it starts in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keyframe %1: frame %2 a los %3 s, desde el byte %4</translation>
     </message>
     <message>
         <source>Exit status: %1 when the file&apos;s facts are printed, also those of a file cut short, %2 when the file is refused or cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de salida: %1 si se muestran los datos del archivo, también los de un archivo truncado, %2 si el archivo se rechaza o no se puede leer.</translation>
     </message>
     <message>
         <source>%1 reads one file, and %2 is a second</source>
         <extracomment>%1 is the command, %2 the second file given, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lee un solo archivo, y %2 es otro más</translation>
     </message>
     <message>
         <source>what a media file holds: its size, duration, video, audio tracks, subtitles and keyframes</source>
-        <translation type="unfinished"></translation>
+        <translation>lo que contiene un archivo multimedia: su tamaño, duración, vídeo, pistas de audio, subtítulos y keyframes</translation>
     </message>
     <message>
         <source>Usage: brevolt-calc %1 FILE [OPTIONS]</source>
         <extracomment>%1 is the command, as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: brevolt-calc %1 ARCHIVO [OPCIONES]</translation>
     </message>
     <message>
         <source>Prints what a media file holds, read with FFmpeg&apos;s libraries from the file&apos;s index where it has one, without decoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra lo que contiene un archivo multimedia, leído con las bibliotecas de FFmpeg a partir del índice del archivo si lo tiene, sin decodificar.</translation>
     </message>
     <message>
         <source>also list each keyframe: its frame and the byte where it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra también cada keyframe: su frame y el byte en el que empieza</translation>
     </message>
     <message>
         <source>print the facts as one JSON object, with a point and no grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra los datos como un único objeto JSON, con punto decimal y sin separar miles</translation>
     </message>
     <message>
         <source>A file cut short is read as far as it goes: its facts are those of what it holds, and a warning on standard error says where it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo truncado se lee hasta donde llega: sus datos son los de lo que contiene, y un aviso en la salida de error estándar indica dónde termina.</translation>
     </message>
     <message>
         <source>%1 needs the file to read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita el archivo que leer</translation>
     </message>
     <message>
         <source>%1 is a folder, not a media file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta, no un archivo multimedia</translation>
     </message>
     <message>
         <source>%1 is a pipe, not a file: reading it could wait for ever</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una tubería, no un archivo: leerla podría quedarse esperando para siempre</translation>
     </message>
     <message>
         <source>%1 is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un dispositivo, no un archivo</translation>
     </message>
     <message>
         <source>%1 is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un socket, no un archivo</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <source>%1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está vacío</translation>
     </message>
     <message>
         <source>%1 is not a media file that FFmpeg can read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo multimedia que FFmpeg pueda leer</translation>
     </message>
     <message>
         <source>%1 holds no video, audio or subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene vídeo, audio ni subtítulos</translation>
     </message>
     <message>
         <source>%1 does not say how long it lasts: none of its streams has a duration</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no indica cuánto dura: ninguna de sus pistas tiene duración</translation>
     </message>
     <message>
         <source>%1 ends before anything in it can be read, though its header gives it %2 s</source>
         <extracomment>%1 is the file, %2 the seconds its header gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 termina antes de que se pueda leer nada, aunque su cabecera le da %2 s</translation>
     </message>
     <message>
         <source>reading %1 took longer than %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>la lectura de %1 tardó más de %2 s</translation>
     </message>
     <message>
         <source>FFmpeg could not read %1: %2</source>
         <extracomment>%1 is the file, %2 FFmpeg&apos;s words, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg no pudo leer %1: %2</translation>
     </message>
     <message>
         <source>%1 ends after %2 of its %3 s: the facts shown are those of what it holds</source>
         <extracomment>%1 is the file, %2 the seconds it holds, %3 the seconds its header gives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 termina tras %2 de sus %3 s: los datos mostrados son los de lo que contiene</translation>
     </message>
 </context>
 <context>
@@ -1714,7 +1714,7 @@
     <message>
         <source>%1, read from a media file as %2 reads it; an option given as well wins</source>
         <extracomment>%1 is what the file answers (&quot;the movie length&quot;), %2 the command that reads files, as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de un archivo multimedia, leído como lo lee %2, toma %1; una opción indicada además tiene prioridad</translation>
     </message>
 </context>
 <context>
@@ -1892,21 +1892,21 @@
     </message>
     <message>
         <source>%1 holds no video, whose frames the split cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene vídeo, y el corte se hace en sus frames</translation>
     </message>
     <message>
         <source>%1 runs at %2 frames/s, the rate of none of the video systems (%3, %4 and %5 frames/s): give %6</source>
         <extracomment>%1 is the file, %2 its frame rate, %3 to %5 the systems&apos; frame rates, %6 the option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 va a %2 frames/s, que no es la tasa de ningún sistema de vídeo (%3, %4 y %5 frames/s): indique %6</translation>
     </message>
     <message>
         <source>On the file&apos;s keyframes, segment %1 starts at frame %2 (%3 s) and takes %4 MB.</source>
         <extracomment>%1 is the segment&apos;s number, %2 the keyframe it starts on, %3 its time in seconds and %4 the segment&apos;s size in MB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En los keyframes del archivo, el segmento %1 empieza en el frame %2 (%3 s) y ocupa %4 MB.</translation>
     </message>
     <message>
         <source>the size of the AVI, its frames, its video system, and the keyframe interval from the largest gap between its keyframes</source>
-        <translation type="unfinished"></translation>
+        <translation>el tamaño del AVI, sus frames, su sistema de vídeo, y el intervalo de keyframes según la mayor separación entre sus keyframes</translation>
     </message>
 </context>
 <context>
@@ -2004,17 +2004,17 @@
     <message>
         <source>On the file&apos;s keyframes, segment %1 starts at %2 s</source>
         <extracomment>%1 is the segment&apos;s number, %2 the second of the file it starts at.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En los keyframes del archivo, el segmento %1 empieza a los %2 s</translation>
     </message>
     <message>
         <source>Segment %1 on the file&apos;s keyframes: %2 bytes</source>
         <extracomment>%1 is the segment&apos;s number, %2 the bytes it takes of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Segmento %1 en los keyframes del archivo: %2 bytes</translation>
     </message>
     <message>
         <source>In the file, segment %1 comes out larger than the %2 MB asked for: %3 MB − %2 MB</source>
         <extracomment>%1 is the segment&apos;s number, %2 the MB asked for it, %3 the MB it takes of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En el archivo, el segmento %1 supera los %2 MB pedidos: %3 MB − %2 MB</translation>
     </message>
 </context>
 <context>
@@ -2220,7 +2220,7 @@
     </message>
     <message>
         <source>the movie length and, for a file with one audio track, the audio bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>la duración de la película y, en un archivo con una sola pista de audio, el bitrate de audio</translation>
     </message>
 </context>
 <context>
