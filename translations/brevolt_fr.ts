@@ -230,20 +230,20 @@
     <message>
         <source>The file&apos;s frame rate, %1 frames/s, is none of the video systems: the system stays as it is.</source>
         <extracomment>%1 is the file&apos;s frames per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence d&apos;images du fichier, %1 frames/s, ne correspond à aucun système vidéo : le système reste inchangé.</translation>
     </message>
     <message>
         <source>The file has no video stream: its frames, system and keyframes stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas de flux vidéo : le nombre d&apos;images, le système et les images clés restent inchangés.</translation>
     </message>
     <message>
         <source>The file lists no keyframes: the keyframe interval stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne liste aucune image clé : l&apos;intervalle entre images clés reste inchangé.</translation>
     </message>
     <message>
         <source>The file&apos;s keyframes are up to %1 s apart, more than the %2 s the interval takes: it stays as it is.</source>
         <extracomment>%1 is the seconds between the file&apos;s keyframes at most, %2 the longest interval the box takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écart entre les images clés du fichier atteint %1 s, plus que les %2 s qu&apos;admet l&apos;intervalle : celui-ci reste inchangé.</translation>
     </message>
 </context>
 <context>
@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>the movie length, and the file&apos;s size as the video-only size</source>
-        <translation type="unfinished"></translation>
+        <translation>la durée du film, et la taille du fichier comme taille du fichier vidéo seule</translation>
     </message>
 </context>
 <context>
@@ -707,16 +707,16 @@
     </message>
     <message>
         <source>The file has no audio track: the audio bitrate stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas de piste audio : le bitrate audio reste inchangé.</translation>
     </message>
     <message>
         <source>The file does not say its audio track&apos;s bitrate: the audio bitrate stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;indique pas le bitrate de sa piste audio : le bitrate audio reste inchangé.</translation>
     </message>
     <message>
         <source>The file has %1 audio tracks: the audio bitrate stays as it is, to be given for the tracks that are kept.</source>
         <extracomment>%1 is the number of audio tracks, 2 or more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a %1 pistes audio : le bitrate audio reste inchangé, à renseigner pour les pistes conservées.</translation>
     </message>
 </context>
 <context>
@@ -809,19 +809,19 @@
     <message>
         <source>%1 accepts %2, not the %3 that %4 gives</source>
         <extracomment>%1 is the option, %2 what it accepts, %3 the value the file gives, %4 the file, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend %2, et non la valeur %3 que donne %4</translation>
     </message>
     <message>
         <source>FILE</source>
         <extracomment>What the value of --from stands for in the help: a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER</translation>
     </message>
 </context>
 <context>
     <name>Calculator</name>
     <message>
         <source>The file has no length: the movie length stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas de durée : la durée du film reste inchangée.</translation>
     </message>
 </context>
 <context>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>the length in minutes, and the size in the unit of --unit</source>
-        <translation type="unfinished"></translation>
+        <translation>la durée en minutes, et la taille dans l&apos;unité de --unit</translation>
     </message>
 </context>
 <context>
@@ -1099,7 +1099,7 @@
     </message>
     <message>
         <source>the movie length</source>
-        <translation type="unfinished"></translation>
+        <translation>la durée du film</translation>
     </message>
 </context>
 <context>
@@ -1301,25 +1301,25 @@
     <name>MediaOpener</name>
     <message>
         <source>Open Media File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier média…</translation>
     </message>
     <message>
         <source>Open Media File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier média</translation>
     </message>
     <message>
         <source>Media files (%1)</source>
         <extracomment>%1 is the list of file name patterns: *.avi *.mkv …</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers média (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Reading %1…</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de %1…</translation>
     </message>
 </context>
 <context>
@@ -1327,37 +1327,37 @@
     <message>
         <source>Reading %1 took longer than %2 s: brevolt-calc was stopped and nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name, %2 the seconds it may take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La lecture de %1 a duré plus de %2 s : brevolt-calc a été arrêté et rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>brevolt-calc, which reads media files, is not beside this program (%1): no file can be opened.</source>
         <extracomment>%1 is where brevolt-calc was looked for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brevolt-calc, qui lit les fichiers média, ne se trouve pas à côté de ce programme (%1) : aucun fichier ne peut être ouvert.</translation>
     </message>
     <message>
         <source>brevolt-calc&apos;s answer about %1 was longer than %2 MB: it was stopped and nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name, %2 the most MB an answer may take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de brevolt-calc sur %1 dépassait %2 MB : brevolt-calc a été arrêté et rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>brevolt-calc could not be started to read %1: %2. Nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brevolt-calc n&apos;a pas pu être lancé pour lire %1 : %2. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>brevolt-calc stopped before it had read %1: nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brevolt-calc s&apos;est arrêté avant d&apos;avoir lu %1 : rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>brevolt-calc could not read %1 (exit status %2): nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name, %2 brevolt-calc&apos;s exit status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brevolt-calc n&apos;a pas pu lire %1 (code de sortie %2) : rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>brevolt-calc&apos;s answer about %1 could not be read: nothing was changed.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de brevolt-calc sur %1 n&apos;a pas pu être lue : rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -1365,154 +1365,154 @@
     <message>
         <source>reading media files needs %1, which cannot be started: %2</source>
         <extracomment>%1 is the program that reads media files, quoted; %2 the system&apos;s reason (&quot;No such file or directory&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la lecture des fichiers média nécessite %1, qui ne peut pas être lancé : %2</translation>
     </message>
 </context>
 <context>
     <name>ProbeCommand</name>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier : %1</translation>
     </message>
     <message>
         <source>Size: %1 bytes (%2 MB)</source>
         <extracomment>%1 is the size in bytes, %2 the same in MB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taille : %1 octets (%2 MB)</translation>
     </message>
     <message>
         <source>Duration: %1 s (%2), the video&apos;s</source>
         <extracomment>%1 is the duration in seconds, %2 the same as hours:minutes:seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Durée : %1 s (%2), celle de la vidéo</translation>
     </message>
     <message>
         <source>Duration: %1 s (%2), the file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée : %1 s (%2), celle du fichier</translation>
     </message>
     <message>
         <source>Video: %1, %2 × %3 pixels, %4 frames/s (%5)</source>
         <extracomment>%1 is the codec&apos;s name, %2 × %3 the picture&apos;s size, %4 the frame rate and %5 the same as a fraction (&quot;24000/1001&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo : %1, %2 × %3 pixels, %4 frames/s (%5)</translation>
     </message>
     <message>
         <source>Frames: %1, keyframes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Images : %1, images clés : %2</translation>
     </message>
     <message>
         <source>Video: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo : aucune</translation>
     </message>
     <message>
         <source>Audio track %1: %2, %3 Hz, channels: %4, %5 kbps (%6 bits/s), %7 bytes</source>
         <extracomment>%1 is the track&apos;s number, %2 its codec, %3 its sample rate, %4 its channels, %5 its bitrate in kbps (1024 bits per second), %6 the same in bits per second, %7 its size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Piste audio %1 : %2, %3 Hz, canaux : %4, %5 kbps (%6 bits/s), %7 octets</translation>
     </message>
     <message>
         <source>Subtitle track %1: %2, %3 bytes</source>
         <extracomment>%1 is the track&apos;s number, %2 its codec, %3 its size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Piste de sous-titres %1 : %2, %3 octets</translation>
     </message>
     <message>
         <source>Attachments: %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces jointes : %1 octets</translation>
     </message>
     <message>
         <source>Keyframe %1: frame %2 at %3 s, from byte %4</source>
         <extracomment>%1 is the keyframe&apos;s number, %2 its frame, %3 its time in seconds, %4 the byte offset where it starts in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Image clé %1 : image %2 à %3 s, à partir de l&apos;octet %4</translation>
     </message>
     <message>
         <source>Exit status: %1 when the file&apos;s facts are printed, also those of a file cut short, %2 when the file is refused or cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de sortie : %1 si les informations du fichier sont affichées, même celles d&apos;un fichier tronqué, %2 si le fichier est refusé ou illisible.</translation>
     </message>
     <message>
         <source>%1 reads one file, and %2 is a second</source>
         <extracomment>%1 is the command, %2 the second file given, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lit un seul fichier, et %2 en est un deuxième</translation>
     </message>
     <message>
         <source>what a media file holds: its size, duration, video, audio tracks, subtitles and keyframes</source>
-        <translation type="unfinished"></translation>
+        <translation>le contenu d&apos;un fichier média : taille, durée, vidéo, pistes audio, sous-titres et images clés</translation>
     </message>
     <message>
         <source>Usage: brevolt-calc %1 FILE [OPTIONS]</source>
         <extracomment>%1 is the command, as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : brevolt-calc %1 FICHIER [OPTIONS]</translation>
     </message>
     <message>
         <source>Prints what a media file holds, read with FFmpeg&apos;s libraries from the file&apos;s index where it has one, without decoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le contenu d&apos;un fichier média, lu avec les bibliothèques de FFmpeg à partir de l&apos;index du fichier s&apos;il en a un, sans décodage.</translation>
     </message>
     <message>
         <source>also list each keyframe: its frame and the byte where it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>liste aussi chaque image clé : son image et l&apos;octet où elle commence</translation>
     </message>
     <message>
         <source>print the facts as one JSON object, with a point and no grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche les informations en un seul objet JSON, avec un point et sans séparateur de milliers</translation>
     </message>
     <message>
         <source>A file cut short is read as far as it goes: its facts are those of what it holds, and a warning on standard error says where it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier tronqué est lu aussi loin que possible : ses informations sont celles de ce qu&apos;il contient, et un avertissement sur la sortie d&apos;erreur standard indique où il s&apos;arrête.</translation>
     </message>
     <message>
         <source>%1 needs the file to read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend le fichier à lire</translation>
     </message>
     <message>
         <source>%1 is a folder, not a media file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, pas un fichier média</translation>
     </message>
     <message>
         <source>%1 is a pipe, not a file: reading it could wait for ever</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un tube, pas un fichier : sa lecture pourrait attendre indéfiniment</translation>
     </message>
     <message>
         <source>%1 is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un périphérique, pas un fichier</translation>
     </message>
     <message>
         <source>%1 is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un socket, pas un fichier</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>%1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est vide</translation>
     </message>
     <message>
         <source>%1 is not a media file that FFmpeg can read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier média lisible par FFmpeg</translation>
     </message>
     <message>
         <source>%1 holds no video, audio or subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient ni vidéo, ni audio, ni sous-titres</translation>
     </message>
     <message>
         <source>%1 does not say how long it lasts: none of its streams has a duration</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;indique pas sa durée : aucun de ses flux n&apos;a de durée</translation>
     </message>
     <message>
         <source>%1 ends before anything in it can be read, though its header gives it %2 s</source>
         <extracomment>%1 is the file, %2 the seconds its header gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s&apos;arrête avant que quoi que ce soit puisse y être lu, alors que son en-tête lui donne %2 s</translation>
     </message>
     <message>
         <source>reading %1 took longer than %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>la lecture de %1 a duré plus de %2 s</translation>
     </message>
     <message>
         <source>FFmpeg could not read %1: %2</source>
         <extracomment>%1 is the file, %2 FFmpeg&apos;s words, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg n&apos;a pas pu lire %1 : %2</translation>
     </message>
     <message>
         <source>%1 ends after %2 of its %3 s: the facts shown are those of what it holds</source>
         <extracomment>%1 is the file, %2 the seconds it holds, %3 the seconds its header gives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s&apos;arrête après %2 de ses %3 s : les informations affichées sont celles de ce qu&apos;il contient</translation>
     </message>
 </context>
 <context>
@@ -1714,7 +1714,7 @@
     <message>
         <source>%1, read from a media file as %2 reads it; an option given as well wins</source>
         <extracomment>%1 is what the file answers (&quot;the movie length&quot;), %2 the command that reads files, as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, d&apos;après un fichier média lu comme le fait %2 ; une option donnée en plus l&apos;emporte</translation>
     </message>
 </context>
 <context>
@@ -1892,21 +1892,21 @@
     </message>
     <message>
         <source>%1 holds no video, whose frames the split cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient pas de vidéo, or le découpage se fait sur ses images</translation>
     </message>
     <message>
         <source>%1 runs at %2 frames/s, the rate of none of the video systems (%3, %4 and %5 frames/s): give %6</source>
         <extracomment>%1 is the file, %2 its frame rate, %3 to %5 the systems&apos; frame rates, %6 the option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est à %2 frames/s, ce qui ne correspond à aucun système vidéo (%3, %4 et %5 frames/s) : donnez %6</translation>
     </message>
     <message>
         <source>On the file&apos;s keyframes, segment %1 starts at frame %2 (%3 s) and takes %4 MB.</source>
         <extracomment>%1 is the segment&apos;s number, %2 the keyframe it starts on, %3 its time in seconds and %4 the segment&apos;s size in MB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sur les images clés du fichier, le segment %1 commence à l&apos;image %2 (%3 s) et occupe %4 MB.</translation>
     </message>
     <message>
         <source>the size of the AVI, its frames, its video system, and the keyframe interval from the largest gap between its keyframes</source>
-        <translation type="unfinished"></translation>
+        <translation>la taille de l&apos;AVI, ses images, son système vidéo, et l&apos;intervalle entre images clés tiré du plus grand écart entre ses images clés</translation>
     </message>
 </context>
 <context>
@@ -2004,17 +2004,17 @@
     <message>
         <source>On the file&apos;s keyframes, segment %1 starts at %2 s</source>
         <extracomment>%1 is the segment&apos;s number, %2 the second of the file it starts at.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sur les images clés du fichier, le segment %1 commence à %2 s</translation>
     </message>
     <message>
         <source>Segment %1 on the file&apos;s keyframes: %2 bytes</source>
         <extracomment>%1 is the segment&apos;s number, %2 the bytes it takes of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Segment %1 sur les images clés du fichier : %2 octets</translation>
     </message>
     <message>
         <source>In the file, segment %1 comes out larger than the %2 MB asked for: %3 MB − %2 MB</source>
         <extracomment>%1 is the segment&apos;s number, %2 the MB asked for it, %3 the MB it takes of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dans le fichier, le segment %1 dépasse les %2 MB demandés : %3 MB − %2 MB</translation>
     </message>
 </context>
 <context>
@@ -2220,7 +2220,7 @@
     </message>
     <message>
         <source>the movie length and, for a file with one audio track, the audio bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>la durée du film et, pour un fichier à une seule piste audio, le bitrate audio</translation>
     </message>
 </context>
 <context>
