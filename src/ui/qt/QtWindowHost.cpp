@@ -110,7 +110,7 @@ class QtWindowHost::Window final : public AdapterHost {
     std::map<const OptionArray*, QButtonGroup*> groups;
     std::vector<Control*> keyed;             // the controls that take a mnemonic, in tab order
     std::vector<std::string> keyedCaptions;  // their captions when the letters were chosen
-    std::unique_ptr<MediaOpener> media;  // for a form that takes media files
+    std::unique_ptr<MediaOpener> media;      // for a form that takes media files
 
   private:
     QtWindowHost& host_;
