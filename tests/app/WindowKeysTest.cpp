@@ -20,6 +20,7 @@
 #include "app/Splash.h"
 #include "calc/Calculator.h"
 #include "ui/AccessibleName.h"
+#include "ui/Contrast.h"
 #include "ui/FormText.h"
 #include "ui/Mnemonics.h"
 #include "ui/qt/CaptionLabel.h"
@@ -163,18 +164,14 @@ TEST(WindowCloseKeys, CloseTheCalculatorsAndTheDialogsOnly) {
     EXPECT_EQ(closed, 13);
 }
 
-// How far apart two colours are to the eye: the ratio of their relative luminances, as a focus
-// indicator is asked to differ from its unfocused look by 3:1.
+// How far apart two colours are to the eye, as a focus indicator is asked to differ from its
+// unfocused look by 3:1.
 double Contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
+    const auto rgb = [](const QColor& c) {
+        return Rgb{static_cast<unsigned char>(c.red()), static_cast<unsigned char>(c.green()),
+                   static_cast<unsigned char>(c.blue())};
     };
-    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
-    return (light + 0.05) / (dark + 0.05);
+    return ContrastRatio(rgb(a), rgb(b));
 }
 
 // The pixels of a widget that its focus changes by 3:1 or more.
