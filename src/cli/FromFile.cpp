@@ -15,14 +15,4 @@ double MegabytesOf(const MediaFacts& facts) { return static_cast<double>(facts.s
 
 double KbpsOf(double bitsPerSecond) { return bitsPerSecond / 1024; }
 
-FileKeyframes KeyframesOf(const MediaFacts& facts) {
-    FileKeyframes keyframes{.frames = {}, .bytes = {}, .fileBytes = facts.size};
-    if (!facts.video) return keyframes;
-    keyframes.frames = facts.video->keyframeFrames;
-    keyframes.bytes = facts.video->keyframeBytes;
-    keyframes.frameCount = facts.video->frames;
-    keyframes.frameRate = facts.video->frameRate;
-    return keyframes;
-}
-
 }  // namespace brevolt::cli

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "calc/avisplit/FileCuts.h"
 #include "probe/MediaFacts.h"
 
 // What the commands take from the media file of --from, as the windows fill their boxes from it.
@@ -17,8 +16,5 @@ double MegabytesOf(const MediaFacts& facts);
 
 // A bitrate in bits per second in Brevolt's kbps (1024 bits per second).
 double KbpsOf(double bitsPerSecond);
-
-// The video's keyframes as the split reads them; none without video.
-FileKeyframes KeyframesOf(const MediaFacts& facts);
 
 }  // namespace brevolt::cli

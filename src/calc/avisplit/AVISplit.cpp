@@ -116,16 +116,6 @@ void AVISplit::Form_Load() {
         if (!derived->Text.empty() && ValueOf(*derived) < 0) derived->Text.clear();
 }
 
-FileKeyframes AVISplit::KeyframesOf(const MediaFacts& file) {
-    FileKeyframes keyframes{.frames = {}, .bytes = {}, .fileBytes = file.size};
-    if (!file.video) return keyframes;
-    keyframes.frames = file.video->keyframeFrames;
-    keyframes.bytes = file.video->keyframeBytes;
-    keyframes.frameCount = file.video->frames;
-    keyframes.frameRate = file.video->frameRate;
-    return keyframes;
-}
-
 std::vector<std::string> AVISplit::Form_MediaFile(const MediaFacts& file) {
     std::vector<std::string> notes;
     opened_.reset();

@@ -113,8 +113,6 @@ class AVISplit : public Calculator {
     }};
 
   private:
-    // The keyframes of a file as its cuts are computed.
-    static FileKeyframes KeyframesOf(const MediaFacts& file);
     void AVIsize_Edited();
     void Size1_Edited();
     void Size2_Edited();

@@ -10,6 +10,16 @@ constexpr double BytesPerMB = 1048576;
 
 }  // namespace
 
+FileKeyframes KeyframesOf(const MediaFacts& file) {
+    FileKeyframes keyframes{.frames = {}, .bytes = {}, .fileBytes = file.size};
+    if (!file.video) return keyframes;
+    keyframes.frames = file.video->keyframeFrames;
+    keyframes.bytes = file.video->keyframeBytes;
+    keyframes.frameCount = file.video->frames;
+    keyframes.frameRate = file.video->frameRate;
+    return keyframes;
+}
+
 std::vector<FileCut> FileCutsOf(const FileKeyframes& file, const std::vector<double>& cutFrames,
                                 const std::vector<double>& segmentMB) {
     const std::size_t keyframes = std::min(file.frames.size(), file.bytes.size());

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "probe/MediaFacts.h"
+
 namespace brevolt {
 
 // The keyframes of a file, as brevolt-calc probe lists them: plain data, so that the window that
@@ -15,6 +17,10 @@ struct FileKeyframes {
     std::int64_t frameCount = 0;
     double frameRate = 0;
 };
+
+// The video's keyframes as the split reads them from what the probe says of a file; none without
+// video.
+FileKeyframes KeyframesOf(const MediaFacts& file);
 
 // One segment of a split on the file's own keyframes: the keyframe it starts on (frame 0 for the
 // first) and the bytes from there to where the next one starts, the first with the file's header
