@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key release in the video bitrate window's movie length, handled end to end through real
 // widgets (key event, handler, every widget brought up to date), against the same keys typed into
 // a bare QLineEdit in the same run.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instructions the program spends to start, counted by valgrind's callgrind, which gives the same
 # count on a busy machine as on an idle one: the main window up to its first paint (offscreen)
 # as a ratio to a bare Qt Widgets window, and one brevolt-calc command. Run it under the

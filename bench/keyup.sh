@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The cost of a key in the video bitrate window's movie length as a ratio to the same key in a
 # bare QLineEdit, both measured in one run on the offscreen platform. The goal is at most 2. The
 # same key while a screen reader listens, when the results' workings are written too, is shown

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # brevolt-calc probe --keyframes --json on a large AVI against ffprobe -show_packets on the same
 # file, timed by hyperfine in one run: the ratio of their mean times, whose goal is at most 0.5.
 # The probe reads the AVI's index; ffprobe reads every packet of the file. brevolt-calc is run as

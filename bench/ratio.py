@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads hyperfine's JSON export and prints, for the commands named BASE and OTHER, their means
 and standard deviations in milliseconds, the ratio OTHER / BASE of the means and its standard
 error, separated by blanks.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs programs in alternating rounds, so that a change in the machine's load falls on all alike,
 and prints for each its median wall time, CPU time and peak memory.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to a painted main window (without the splash) with a 2 GB sparse Brevolt2.ini, as a
 # ratio to the same start with a valid settings file, both measured in one run on the offscreen
 # platform. The start-up check replaces the big file with the defaults (keeping it as

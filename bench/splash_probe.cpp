@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a user starts it from a shell, as main() does: up to its first window, the splash,
 // painted; or with --wait, through the splash's two seconds up to the main window, painted.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up and peak memory of the program, each as a ratio to a bare Qt Widgets window measured in
 # the same rounds, so that a busy machine slows all alike; and the CPU time of the splash's wait.
 #   first window: the program as a user starts it, up to its splash, painted;

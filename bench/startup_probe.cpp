@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as it starts, without the splash's two seconds: up to its main window, painted.
 #include <QApplication>
 #include <QWidget>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws Brevolt's own pictures (splash, title artwork, window icon) with ImageMagick and librsvg.
 # The PNG files are committed; run this again only to change them (-strip keeps dates out, so a
 # rerun that draws the same pictures writes the same files). Each is stored as at most 256 colours

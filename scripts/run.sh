@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds an optimised Brevolt and starts it in the current directory,
 # where it keeps its settings file.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renews the README's pictures: runs the end-to-end test of the main window, which opens every
 # calculator whose button is enabled and saves a picture of each window it opens (named after the
 # window's title), copies the main window's and the calculators' into docs/screenshots/ and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything, checks the formatting, runs each fuzz target for a
 # bounded time, then every test (core, ui and end-to-end), and the core and ui tests once more
 # under the address and undefined-behaviour sanitizers.
@@ -10,6 +11,7 @@ bash scripts/install-deps.sh
 sources=$(git ls-files '*.cpp' '*.h')
 # shellcheck disable=SC2086
 clang-format --dry-run --Werror $sources
+bash scripts/spdx.sh
 
 cmake --preset dev >/dev/null
 cmake --build --preset dev

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs lupdate on a copy of the translators' files and fails when it changes them (a text was
 # added, changed or removed in the sources since they were updated) or when an entry is left
 # unfinished, vanished or obsolete.

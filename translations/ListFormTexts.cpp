@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lists the texts every window declares (its title, captions, accessible names and descriptions,
 // tooltips) as calls lupdate reads, each filed under its window's class and its control's name,
 // so that the translators' files hold them without the forms marking each one. A window's title is

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings the translators' files up to date with the texts of the sources, as lupdate finds them:
 # the calls of Tr and Translated in src/, and the texts the windows declare (FORM_TEXTS, written
 # by brevolt-form-texts). Run by the update_translations target on translations/, and by the

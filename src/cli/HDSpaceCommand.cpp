@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/ResultText.h"
 #include "calc/hdspace/HDSpace.h"
 #include "calc/hdspace/HDSpaceSheet.h"

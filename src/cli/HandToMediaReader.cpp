@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brevolt-calc's reader: it links no FFmpeg, and hands a run that reads a media file to
 // brevolt-calc-media whole.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brevolt-calc-media's reader: the probe itself, with FFmpeg's libraries.
 #include "cli/MediaReader.h"
 #include "probe/MediaProbe.h"

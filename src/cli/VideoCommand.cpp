@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/ResultText.h"
 #include "calc/video/VideoBitrate.h"
 #include "calc/video/VideoBitrateSheet.h"

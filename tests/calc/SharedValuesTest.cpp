@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The limits, frame rates, quality bands and defaults that the windows share with brevolt-calc,
 // each by its value as a window shows it; tests/cli/SharedValuesTest.cpp pins the same values in
 // the command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The limits, frame rates, quality bands and defaults that brevolt-calc shares with the windows,
 // each by its value as the command takes or prints it; tests/calc/SharedValuesTest.cpp pins the
 // same values in the windows.

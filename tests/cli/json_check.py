@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """brevolt-calc as a script runs it: --json parses, every number in it reads back as the real it
 was written from, --value and --json print the same text in every locale as in the C locale, and
 refused input leaves standard output empty.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every window of the program on a dark desktop: drawn in the desktop's dark palette, every caption
 fitting its box and every text readable on what it is drawn on.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program started as the desktop menu starts it, and as a shell starts it.
 
 Usage: desktop_e2e.py DESKTOP_FILE BREVOLT SCREENSHOT_DIR

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real program on a private X desktop, as a person would.
 
 A Desktop is an Xvfb display with openbox as its window manager, a session bus and an

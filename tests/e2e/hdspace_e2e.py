@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The hard-disk space calculator as a person uses it: opened from the main window, typed into,
 and its values found in the settings file once the main window is closed, and again in the
 window after a restart.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every window in every language the program is translated into: its title, its captions and
 its buttons in that language, and every caption fitting its box.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A media file taken by the calculators on a real desktop: opened with Ctrl+O in the AVI
 splitting window through the file dialog, and dragged onto the video bitrate window from a
 stand-in for a file manager (a small Qt program that starts a real drag, which xdotool's pointer

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The base of the end-to-end tests: the real program started in an empty directory of its own on
 a private X desktop, and what a person does with it there.
 

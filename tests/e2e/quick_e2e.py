@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The quick converter as a person uses it: opened from the main window, typed into, and its
 size, length and video system found in the settings file after the main window closes.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Results as a screen reader follows them on a real desktop: a result's description is its
 working, the same sheet that brevolt-calc prints for the same values, and a key that changes a
 result raises the event that screen readers announce, a text change for a text box and a value

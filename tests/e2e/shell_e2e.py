@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a person meets it: the splash, the main window, its settings file and the
 calculators it opens.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program under Wayland: a headless Weston compositor of its own, Qt's Wayland platform,
 every window opened, a key that changes a result and the settings saved when the main window
 closes. A headless compositor has no keyboard or pointer, so the test-only driver plugin, loaded

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A result's working on a real desktop: the tooltip that resting the pointer on the video
 bitrate shows, and the menu key, which shows the working and, pressed again, the menu that copies
 it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays random user events over every window: `event_fuzz --seed N --events COUNT [--comma]`.
 // A finding prints its seed and the events that led to it; the same seed replays them.
 #include <unistd.h>

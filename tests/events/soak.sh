@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The long run of the random event player: 10 million events by default, split over seeds that
 # run side by side, half under the reference separators and half under a decimal comma, in the
 # sanitizer build. Usage: bash tests/events/soak.sh [EVENTS] [RUNS]

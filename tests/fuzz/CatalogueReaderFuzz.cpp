@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a compiled translation file: reading and looking up never crash, and a text
 // found is valid UTF-8.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a media file, read through the probe's memory reader: reading never crashes
 // or hangs, and the facts of whatever it reads hold together.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes against the invariants the calculators rely on: no crash, the strict reader and
 // its predicate agree, the field guards leave a number or nothing, the general text reads back
 // as the value rounded to 15 digits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the settings file: the start-up check never crashes, leaves no
 // field that is not finite and the check box checked or unchecked, and the check leaves a file
 // that the next start loads as it is.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """`cmake --install` of the build into a scratch prefix puts every file of the desktop
 integration in place, and each passes its format's validator.
 

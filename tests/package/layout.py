@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What an installed Brevolt consists of, and the checks an installed tree must pass.
 
 Shared by the install check (a `cmake --install` into a scratch prefix) and the package check

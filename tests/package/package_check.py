@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Debian package that scripts/package.sh builds holds the installed tree under /usr, and
 depends on exactly the packages that the shared libraries its programs link declare.
 

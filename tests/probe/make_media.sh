@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the media files the probe's tests read, a few seconds each, with Debian's ffmpeg, and the
 # files it must refuse. Usage: make_media.sh FOLDER
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """brevolt-calc probe and --from against ffprobe, on files that ffmpeg made (make_media.sh): the
 facts agree, a split's file cuts land on keyframes, each file the probe cannot read is refused
 with one line on standard error and nothing on standard output, and brevolt-calc hands the runs

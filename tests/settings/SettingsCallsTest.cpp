@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the start-up check and a save ask of the system, as strace shows it from outside.
 #include <gtest/gtest.h>
 #include <unistd.h>

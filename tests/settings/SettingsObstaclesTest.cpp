@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What stands in the way of keeping or saving the settings file: the user's own file is never
 // replaced unless it has been kept, and a save that cannot happen says why and changes nothing.
 #include <fcntl.h>

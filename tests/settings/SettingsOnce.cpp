@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One start-up check or one save of the settings file named by the argument, so that a test can
 // watch its system calls from outside.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/audio/AudioBitrateSheet.h"
 
 #include "calc/ResultText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size fields of the quick converter: GB, MB, KB and bytes recomputed from whichever is edited.
 #include "calc/quick/QuickC.h"
 #include "calc/quick/SizeFields.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time fields of the quick converter: hours, minutes and seconds, minutes, and frames at the
 // selected frame rate, kept in step.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hours, minutes and seconds boxes of the video bitrate window, and the way from them back to
 // the movie length.
 #include "calc/video/BitrateCalc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into the real program by the end-to-end tests only, through Qt's own generic plugin
 // mechanism (QT_QPA_GENERIC_PLUGINS): after every window's painting it writes what the caption
 // check finds in that window to a JSON file named after the window's title, in the folder that

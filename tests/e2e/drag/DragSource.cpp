@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for a file manager in the end-to-end tests: a small window that shows one file's name
 // and drags that file (as text/uri-list, as a file manager's icon does) when the mouse is pressed
 // on it and moved. It says on standard output how the drag ended.

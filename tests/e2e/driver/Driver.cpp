@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into the real program by the Wayland end-to-end test only, through Qt's own generic
 // plugin mechanism (QT_QPA_GENERIC_PLUGINS). A headless compositor has no keyboard or pointer to
 // drive, so the test asks this plugin, over the local socket that BREVOLT_DRIVER names, to click

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/CaptionLabel.h"
 #include "ui/qt/ResultAccessible.h"
 #include "ui/qt/TextRoom.h"

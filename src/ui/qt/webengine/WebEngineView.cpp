@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt WebEngine behind two plain functions, so that the program loads it only on demand, once it has
 // made the OpenGL context that Qt WebEngine shares.
 #include <QString>
