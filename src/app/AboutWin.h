@@ -29,7 +29,8 @@ class AboutWin : public Form {
                    "HelpNote",
                    {120, 2160, 3972, 252},
                    "For help using this program refer to the readme.txt file."};
-    Label LicenceNote{*this, "LicenceNote", {612, 2400, 2892, 252}, "Free to use and to share."};
+    Label LicenceNote{
+        *this, "LicenceNote", {240, 2400, 3660, 252}, "Licence: GNU GPL, version 3 or later"};
     Label UpdateCaption{
         *this, "UpdateCaption", {140, 2832, 2052, 252}, "Connect to the Internet and:"};
     Button WebUpdateBtn{*this, "WebUpdateBtn", {2280, 2760, 1692, 372}, "Check For Updates"};

@@ -15,6 +15,7 @@
 #include "app/MainProg.h"
 #include "app/Program.h"
 #include "app/WebUpdate.h"
+#include "text/Tr.h"
 
 namespace brevolt {
 namespace {
@@ -103,6 +104,21 @@ TEST_F(ShellWidgets, TheUpdatePanelOpensFromAboutAndShowsTheUpdatePage) {
     ASSERT_NE(link, nullptr);
     EXPECT_TRUE(link->text().contains(QString::fromStdString(panel->WebBrowser.Address)));
     EXPECT_TRUE(link->openExternalLinks());
+}
+
+// Beside the tests, and not installed: the sentence says that the panel is missing, with the link.
+TEST_F(ShellWidgets, WithoutTheUpdatePanelModuleTheLinkSaysItIsNotInstalled) {
+    EnglishTexts english;
+    Click(main->About);
+    Click(program.Windows().Find<AboutWin>()->WebUpdateBtn);
+    const WebUpdate* panel = program.Windows().Find<WebUpdate>();
+    ASSERT_NE(panel, nullptr);
+    auto* link = qobject_cast<QLabel*>(program.Host().WidgetOf(panel->WebBrowser));
+    ASSERT_NE(link, nullptr);
+    const QString address = QString::fromStdString(panel->WebBrowser.Address);
+    EXPECT_EQ(link->accessibleDescription(),
+              QString("The update panel is not installed: open %1 in your browser.").arg(address));
+    EXPECT_TRUE(link->text().contains(QString("<a href=\"%1\"").arg(address)));
 }
 
 TEST(ShellWithoutCalculator, TheCalculatorButtonIsDisabledAndTellsWhyWhenThePointerRestsOnIt) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLibrary>
 #include <QOpenGLContext>
@@ -41,22 +42,30 @@ bool ShareOpenGLContext() {
     return true;
 }
 
-// Looked for beside the program (a build tree), then where it is installed.
+// The module's file, looked for beside the program (a build tree), then where it is installed;
+// empty when neither has it, as when the brevolt-update-panel package is not installed.
+const QString& ModulePath() {
+    static const QString path = [] {
+        for (const QString& dir :
+             {QCoreApplication::applicationDirPath(), QStringLiteral(BREVOLT_PLUGIN_DIR)}) {
+            const QString file = dir + "/libbrevolt-webengine.so";
+            if (QFileInfo(file).isFile()) return file;
+        }
+        return QString();
+    }();
+    return path;
+}
+
 const WebEngine& LoadWebEngine() {
     static const WebEngine engine = [] {
         WebEngine loaded;
-        if (!ShareOpenGLContext()) return loaded;
-        for (const QString& dir :
-             {QCoreApplication::applicationDirPath(), QStringLiteral(BREVOLT_PLUGIN_DIR)}) {
-            QLibrary library(dir + "/libbrevolt-webengine");
-            if (!library.load()) continue;
-            loaded.create =
-                reinterpret_cast<CreateFunction>(library.resolve("BrevoltCreateWebView"));
-            loaded.navigate =
-                reinterpret_cast<NavigateFunction>(library.resolve("BrevoltNavigateWebView"));
-            if (loaded.create && loaded.navigate) break;
-            loaded = {};
-        }
+        if (ModulePath().isEmpty() || !ShareOpenGLContext()) return loaded;
+        QLibrary library(ModulePath());
+        if (!library.load()) return loaded;
+        loaded.create = reinterpret_cast<CreateFunction>(library.resolve("BrevoltCreateWebView"));
+        loaded.navigate =
+            reinterpret_cast<NavigateFunction>(library.resolve("BrevoltNavigateWebView"));
+        if (!loaded.create || !loaded.navigate) loaded = {};
         return loaded;
     }();
     return engine;
@@ -65,14 +74,20 @@ const WebEngine& LoadWebEngine() {
 // Without Qt WebEngine: one sentence with the address as a link to the user's browser.
 class LinkView : public QLabel {
   public:
-    explicit LinkView(QWidget* parent) : QLabel(parent) {
+    LinkView(QWidget* parent, bool panelInstalled)
+        : QLabel(parent), panelInstalled_(panelInstalled) {
         setAlignment(Qt::AlignCenter);
         setOpenExternalLinks(true);
         setTextInteractionFlags(Qt::TextBrowserInteraction);
         setWordWrap(true);
     }
 
-    void Show(const QString& sentence, const QString& address) {
+    void Show(const QString& address) {
+        const QString sentence =
+            panelInstalled_
+                ? Translated("BrowserView", "Open the update page in your browser: %1")
+                : Translated("BrowserView",
+                             "The update panel is not installed: open %1 in your browser.");
         sentence_ = sentence;
         address_ = address;
         Write();
@@ -96,6 +111,7 @@ class LinkView : public QLabel {
                                   .arg(address_.toHtmlEscaped(), link.name())));
     }
 
+    bool panelInstalled_;
     QString sentence_;
     QString address_;
 };
@@ -103,18 +119,19 @@ class LinkView : public QLabel {
 }  // namespace
 
 QWidget* CreateBrowserView(QWidget* parent) {
+    const bool installed = !ModulePath().isEmpty();
     // Chromium's sandbox cannot start as root, and no page is shown without it.
-    if (::geteuid() != 0) {
+    if (installed && ::geteuid() != 0) {
         const WebEngine& engine = LoadWebEngine();
         if (engine.create)
             if (QWidget* view = engine.create(parent)) return view;
     }
-    return new LinkView(parent);
+    return new LinkView(parent, installed);
 }
 
 void NavigateBrowserView(QWidget* view, const QString& address) {
     if (auto* link = dynamic_cast<LinkView*>(view)) {
-        link->Show(Translated("BrowserView", "Open the update page in your browser: %1"), address);
+        link->Show(address);
         return;
     }
     if (const WebEngine& engine = LoadWebEngine(); engine.navigate) engine.navigate(view, address);
