@@ -5,7 +5,7 @@
 # as a ratio to a bare Qt Widgets window, and one brevolt-calc command. Run it under the
 # language to measure (LANGUAGE=de LANG=de_DE.UTF-8 bash bench/instructions.sh).
 #
-# Usage: bash bench/instructions.sh; BREVOLT_BENCH_BUILD (default build/release, built here)
+# Usage: bash bench/instructions.sh; BREVOLT_BENCH_BUILD (default build/bench, built here)
 # measures the programs of another build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,9 +13,9 @@ cd "$(dirname "$0")/.."
 if [ -n "${BREVOLT_BENCH_BUILD:-}" ]; then
   build=$(cd "$BREVOLT_BENCH_BUILD" && pwd)
 else
-  cmake --preset release >/dev/null
-  cmake --build --preset release --target bare_window startup_probe brevolt-calc >/dev/null
-  build=$PWD/build/release
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench --target bare_window startup_probe brevolt-calc >/dev/null
+  build=$PWD/build/bench
 fi
 calc=$build/bin/brevolt-calc
 [ -x "$calc" ] || calc=$build/src/cli/brevolt-calc  # builds from before bin/

@@ -9,11 +9,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake --preset release >/dev/null
-cmake --build --preset release --target keyup_bench >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target keyup_bench >/dev/null
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-build/release/bench/keyup_bench --benchmark_repetitions=15 --benchmark_min_time=0.1 \
+build/bench/bench/keyup_bench --benchmark_repetitions=15 --benchmark_min_time=0.1 \
   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
   --benchmark_out="$out" --benchmark_out_format=json
 /usr/bin/python3 - "$out" <<'PY'

@@ -11,9 +11,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${BREVOLT_BENCH_RUNS:-30}
-cmake --preset release >/dev/null
-cmake --build --preset release --target startup_probe >/dev/null
-probe=$PWD/build/release/bench/startup_probe
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target startup_probe >/dev/null
+probe=$PWD/build/bench/bench/startup_probe
 ratio=$PWD/bench/ratio.py
 
 work=$(mktemp -d)

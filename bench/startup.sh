@@ -10,7 +10,7 @@
 #   PLATFORM is offscreen or xcb, which runs on an Xvfb display of its own with openbox as its
 #   window manager; by default both, or offscreen alone where Xvfb or openbox is not installed.
 #   BREVOLT_BENCH_ROUNDS (default 40) rounds of the three programs, and BREVOLT_BENCH_SPLASH_ROUNDS
-#   (default 5) rounds through the splash; BREVOLT_BENCH_BUILD (default build/release, built here)
+#   (default 5) rounds through the splash; BREVOLT_BENCH_BUILD (default build/bench, built here)
 #   measures the programs of another build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,9 +27,9 @@ alternate=$PWD/bench/rounds.py
 if [ -n "${BREVOLT_BENCH_BUILD:-}" ]; then
   bin=$(cd "$BREVOLT_BENCH_BUILD" && pwd)/bench
 else
-  cmake --preset release >/dev/null
-  cmake --build --preset release --target bare_window splash_probe startup_probe >/dev/null
-  bin=$PWD/build/release/bench
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench --target bare_window splash_probe startup_probe >/dev/null
+  bin=$PWD/build/bench/bench
 fi
 bare=$bin/bare_window
 first=$bin/splash_probe

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds everything, checks the formatting, runs each fuzz target for a
-# bounded time, then every test (core, ui and end-to-end), and the core and ui tests once more
-# under the address and undefined-behaviour sanitizers.
+# Installs what is missing, checks the formatting and that every C++ file states its licence,
+# builds everything (the debug build and an optimised one, warnings as errors in both), runs each
+# fuzz target for a bounded time, then every test (core, ui, end-to-end and install), and the core
+# and ui tests once more under the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,12 @@ bash scripts/spdx.sh
 
 cmake --preset dev >/dev/null
 cmake --build --preset dev
+
+# The optimiser warns of what a debug build does not see: the release build, with its tests and
+# benchmarks, must build without a warning too.
+cmake --preset release -B build/release-werror -DBREVOLT_WERROR=ON -DBREVOLT_TESTS=ON \
+  -DBREVOLT_BENCH=ON >/dev/null
+cmake --build build/release-werror
 
 # From the option alone, which must give an instrumented fuzz build (the preset adds only Ninja and
 # the compiler); an uninstrumented target stops at once with "no interesting inputs".
