@@ -2,7 +2,7 @@
 """`cmake --install` of the build into a scratch prefix puts every file of the desktop
 integration in place, and each passes its format's validator.
 
-Usage: install_check.py BUILD_DIR VERSION DOCDIR LIBDIR WITH_MODULE(0|1)
+Usage: install_check.py BUILD_DIR VERSION DEBIAN_VERSION DOCDIR LIBDIR WITH_MODULE(0|1)
 """
 
 import shutil
@@ -12,7 +12,7 @@ import unittest
 
 import layout
 
-build_dir = version = docdir = libdir = None
+build_dir = version = debian_version = docdir = libdir = None
 with_module = False
 
 
@@ -27,12 +27,21 @@ class InstallTest(unittest.TestCase):
                          layout.expected_files(docdir, libdir, with_module))
 
     def test_the_desktop_files_are_valid(self):
-        layout.check_tree(self, self.prefix, version)
+        layout.check_tree(self, self.prefix, version, debian_version)
+
+    def test_each_package_installs_its_own_files(self):
+        for package, files in layout.package_files(docdir, libdir, with_module).items():
+            with self.subTest(package=package):
+                alone = tempfile.mkdtemp(prefix=f"{package}-")
+                self.addCleanup(shutil.rmtree, alone, ignore_errors=True)
+                layout.run(["cmake", "--install", build_dir, "--prefix", alone,
+                            "--component", package])
+                self.assertEqual(layout.files_under(alone), files)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 7:
         sys.exit(__doc__)
-    build_dir, version, docdir, libdir = sys.argv[1:5]
-    with_module = sys.argv[5] == "1"
+    build_dir, version, debian_version, docdir, libdir = sys.argv[1:6]
+    with_module = sys.argv[6] == "1"
     unittest.main(argv=sys.argv[:1], verbosity=2)

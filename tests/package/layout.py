@@ -6,6 +6,7 @@ Shared by the install check (a `cmake --install` into a scratch prefix) and the 
 """
 
 import configparser
+import email.utils
 import gzip
 import os
 import re
@@ -16,38 +17,51 @@ import xml.etree.ElementTree as ElementTree
 
 APP_ID = "org.example.Brevolt"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 
 def catalogues():
     """The compiled translations, one for each language of translations/Languages.cmake and
     English's plural forms."""
-    listing = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                           "translations", "Languages.cmake")
+    listing = os.path.join(SOURCE_DIR, "translations", "Languages.cmake")
     with open(listing) as file:
         languages = re.search(r"set\(BREVOLT_LANGUAGES ([^)]*)\)", file.read()).group(1).split()
     return ["en", *languages]
 
 
-def expected_files(docdir, libdir, with_module):
-    """The files of an installed tree, relative to its prefix."""
+def package_files(docdir, libdir, with_module):
+    """The files of each Debian package, by package, relative to the prefix: the command with the
+    translations, the desktop program, and the update panel where the build has one."""
     icons = "share/icons/hicolor"
-    files = {
-        "bin/brevolt",
+    command = {
         "bin/brevolt-calc",
         "libexec/brevolt/brevolt-calc-media",
+        "share/man/man1/brevolt-calc.1.gz",
+        "share/bash-completion/completions/brevolt-calc",
+    }
+    command |= {f"share/brevolt/translations/brevolt_{language}.qm" for language in catalogues()}
+    desktop = {
+        "bin/brevolt",
         f"share/applications/{APP_ID}.desktop",
         f"share/metainfo/{APP_ID}.metainfo.xml",
         f"{icons}/scalable/apps/{APP_ID}.svg",
         "share/man/man1/brevolt.1.gz",
-        "share/man/man1/brevolt-calc.1.gz",
-        "share/bash-completion/completions/brevolt-calc",
         f"{docdir}/readme.txt",
     }
-    files |= {f"{icons}/{size}x{size}/apps/{APP_ID}.png" for size in ICON_SIZES}
-    files |= {f"share/brevolt/translations/brevolt_{language}.qm" for language in catalogues()}
+    desktop |= {f"{icons}/{size}x{size}/apps/{APP_ID}.png" for size in ICON_SIZES}
+    packages = {"brevolt-calc": command, "brevolt": desktop}
     if with_module:
-        files.add(f"{libdir}/brevolt/libbrevolt-webengine.so")
-    return files
+        packages["brevolt-update-panel"] = {f"{libdir}/brevolt/libbrevolt-webengine.so"}
+    for name, files in packages.items():
+        files |= {f"share/doc/{name}/copyright", f"share/doc/{name}/changelog.Debian.gz"}
+        if os.path.exists(os.path.join(SOURCE_DIR, "packaging", f"{name}.lintian-overrides")):
+            files.add(f"share/lintian/overrides/{name}")
+    return packages
+
+
+def expected_files(docdir, libdir, with_module):
+    """The files of an installed tree, relative to its prefix: those of every package."""
+    return set().union(*package_files(docdir, libdir, with_module).values())
 
 
 def files_under(root):
@@ -81,8 +95,9 @@ def newest_release(metainfo):
     return releases[0]
 
 
-def check_tree(test, prefix, version):
-    """Validates the desktop integration of the tree installed under prefix."""
+def check_tree(test, prefix, version, debian_version):
+    """Validates the desktop integration of the tree installed under prefix, and the licence and
+    changelog of each package whose documentation folder it holds."""
     share = os.path.join(prefix, "share")
     desktop_file = os.path.join(share, "applications", f"{APP_ID}.desktop")
     metainfo = os.path.join(share, "metainfo", f"{APP_ID}.metainfo.xml")
@@ -107,6 +122,7 @@ def check_tree(test, prefix, version):
 
     root = ElementTree.parse(metainfo).getroot()
     test.assertEqual(root.findtext("id"), APP_ID)
+    test.assertEqual(root.findtext("project_license"), "GPL-3.0-or-later")
     test.assertTrue(root.findall("./screenshots/screenshot/image"), "no screenshot")
     release = newest_release(metainfo)
     test.assertEqual(release.get("version"), version, "the newest release notes are not this one's")
@@ -134,6 +150,7 @@ def check_tree(test, prefix, version):
             test.assertIn(option, rendered.stdout)
 
     check_completion(test, prefix)
+    check_package_documents(test, prefix, metainfo, debian_version)
 
     # The installed command finds the installed translations beside it, and so does its media
     # reader, a folder deeper, which prints the same.
@@ -145,6 +162,45 @@ def check_tree(test, prefix, version):
     reader = os.path.join(prefix, "libexec", "brevolt", "brevolt-calc-media")
     for printed, env in ((german, in_german), (english, in_english)):
         test.assertEqual(run([reader, "--help"], env=env).stdout, printed.stdout)
+
+
+def check_package_documents(test, prefix, metainfo, debian_version):
+    documents = os.path.join(prefix, "share", "doc")
+    packages = [name for name in sorted(os.listdir(documents))
+                if os.path.exists(os.path.join(documents, name, "copyright"))]
+    test.assertIn("brevolt-calc", packages)
+    test.assertIn("brevolt", packages)
+    release = newest_release(metainfo)
+    notes = [" ".join("".join(item.itertext()).split())
+             for item in release.find("description") if item.tag in ("p", "ul")]
+    for name in packages:
+        with test.subTest(package=name):
+            with open(os.path.join(documents, name, "copyright")) as file:
+                copyright = file.read()
+            test.assertTrue(copyright.startswith(
+                "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
+            test.assertIn("\nFiles: *\nCopyright: the Brevolt developers\nLicense: GPL-3+\n",
+                          copyright)
+            test.assertIn('"/usr/share/common-licenses/GPL-3"', copyright)
+
+            changelog = os.path.join(documents, name, "changelog.Debian.gz")
+            with open(changelog, "rb") as file:
+                # gzip -n: no name and no time in the header, so that rebuilds are identical.
+                header = file.read(10)
+            test.assertEqual(header[3] & 0x08, 0, "the compressed changelog names its file")
+            test.assertEqual(header[4:8], b"\0\0\0\0", "the compressed changelog is dated")
+            with gzip.open(changelog, "rt") as text:
+                entries = text.read()
+            parsed = {field: run(["dpkg-parsechangelog", "-l", "-", "-S", field],
+                                 input=entries).stdout.strip()
+                      for field in ("Source", "Version", "Date", "Changes")}
+            test.assertEqual(parsed["Source"], "brevolt")
+            test.assertEqual(parsed["Version"], debian_version)
+            test.assertEqual(email.utils.parsedate_to_datetime(parsed["Date"]).date().isoformat(),
+                             release.get("date"))
+            changes = " ".join(parsed["Changes"].replace("*", " ").split())
+            for note in notes:
+                test.assertIn(note, changes)
 
 
 def completions(prefix, *words):

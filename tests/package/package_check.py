@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The Debian package that scripts/package.sh builds holds the installed tree under /usr, and
-depends on exactly the packages that the shared libraries its programs link declare.
+"""The Debian packages that scripts/package.sh builds: brevolt-calc (the command, its media reader
+and the translations), brevolt (the desktop program) and brevolt-update-panel (the update panel's
+Qt WebEngine module). Together they hold the installed tree under /usr, each its own part of it,
+and each depends on exactly the packages that the shared libraries its programs link declare, and
+on the packages of this release it needs beside them.
 
-Usage: package_check.py SOURCE_DIR VERSION WITH_MODULE(0|1)
+Usage: package_check.py SOURCE_DIR VERSION DEBIAN_VERSION WITH_MODULE(0|1)
 """
 
 import glob
@@ -16,15 +19,16 @@ import unittest
 
 import layout
 
-source_dir = version = None
+source_dir = version = debian_version = None
 with_module = False
-package = None
+packages = {}
 
 
 def setUpModule():
-    global package
     built = layout.run(["bash", os.path.join(source_dir, "scripts", "package.sh")])
-    package = built.stdout.split()[-1]
+    for path in built.stdout.split():
+        name = layout.run(["dpkg-deb", "-f", path, "Package"]).stdout.strip()
+        packages[name] = path
 
 
 def multiarch():
@@ -78,49 +82,119 @@ class PackageTest(unittest.TestCase):
         self.root = tempfile.mkdtemp(prefix="brevolt-deb-")
         self.addCleanup(shutil.rmtree, self.root, ignore_errors=True)
 
-    def field(self, name):
-        return layout.run(["dpkg-deb", "-f", package, name]).stdout.strip()
+    def field(self, package, name):
+        return layout.run(["dpkg-deb", "-f", packages[package], name]).stdout.strip()
 
-    def test_is_named_and_versioned_as_the_program(self):
-        self.assertEqual(os.path.basename(package), f"brevolt_{version}_amd64.deb")
-        self.assertEqual(self.field("Package"), "brevolt")
-        self.assertEqual(self.field("Version"), version)
+    def relations(self, package, name):
+        """A relation field as {package: version constraint}."""
+        entries = {}
+        for entry in filter(None, self.field(package, name).split(", ")):
+            found = re.fullmatch(r"(\S+)(?: \(([^)]+)\))?", entry)
+            self.assertIsNotNone(found, entry)
+            entries[found.group(1)] = found.group(2)
+        return entries
 
-    def test_holds_the_installed_tree_under_usr(self):
-        listing = layout.run(["dpkg-deb", "-c", package]).stdout
-        files = {line.split()[-1].removeprefix("./") for line in listing.splitlines()
-                 if line.startswith("-")}
-        expected = layout.expected_files("share/doc/brevolt", f"lib/{multiarch()}", with_module)
-        self.assertEqual(files, {f"usr/{name}" for name in expected})
-        for program in ("bin/brevolt", "bin/brevolt-calc", "libexec/brevolt/brevolt-calc-media"):
-            self.assertRegex(listing, rf"(?m)^-rwxr-xr-x root/root .* \./usr/{program}$")
+    def extract(self, package):
+        root = os.path.join(self.root, package)
+        layout.run(["dpkg-deb", "-x", packages[package], root])
+        return root
 
-    def test_its_files_are_valid_where_they_land(self):
-        layout.run(["dpkg-deb", "-x", package, self.root])
-        layout.check_tree(self, os.path.join(self.root, "usr"), version)
+    def expected(self):
+        return layout.package_files("share/doc/brevolt", f"lib/{multiarch()}", with_module)
 
-    def test_depends_on_the_packages_of_the_libraries_it_links(self):
-        layout.run(["dpkg-deb", "-x", package, self.root])
-        elves = [os.path.join(self.root, "usr", "bin", program)
-                 for program in ("brevolt", "brevolt-calc")]
-        elves += glob.glob(os.path.join(self.root, "usr", "lib", "*", "brevolt", "*.so"))
-        elves.append(os.path.join(self.root, "usr", "libexec", "brevolt", "brevolt-calc-media"))
-        libraries = {library for elf in elves for library in needed_libraries(elf)}
-        linked = {owner_of(library) for library in libraries}
-        depends = {entry.split()[0] for entry in self.field("Depends").split(", ")}
-        self.assertTrue({"libc6", "libqt6widgets6"} <= linked, linked)
-        # dpkg-shlibdeps names the packages that each linked library declares, with the version
-        # its symbols need.
-        declared = set().union(*(declared_packages(library, owner_of(library))
-                                 for library in libraries))
-        self.assertEqual(depends, declared)
-        for entry in self.field("Depends").split(", "):
-            self.assertRegex(entry, r"^\S+ \(>= [^)]+\)$")
+    def test_are_named_and_versioned_as_the_program(self):
+        self.assertEqual(set(packages), set(self.expected()))
+        for package, path in packages.items():
+            with self.subTest(package=package):
+                self.assertEqual(os.path.basename(path), f"{package}_{debian_version}_amd64.deb")
+                self.assertEqual(self.field(package, "Version"), debian_version)
+                self.assertTrue(debian_version.startswith(f"{version}-"), debian_version)
+                self.assertEqual(self.field(package, "Source"), "brevolt")
+
+    def test_hold_the_installed_tree_under_usr_each_its_own_part(self):
+        for package, expected in self.expected().items():
+            with self.subTest(package=package):
+                listing = layout.run(["dpkg-deb", "-c", packages[package]]).stdout
+                files = {line.split()[-1].removeprefix("./") for line in listing.splitlines()
+                         if line.startswith("-")}
+                self.assertEqual(files, {f"usr/{name}" for name in expected})
+                for name in expected & {"bin/brevolt", "bin/brevolt-calc",
+                                        "libexec/brevolt/brevolt-calc-media"}:
+                    self.assertRegex(listing, rf"(?m)^-rwxr-xr-x root/root .* \./usr/{name}$")
+                # Only files and folders, all under /usr: nothing that purging could leave.
+                for line in listing.splitlines():
+                    self.assertRegex(line, r"^[-d]\S+ root/root .* \./(usr/.*)?$")
+
+    def test_run_no_script_of_their_own_and_keep_no_configuration(self):
+        # Purging removes exactly what was unpacked: no script makes or keeps a file of its own.
+        for package, path in packages.items():
+            with self.subTest(package=package):
+                control = os.path.join(self.root, package)
+                layout.run(["dpkg-deb", "-e", path, control])
+                self.assertEqual(sorted(os.listdir(control)), ["control", "md5sums"])
+
+    def test_their_files_are_valid_where_they_land(self):
+        for package in packages:
+            layout.run(["dpkg-deb", "-x", packages[package], self.root])
+        layout.check_tree(self, os.path.join(self.root, "usr"), version, debian_version)
+
+    def test_depend_on_the_packages_of_the_libraries_they_link(self):
+        # What each links at the least, as a check that its programs were found at all.
+        least = {"brevolt-calc": {"libc6"}, "brevolt": {"libc6", "libqt6widgets6"},
+                 "brevolt-update-panel": {"libqt6webenginewidgets6"}}
+        for package in packages:
+            with self.subTest(package=package):
+                root = self.extract(package)
+                elves = [path for pattern in ("usr/bin/*", "usr/libexec/brevolt/*",
+                                              "usr/lib/*/brevolt/*.so")
+                         for path in glob.glob(os.path.join(root, pattern))]
+                self.assertTrue(elves)
+                libraries = {library for elf in elves for library in needed_libraries(elf)}
+                linked = {owner_of(library) for library in libraries}
+                self.assertTrue(least[package] <= linked, linked)
+                # dpkg-shlibdeps names the packages that each linked library declares, with the
+                # version its symbols need.
+                declared = set().union(*(declared_packages(library, owner_of(library))
+                                         for library in libraries))
+                depends = self.relations(package, "Depends")
+                ours = {name: depends.pop(name) for name in list(depends) if name in packages}
+                self.assertEqual(set(depends), declared)
+                for constraint in depends.values():
+                    self.assertRegex(constraint, r"^>= \S+$")
+                for constraint in ours.values():
+                    self.assertEqual(constraint, f"= {debian_version}")
+
+    def test_the_command_needs_no_qt(self):
+        depends = self.relations("brevolt-calc", "Depends")
+        self.assertEqual([name for name in depends if name.startswith("libqt")], [])
+        self.assertNotIn("brevolt", depends)
+        root = self.extract("brevolt-calc")
+        for program in ("usr/bin/brevolt-calc", "usr/libexec/brevolt/brevolt-calc-media"):
+            with self.subTest(program=program):
+                linked = needed_libraries(os.path.join(root, program))
+                self.assertEqual([library for library in linked if library.startswith("libQt")], [])
+        # The media reader links FFmpeg's libraries, and the package names them.
+        self.assertTrue([name for name in depends if name.startswith("libavformat")], depends)
+
+    def test_the_desktop_program_needs_the_command_and_only_recommends_the_panel(self):
+        depends = self.relations("brevolt", "Depends")
+        self.assertEqual(depends.get("brevolt-calc"), f"= {debian_version}")
+        self.assertIn("libqt6widgets6", depends)
+        self.assertEqual([name for name in depends if "webengine" in name], [])
+        self.assertNotIn("brevolt-update-panel", depends)
+        self.assertEqual(self.relations("brevolt", "Recommends"), {"brevolt-update-panel": None})
+
+    def test_the_update_panel_brings_qt_webengine(self):
+        if not with_module:
+            self.skipTest("this build has no update panel")
+        depends = self.relations("brevolt-update-panel", "Depends")
+        self.assertEqual(depends.get("brevolt"), f"= {debian_version}")
+        self.assertIn("libqt6webenginewidgets6", depends)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
-    source_dir, version = sys.argv[1:3]
-    with_module = sys.argv[3] == "1"
+    source_dir, version, debian_version = sys.argv[1:4]
+    with_module = sys.argv[4] == "1"
     unittest.main(argv=sys.argv[:1], verbosity=2)
