@@ -133,6 +133,24 @@ class PackageTest(unittest.TestCase):
                 layout.run(["dpkg-deb", "-e", path, control])
                 self.assertEqual(sorted(os.listdir(control)), ["control", "md5sums"])
 
+    def test_install_into_a_scratch_root_and_purge_leaves_nothing(self):
+        database = os.path.join(self.root, "var", "lib", "dpkg")
+        for folder in ("info", "updates"):
+            os.makedirs(os.path.join(database, folder))
+        for name in ("status", "available"):
+            open(os.path.join(database, name), "w").close()
+        # The libraries they depend on are the machine's, not the scratch root's.
+        dpkg = ["dpkg", f"--root={self.root}", "--log=/dev/null", "--force-depends",
+                "--force-not-root", "--force-script-chrootless"]
+        layout.run([*dpkg, "--install", *packages.values()])
+        installed = {os.path.relpath(path, "usr")
+                     for path in layout.files_under(self.root) if path.startswith("usr/")}
+        self.assertEqual(installed, set().union(*self.expected().values()))
+        layout.run([*dpkg, "--purge", *packages])
+        self.assertEqual(os.listdir(self.root), ["var"])
+        self.assertEqual({path for path in layout.files_under(self.root)
+                          if not path.startswith("var/lib/dpkg/")}, set())
+
     def test_their_files_are_valid_where_they_land(self):
         for package in packages:
             layout.run(["dpkg-deb", "-x", packages[package], self.root])
