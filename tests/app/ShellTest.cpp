@@ -55,7 +55,7 @@ struct Session {
             }
             platform.now += slept;
         };
-        RegisterWindows(windows, settings, separators, platform);
+        RegisterWindows(windows, settings, fitSettings, separators, platform);
     }
     MainProg& Start() {
         windows.Show<MainProg>();
@@ -65,6 +65,7 @@ struct Session {
     test::FakeHost host;
     WindowRegistry windows{host};
     Settings settings;
+    FitSettings fitSettings;
     Separators separators;
     test::FakePlatform platform;
     test::User user{windows};

@@ -98,6 +98,10 @@ def check_tree(test, prefix, version):
     command = shlex.split(entry["Desktop Entry"]["Exec"])
     test.assertEqual(command[0], "brevolt")
     test.assertIn("--desktop", command, "the menu entry would leave the settings in the home folder")
+    test.assertEqual(command[-1], "%f", "a video opened with Brevolt would not reach it")
+    types = entry["Desktop Entry"]["MimeType"].rstrip(";").split(";")
+    for video in ("video/x-matroska", "video/webm", "video/mp4", "video/x-msvideo"):
+        test.assertIn(video, types)
     test.assertEqual(entry["Desktop Entry"]["Icon"], APP_ID)
     for language in catalogues()[1:]:
         with test.subTest(menu_language=language):

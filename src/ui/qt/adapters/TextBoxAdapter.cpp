@@ -1,3 +1,5 @@
+#include <QPlainTextEdit>
+
 #include "ui/qt/FieldEdit.h"
 #include "ui/qt/adapters/Adapters.h"
 
@@ -36,10 +38,32 @@ class TextBoxAdapter final : public FieldAdapterOf<FieldEdit> {
     bool shownLocked_ = false;
 };
 
+// A box of several lines that only shows what the form writes in it: read-only, so that its menu
+// offers Copy and Select All, while the keys typed there still reach its handlers.
+class TextAreaAdapter final : public AdapterOf<QPlainTextEdit> {
+  public:
+    TextAreaAdapter(Control& control, const AdapterContext& context)
+        : AdapterOf(control, context) {
+        widget_.setReadOnly(true);
+        widget_.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        widget_.setTabChangesFocus(true);
+    }
+
+    QObject* Mouse() const override { return widget_.viewport(); }
+
+  private:
+    void PushText() override {
+        const QString text = QString::fromStdString(control_.Text);
+        if (widget_.toPlainText() != text) widget_.setPlainText(text);
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<ControlAdapter> MakeTextBoxAdapter(Control& control,
                                                    const AdapterContext& context) {
+    if (static_cast<const TextBox&>(control).MultiLine)
+        return std::make_unique<TextAreaAdapter>(control, context);
     return std::make_unique<TextBoxAdapter>(control, context);
 }
 
