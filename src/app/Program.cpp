@@ -6,8 +6,8 @@
 
 #include "app/Windows.h"
 #include "calc/fit/FitCalc.h"
-#include "ui/qt/MediaOpener.h"
 #include "ui/qt/Artwork.h"
+#include "ui/qt/MediaOpener.h"
 
 namespace brevolt {
 
@@ -35,7 +35,8 @@ Program::Program() : separators_(SystemSeparators()) {
 void Program::OpenInFitToSize(const std::filesystem::path& file) {
     windows_.Show<FitCalc>();
     if (FitCalc* fit = windows_.Find<FitCalc>())
-        if (MediaOpener* media = host_.MediaOf(*fit)) media->Open(QString::fromStdString(file.string()));
+        if (MediaOpener* media = host_.MediaOf(*fit))
+            media->Open(QString::fromStdString(file.string()));
 }
 
 }  // namespace brevolt

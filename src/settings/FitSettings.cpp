@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -86,12 +87,15 @@ auto Member(T FitSettings::*field) {
 // Every key, in the order the file holds them.
 const std::vector<FitKey>& FitKeys() {
     static const std::vector<FitKey> keys = [] {
-        constexpr double Huge = 1e15;
+        // Only what no field can hold is refused: the window keeps its own limits, and a value
+        // it saved always reads back.
+        constexpr double Huge = std::numeric_limits<double>::max();
+        constexpr int Many = std::numeric_limits<int>::max();
         std::vector<FitKey> list = {
             Word("target", Member(&FitSettings::target)),
             Real("size", Member(&FitSettings::size), 0, Huge),
             Word("unit", Member(&FitSettings::unit)),
-            Whole("parts", &FitSettings::parts, 1, 999),
+            Whole("parts", &FitSettings::parts, 1, Many),
             Real("seconds", Member(&FitSettings::seconds), 0, Huge),
             Word("container", Member(&FitSettings::container)),
             Whole("audio-rows", &FitSettings::audioRows, 0, FitAudioRows),
@@ -111,9 +115,9 @@ const std::vector<FitKey>& FitKeys() {
                  Real("attachment-bytes", Member(&FitSettings::attachmentBytes), 0, Huge),
                  Real("margin", Member(&FitSettings::margin), 0, 100),
                  Word("codec", Member(&FitSettings::codec)),
-                 Whole("width", &FitSettings::width, 0, 65535),
-                 Whole("height", &FitSettings::height, 0, 65535),
-                 Real("fps", Member(&FitSettings::fps), 0, 1000),
+                 Whole("width", &FitSettings::width, 0, Many),
+                 Whole("height", &FitSettings::height, 0, Many),
+                 Real("fps", Member(&FitSettings::fps), 0, Huge),
              })
             list.push_back(std::move(key));
         return list;

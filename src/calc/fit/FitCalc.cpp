@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/fit/FfmpegPasses.h"
 #include "calc/fit/FitBudget.h"
 #include "calc/fit/FitSheet.h"
 #include "numtext/GroupedNumber.h"
@@ -83,14 +84,22 @@ FitCalc::FitCalc(WindowRegistry& registry, Settings& record, FitSettings& fit,
     Commands.MultiLine = true;
 
     const std::pair<Control*, Label*> named[] = {
-        {&TargetPreset, &TargetCaption},   {&Size, &SizeCaption},
-        {&Parts, &PartsCaption},           {&Margin, &MarginCaption},
-        {&OutputContainer, &ContainerCaption}, {&Time1, &LengthCaption},
-        {&Family, &CodecCaption},          {&PictureWidth, &WidthCaption},
-        {&PictureHeight, &HeightCaption},  {&Fps, &FpsCaption},
-        {&Subtitles, &SubtitlesCaption},   {&Attachments, &AttachmentsCaption},
-        {&Result, &ResultCaption},         {&FirstSize, &FirstSizeCaption},
-        {&Corrected, &CorrectedCaption},   {&Commands, &CommandsCaption},
+        {&TargetPreset, &TargetCaption},
+        {&Size, &SizeCaption},
+        {&Parts, &PartsCaption},
+        {&Margin, &MarginCaption},
+        {&OutputContainer, &ContainerCaption},
+        {&Time1, &LengthCaption},
+        {&Family, &CodecCaption},
+        {&PictureWidth, &WidthCaption},
+        {&PictureHeight, &HeightCaption},
+        {&Fps, &FpsCaption},
+        {&Subtitles, &SubtitlesCaption},
+        {&Attachments, &AttachmentsCaption},
+        {&Result, &ResultCaption},
+        {&FirstSize, &FirstSizeCaption},
+        {&Corrected, &CorrectedCaption},
+        {&Commands, &CommandsCaption},
     };
     for (auto [field, label] : named) field->Label = label;
     for (TrackRow& row : tracks_) row.codec.Label = &row.caption;
@@ -126,7 +135,8 @@ FitCalc::FitCalc(WindowRegistry& registry, Settings& record, FitSettings& fit,
         AbsNumberText(FirstSize);
         ShowCorrection();
     });
-    for (TrackRow& row : tracks_) On(row.kbps, Event::KeyUp, [this, &row] { TrackKbps_KeyUp(row); });
+    for (TrackRow& row : tracks_)
+        On(row.kbps, Event::KeyUp, [this, &row] { TrackKbps_KeyUp(row); });
     for (TextBox* box : {&Time1, &Time2, &Time3}) {
         On(*box, Event::KeyPress, [this, box] { TimeBox_KeyPress(*box); });
         On(*box, Event::KeyUp, [this, box] { TimeBox_KeyUp(*box); });
@@ -140,13 +150,15 @@ FitCalc::FitCalc(WindowRegistry& registry, Settings& record, FitSettings& fit,
 FitCalc::~FitCalc() = default;
 
 void FitCalc::Form_Load() {
-    for (const TargetPresetRow& preset : TargetPresets) TargetPreset.AddItem(std::string(preset.name));
+    for (const TargetPresetRow& preset : TargetPresets)
+        TargetPreset.AddItem(std::string(preset.name));
     TargetPreset.AddItem(std::string(CustomSizeItem));
     for (const SizeUnitRow& unit : SizeUnits) {
         Unit.AddItem(std::string(unit.symbol));
         FirstUnit.AddItem(std::string(unit.symbol));
     }
-    for (const ContainerRow& container : Containers) OutputContainer.AddItem(std::string(container.name));
+    for (const ContainerRow& container : Containers)
+        OutputContainer.AddItem(std::string(container.name));
     for (const CodecFamilyRow& family : CodecFamilies) Family.AddItem(std::string(family.name));
     for (TrackRow& row : tracks_) {
         for (const AudioCodecRow& codec : AudioCodecs) row.codec.AddItem(std::string(codec.word));
@@ -162,7 +174,9 @@ void FitCalc::Form_Load() {
     const TargetPresetRow* preset = TargetPresetOf(fit_.target);
     if (!preset && fit_.target != CustomSizeWord) preset = TargetPresetOf(defaults.target);
     TargetPreset.Text = preset ? std::string(preset->name) : std::string(CustomSizeItem);
-    if (preset) Size.Text = DecimalsText(static_cast<double>(preset->bytes) / static_cast<double>(unit.bytes), 3);
+    if (preset)
+        Size.Text =
+            DecimalsText(static_cast<double>(preset->bytes) / static_cast<double>(unit.bytes), 3);
     Parts.Text = IntegerText(fit_.parts);
     Margin.Text = NumberText(fit_.margin);
     const ContainerRow* container = RowWorded(Containers, fit_.container);
@@ -224,19 +238,26 @@ std::vector<std::string> FitCalc::Form_MediaFile(const MediaFacts& file) {
         row.sampleRate = audio.sampleRate > 0 ? audio.sampleRate : AudioTrack{}.sampleRate;
         if (audio.bytes <= 0 && audio.bitrate <= 0)
             //: %1 is the track's number.
-            notes.push_back(Fill(Tr("FitCalc", "Audio track %1 gives neither its size nor its "
-                                               "bitrate: it is counted as 0 kbit/s."),
+            notes.push_back(Fill(Tr("FitCalc",
+                                    "Audio track %1 gives neither its size nor its "
+                                    "bitrate: it is counted as 0 kbit/s."),
                                  {IntegerText(static_cast<int>(i + 1))}));
     }
     if (file.audio.size() > tracks_.size())
         //: %1 is how many audio tracks the file has, %2 how many the window counts.
-        notes.push_back(Fill(Tr("FitCalc", "The file has %1 audio tracks: only the first %2 are "
-                                           "counted."),
-                             {IntegerText(static_cast<int>(file.audio.size())),
-                              IntegerText(FitAudioRows)}));
+        notes.push_back(
+            Fill(Tr("FitCalc",
+                    "The file has %1 audio tracks: only the first %2 are "
+                    "counted."),
+                 {IntegerText(static_cast<int>(file.audio.size())), IntegerText(FitAudioRows)}));
 
     std::int64_t subtitleBytes = 0;
-    for (const SubtitleFacts& subtitle : file.subtitles) subtitleBytes += subtitle.bytes;
+    fileSubtitles_.clear();
+    for (const SubtitleFacts& subtitle : file.subtitles) {
+        subtitleBytes += subtitle.bytes;
+        fileSubtitles_.push_back(subtitle.codec);
+    }
+    fileAttachments_ = file.attachmentBytes > 0;
     EnterText(Subtitles, NumberText(static_cast<double>(subtitleBytes)));
     EnterText(Attachments, NumberText(static_cast<double>(file.attachmentBytes)));
 
@@ -245,17 +266,19 @@ std::vector<std::string> FitCalc::Form_MediaFile(const MediaFacts& file) {
         EnterText(PictureHeight, IntegerText(file.video->height));
         EnterText(Fps, DecimalsText(file.video->frameRate, 3));
     } else {
-        notes.push_back(
-            Tr("FitCalc", "The file has no video: the picture size and frame rate stay as they are."));
+        notes.push_back(Tr(
+            "FitCalc", "The file has no video: the picture size and frame rate stay as they are."));
     }
     ShowFit();
     return notes;
 }
 
 std::optional<std::int64_t> FitCalc::TargetBytes(std::string& why) const {
-    if (const TargetPresetRow* preset = RowNamed(TargetPresets, TargetPreset.Text)) return preset->bytes;
+    if (const TargetPresetRow* preset = RowNamed(TargetPresets, TargetPreset.Text))
+        return preset->bytes;
     if (TargetPreset.Text != CustomSizeItem) {
-        // The list's text typed over: a preset's word or a size with its unit, as the command takes.
+        // The list's text typed over: a preset's word or a size with its unit, as the command
+        // takes.
         if (const auto bytes = TargetBytesOf(TargetPreset.Text, separators)) return bytes;
         why = Tr("FitCalc", "The target is neither one of the list nor a size such as 4.7 GB.");
         return std::nullopt;
@@ -309,13 +332,16 @@ bool FitCalc::FieldInput(FitInput& input, std::string& why) const {
         const TrackRow& row = tracks_[static_cast<std::size_t>(i)];
         AudioTrack track;
         track.sampleRate = row.sampleRate;
+        // An empty bitrate carries nothing.
+        track.kbps = Value(row.kbps, 0);
         if (row.codec.Text == CopyWord) {
-            // A track copied from a file is counted as its codec; one made a copy by hand, as the
-            // container's usual codec.
+            // A track copied from a file is counted as its codec and its bytes; one made a copy
+            // by hand, as the container's usual codec at the bitrate typed.
             track.codec = row.copiedBytes
                               ? CopiedCodecOf(row.copiedCodec).value_or(container->audio)
                               : container->audio;
-            track.copiedBytes = row.copiedBytes;
+            track.copiedBytes = row.copiedBytes.value_or(
+                static_cast<std::int64_t>(track.kbps * 1000 / 8 * source.seconds));
         } else if (const AudioCodecRow* codec = RowWorded(AudioCodecs, row.codec.Text)) {
             track.codec = codec->codec;
         } else {
@@ -324,13 +350,11 @@ bool FitCalc::FieldInput(FitInput& input, std::string& why) const {
                        {IntegerText(i + 1)});
             return false;
         }
-        // An empty bitrate carries nothing.
-        track.kbps = Value(row.kbps, 0);
         source.audio.push_back(track);
     }
     // Empty boxes carry nothing.
-    source.subtitleBytes =
-        static_cast<std::int64_t>(Value(Subtitles, 0)) + static_cast<std::int64_t>(Value(Attachments, 0));
+    source.subtitleBytes = static_cast<std::int64_t>(Value(Subtitles, 0)) +
+                           static_cast<std::int64_t>(Value(Attachments, 0));
     source.picture = {static_cast<int>(Value(PictureWidth, 0)),
                       static_cast<int>(Value(PictureHeight, 0)), Value(Fps, 0)};
     input.sources.push_back(std::move(source));
@@ -341,11 +365,11 @@ void FitCalc::ShowFit() {
     StoreFields();
     std::string why;
     shown_.reset();
+    refused_.reset();
     if (FitInput input; FieldInput(input, why)) {
         FitSteps steps = FitWorking(input);
         switch (steps.refusal) {
             case FitRefusal::None:
-                shown_ = std::make_unique<FitSteps>(std::move(steps));
                 break;
             case FitRefusal::NoTarget:
                 why = Tr("FitCalc", "Does not fit: the target holds nothing.");
@@ -355,21 +379,25 @@ void FitCalc::ShowFit() {
                 break;
             case FitRefusal::NoRoom:
                 //: %1 and %2 are sizes in bytes.
-                why = Fill(Tr("FitCalc", "Does not fit: the audio, subtitles and overhead alone "
-                                         "take %1 bytes of the %2 there is room for."),
+                why = Fill(Tr("FitCalc",
+                              "Does not fit: the audio, subtitles and overhead alone "
+                              "take %1 bytes of the %2 there is room for."),
                            {GroupedNumber(static_cast<double>(steps.neededBytes), 0, separators),
                             GroupedNumber(static_cast<double>(steps.usableBytes), 0, separators)});
                 break;
             case FitRefusal::BelowFloor:
                 //: %1 is the video bitrate, %2 the bits per pixel below which %3, a codec, gives
                 //: no watchable picture.
-                why = Fill(Tr("FitCalc", "Does not fit: %1 kbit/s of video is below the %2 bits "
-                                         "per pixel that %3 needs for a watchable picture."),
+                why = Fill(Tr("FitCalc",
+                              "Does not fit: %1 kbit/s of video is below the %2 bits "
+                              "per pixel that %3 needs for a watchable picture."),
                            {GroupedNumber(steps.floorKbps, 0, separators),
                             GroupedNumber(steps.floorBpp, 3, separators),
                             std::string(RowOf(steps.family).name)});
                 break;
         }
+        (steps.refusal == FitRefusal::None ? shown_ : refused_) =
+            std::make_unique<FitSteps>(std::move(steps));
     }
     whyNone_ = why;
     const bool fits = shown_ != nullptr;
@@ -381,10 +409,11 @@ void FitCalc::ShowFit() {
         const FitSourceSteps& source = shown_->sources.front();
         // Rounded down, so that the bitrate shown never takes more room than was found.
         Result.Text = NumberText(FloorInt(source.kbps));
-        Bpp.Text = source.bpp > 0 ? Fill(Tr("FitCalc", "%1, %2 (a guide)"),
-                                         {GroupedNumber(source.bpp, 3, separators),
-                                          BppRatingWords(shown_->rating)})
-                                  : Tr("FitCalc", "No picture size to rate.");
+        Bpp.Text =
+            source.bpp > 0
+                ? Fill(Tr("FitCalc", "%1, %2 (a guide)"),
+                       {GroupedNumber(source.bpp, 3, separators), BppRatingWords(shown_->rating)})
+                : Tr("FitCalc", "No picture size to rate.");
     } else {
         Result.Text.clear();
         Bpp.Text.clear();
@@ -403,7 +432,8 @@ void FitCalc::ShowCorrection() {
     else if (FirstSize.Text.empty())
         correctionWhy_ = Tr("FitCalc", "Type the size the first encode came out at.");
     else if (!unit || !(bytes = BytesOf(Value(FirstSize, 0), *unit)))
-        correctionWhy_ = Tr("FitCalc", "The first encode's size is not a size from one byte to 8 PiB.");
+        correctionWhy_ =
+            Tr("FitCalc", "The first encode's size is not a size from one byte to 8 PiB.");
     if (bytes) {
         FitCorrection correction = CorrectionWorking(*shown_, *bytes);
         if (correction.kbps > 0)
@@ -414,7 +444,51 @@ void FitCalc::ShowCorrection() {
     Corrected.Text = correction_ ? NumberText(FloorInt(correction_->kbps)) : "";
 }
 
-void FitCalc::ShowCommands() { Commands.Text.clear(); }
+void FitCalc::ShowCommands() {
+    Commands.Text.clear();
+    if (!shown_) return;
+    const ContainerRow& container = RowOf(shown_->container);
+    const auto encoder = std::find_if(Encoders.begin(), Encoders.end(), [&](const EncoderRow& row) {
+        return row.family == shown_->family;
+    });
+    if (encoder == Encoders.end()) return;
+    if (!Holds(container.container, encoder->encoder)) {
+        //: %1 is a container, %2 an ffmpeg encoder.
+        Commands.Text = Fill(Tr("FitCalc",
+                                "ffmpeg does not write %2 video into %1: pick another "
+                                "container or codec."),
+                             {container.name, encoder->word});
+        return;
+    }
+    PassJob job;
+    // The names stand for the user's own files, to be typed over.
+    job.input = "INPUT";
+    job.output = "OUTPUT" + std::string(container.extension);
+    job.encoder = encoder->encoder;
+    job.container = container.container;
+    job.videoBitsPerSecond = shown_->sources.front().videoBitsPerSecond;
+    std::string why;
+    if (FitInput input; FieldInput(input, why)) job.audio = input.sources.front().audio;
+    for (std::size_t i = 0; i < job.audio.size(); ++i) {
+        const AudioTrack& track = job.audio[i];
+        if (!track.copiedBytes && !Holds(container.container, track.codec)) {
+            //: %1 is a container, %2 an audio codec, %3 the track's number.
+            Commands.Text = Fill(
+                Tr("FitCalc",
+                   "ffmpeg does not write %2 audio into %1 (track "
+                   "%3): pick another container or codec."),
+                {container.name, RowOf(track.codec).word, IntegerText(static_cast<int>(i + 1))});
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < fileSubtitles_.size(); ++i)
+        if (HoldsSubtitle(container.container, fileSubtitles_[i]))
+            job.subtitles.push_back(static_cast<int>(i));
+    job.attachments = fileAttachments_ && HoldsAttachments(container.container);
+    std::string lines;
+    for (const std::string& line : FfmpegPassLines({job})) lines += line + "\n";
+    Commands.Text = lines;
+}
 
 void FitCalc::StoreFields() {
     if (const TargetPresetRow* preset = RowNamed(TargetPresets, TargetPreset.Text))
@@ -446,9 +520,9 @@ void FitCalc::StoreFields() {
 void FitCalc::ShowTrackRows() {
     for (std::size_t i = 0; i < tracks_.size(); ++i) {
         const bool shown = static_cast<int>(i) < shownTracks_;
-        for (Control* control : {static_cast<Control*>(&tracks_[i].caption),
-                                 static_cast<Control*>(&tracks_[i].codec),
-                                 static_cast<Control*>(&tracks_[i].kbps)})
+        for (Control* control :
+             {static_cast<Control*>(&tracks_[i].caption), static_cast<Control*>(&tracks_[i].codec),
+              static_cast<Control*>(&tracks_[i].kbps)})
             control->Visible = shown;
     }
     TrackCodecHeading.Visible = shownTracks_ > 0;
@@ -458,12 +532,22 @@ void FitCalc::ShowTrackRows() {
 }
 
 WorkingSheet FitCalc::ResultWorking() const {
-    if (shown_) return FitSheet(*shown_, separators);
+    if (shown_) {
+        WorkingSheet sheet = FitSheet(*shown_, separators);
+        // The box shows the number alone: its caption gives the unit.
+        sheet.shownAs = Result.Text;
+        return sheet;
+    }
+    if (refused_) return WithoutResult(FitSheet(*refused_, separators), whyNone_);
     return UncomputedSheet(FitSheetTitle(), whyNone_);
 }
 
 WorkingSheet FitCalc::CorrectionWorkingSheet() const {
-    if (correction_) return CorrectionSheet(*correction_, separators);
+    if (correction_) {
+        WorkingSheet sheet = CorrectionSheet(*correction_, separators);
+        sheet.shownAs = Corrected.Text;
+        return sheet;
+    }
     return UncomputedSheet(FitSheetTitle(), correctionWhy_);
 }
 
@@ -479,8 +563,10 @@ void FitCalc::TargetPreset_Edited() {
 void FitCalc::Unit_Click() {
     // A preset keeps its bytes: the size shows them in the new unit. A typed size keeps its
     // number, now of the new unit.
-    if (RowNamed(TargetPresets, TargetPreset.Text)) TargetPreset_Edited();
-    else ShowFit();
+    if (RowNamed(TargetPresets, TargetPreset.Text))
+        TargetPreset_Edited();
+    else
+        ShowFit();
 }
 
 void FitCalc::Size_KeyUp() {

@@ -82,17 +82,14 @@ class FitCalc : public Calculator {
     Label Track2Caption{*this, "Track2Caption", {120, 960, 1020, 252}, "Track 2 :", &StreamsFrame};
     ComboBox Track2Codec{*this, "Track2Codec", {1200, 930, 1200, 288}, "aac", &StreamsFrame};
     TextBox Track2Kbps{*this, "Track2Kbps", {2520, 930, 900, 288}, "128", &StreamsFrame};
-    Label Track3Caption{
-        *this, "Track3Caption", {120, 1320, 1020, 252}, "Track 3 :", &StreamsFrame};
+    Label Track3Caption{*this, "Track3Caption", {120, 1320, 1020, 252}, "Track 3 :", &StreamsFrame};
     ComboBox Track3Codec{*this, "Track3Codec", {1200, 1290, 1200, 288}, "aac", &StreamsFrame};
     TextBox Track3Kbps{*this, "Track3Kbps", {2520, 1290, 900, 288}, "128", &StreamsFrame};
-    Label Track4Caption{
-        *this, "Track4Caption", {120, 1680, 1020, 252}, "Track 4 :", &StreamsFrame};
+    Label Track4Caption{*this, "Track4Caption", {120, 1680, 1020, 252}, "Track 4 :", &StreamsFrame};
     ComboBox Track4Codec{*this, "Track4Codec", {1200, 1650, 1200, 288}, "aac", &StreamsFrame};
     TextBox Track4Kbps{*this, "Track4Kbps", {2520, 1650, 900, 288}, "128", &StreamsFrame};
     Button AddTrack{*this, "AddTrack", {3720, 540, 1560, 372}, "Add Track", &StreamsFrame};
-    Button RemoveTrack{
-        *this, "RemoveTrack", {5460, 540, 1560, 372}, "Remove Track", &StreamsFrame};
+    Button RemoveTrack{*this, "RemoveTrack", {5460, 540, 1560, 372}, "Remove Track", &StreamsFrame};
     Label SubtitlesCaption{
         *this, "SubtitlesCaption", {3720, 1320, 1920, 252}, "Subtitles (bytes) :", &StreamsFrame};
     TextBox Subtitles{*this, "Subtitles", {5700, 1290, 1320, 288}, "0", &StreamsFrame};
@@ -104,8 +101,7 @@ class FitCalc : public Calculator {
     TextBox Attachments{*this, "Attachments", {5700, 1650, 1320, 288}, "0", &StreamsFrame};
 
     Label ResultBox{*this, "ResultBox", {120, 4680, 7200, 1560}, ""};
-    Label ResultCaption{
-        *this, "ResultCaption", {240, 4800, 2940, 252}, "Video Bitrate (kbit/s) :"};
+    Label ResultCaption{*this, "ResultCaption", {240, 4800, 2940, 252}, "Video Bitrate (kbit/s) :"};
     TextBox Result{*this, "Result", {3240, 4770, 1200, 288}};
     Label Refusal{*this, "Refusal", {3240, 4740, 3960, 420}, ""};
     Label BppCaption{*this, "BppCaption", {240, 5160, 2940, 252}, "Bits per Pixel :"};
@@ -172,9 +168,14 @@ class FitCalc : public Calculator {
         {Track4Caption, Track4Codec, Track4Kbps},
     }};
     int shownTracks_ = 1;
+    // The last media file's subtitle streams (FFmpeg's codec names) and whether it has
+    // attachments, which the commands copy.
+    std::vector<std::string> fileSubtitles_;
+    bool fileAttachments_ = false;
     TimeBoxes timeBoxes_{Time1.Text, Time2.Text, Time3.Text, separators};
     // What the window shows, or why it shows no bitrate.
     std::unique_ptr<FitSteps> shown_;
+    std::unique_ptr<FitSteps> refused_;  // a fit computed and refused, for its working
     std::string whyNone_;
     std::unique_ptr<FitCorrection> correction_;
     std::string correctionWhy_;
