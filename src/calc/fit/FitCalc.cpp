@@ -55,11 +55,11 @@ std::optional<AudioCodec> CopiedCodecOf(std::string_view ffmpegName) {
 
 FitCalc::FitCalc(WindowRegistry& registry, Settings& record, FitSettings& fit,
                  const Separators& regional)
-    : Calculator(registry, record, regional, "Brevolt : Fit to Size", 7440, 8520), fit_(fit) {
+    : Calculator(registry, record, regional, "Brevolt : Fit to Size", 7020, 5580), fit_(fit) {
     for (Label* label : {&TargetCaption, &SizeCaption, &PartsCaption, &MarginCaption,
                          &ContainerCaption, &LengthCaption, &CodecCaption, &WidthCaption,
                          &HeightCaption, &FpsCaption, &SubtitlesCaption, &AttachmentsCaption,
-                         &ResultCaption, &BppCaption, &FirstSizeCaption, &CorrectedCaption})
+                         &ResultCaption, &FirstSizeCaption, &CorrectedCaption})
         label->look.align = Align::Right;
     for (TrackRow& row : tracks_) row.caption.look.align = Align::Right;
     for (TextBox* box : {&Time1, &Time2, &Time3}) box->look.align = Align::Center;
@@ -73,15 +73,16 @@ FitCalc::FitCalc(WindowRegistry& registry, Settings& record, FitSettings& fit,
             return result == &Result ? ResultWorking() : CorrectionWorkingSheet();
         };
     }
-    for (Label* words : {&Bpp, &Refusal}) {
-        words->look.bold = true;
-        words->Working = [this] { return ResultWorking(); };
-    }
+    Refusal.look.bold = true;
+    for (Label* words : {&Bpp, &Refusal}) words->Working = [this] { return ResultWorking(); };
     Refusal.Visible = false;
     Bpp.AccessibleDescription = "Bits per Pixel";
     Refusal.AccessibleDescription = "Video Bitrate";
     Commands.Locked = true;
     Commands.MultiLine = true;
+    // Commands read best in a fixed width, and small enough that each pass takes two lines.
+    Commands.look.family = "Monospace";
+    Commands.look.pointSize = 7.5;
 
     const std::pair<Control*, Label*> named[] = {
         {&TargetPreset, &TargetCaption},
@@ -401,8 +402,11 @@ void FitCalc::ShowFit() {
     }
     whyNone_ = why;
     const bool fits = shown_ != nullptr;
-    Result.Visible = fits;
-    ResultCaption.Visible = fits;
+    // The reason takes the whole box: without a bitrate there is nothing to correct either.
+    for (Control* row :
+         std::initializer_list<Control*>{&ResultCaption, &Result, &Bpp, &FirstSizeCaption,
+                                         &FirstSize, &FirstUnit, &CorrectedCaption, &Corrected})
+        row->Visible = fits;
     Refusal.Visible = !fits;
     Refusal.Text = fits ? "" : why;
     if (fits) {
@@ -411,8 +415,10 @@ void FitCalc::ShowFit() {
         Result.Text = NumberText(FloorInt(source.kbps));
         Bpp.Text =
             source.bpp > 0
-                ? Fill(Tr("FitCalc", "%1, %2 (a guide)"),
-                       {GroupedNumber(source.bpp, 3, separators), BppRatingWords(shown_->rating)})
+                ? Fill(Tr("FitCalc", "%1 bits per pixel, %2 (a guide)"),
+                       // Thousandths tell the bands apart; far above them no one reads decimals.
+                       {GroupedNumber(source.bpp, source.bpp < 10 ? 3 : 0, separators),
+                        BppRatingWords(shown_->rating)})
                 : Tr("FitCalc", "No picture size to rate.");
     } else {
         Result.Text.clear();
@@ -525,8 +531,6 @@ void FitCalc::ShowTrackRows() {
               static_cast<Control*>(&tracks_[i].kbps)})
             control->Visible = shown;
     }
-    TrackCodecHeading.Visible = shownTracks_ > 0;
-    TrackKbpsHeading.Visible = shownTracks_ > 0;
     AddTrack.Enabled = shownTracks_ < FitAudioRows;
     RemoveTrack.Enabled = shownTracks_ > 0;
 }

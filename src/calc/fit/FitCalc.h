@@ -33,96 +33,88 @@ class FitCalc : public Calculator {
     // and the picture's size and frame rate.
     std::vector<std::string> Form_MediaFile(const MediaFacts& file) override;
 
-    Shape WindowBorder{*this, "WindowBorder", {30, 30, 7380, 8430}, {176, 88, 0}, 3};
+    Shape WindowBorder{*this, "WindowBorder", {30, 30, 6960, 5520}, {176, 88, 0}, 3};
 
-    Frame TargetFrame{*this, "TargetFrame", {120, 120, 3540, 2160}, "Target"};
-    Label TargetCaption{*this, "TargetCaption", {120, 300, 1380, 252}, "Target :", &TargetFrame};
-    ComboBox TargetPreset{*this, "TargetPreset", {1560, 270, 1860, 288}, "", &TargetFrame};
-    Label SizeCaption{*this, "SizeCaption", {120, 660, 1380, 252}, "Size :", &TargetFrame};
-    TextBox Size{*this, "Size", {1560, 630, 900, 288}, "", &TargetFrame};
-    ComboBox Unit{*this, "Unit", {2520, 630, 900, 288}, "", &TargetFrame};
+    Frame TargetFrame{*this, "TargetFrame", {120, 90, 3390, 2250}, "Target"};
+    Label TargetCaption{*this, "TargetCaption", {30, 300, 1650, 252}, "Target :", &TargetFrame};
+    ComboBox TargetPreset{*this, "TargetPreset", {1740, 270, 1530, 288}, "", &TargetFrame};
+    Label SizeCaption{*this, "SizeCaption", {30, 630, 1650, 252}, "Size :", &TargetFrame};
+    TextBox Size{*this, "Size", {1740, 600, 660, 288}, "", &TargetFrame};
+    ComboBox Unit{*this, "Unit", {2460, 600, 810, 288}, "", &TargetFrame};
     Label PartsCaption{
-        *this, "PartsCaption", {120, 1020, 1380, 252}, "Discs or Files :", &TargetFrame};
-    TextBox Parts{*this, "Parts", {1560, 990, 900, 288}, "1", &TargetFrame};
+        *this, "PartsCaption", {30, 960, 1650, 252}, "Discs or Files :", &TargetFrame};
+    TextBox Parts{*this, "Parts", {1740, 930, 660, 288}, "1", &TargetFrame};
     Label MarginCaption{
-        *this, "MarginCaption", {120, 1380, 1380, 252}, "Safety Margin (%) :", &TargetFrame};
-    TextBox Margin{*this, "Margin", {1560, 1350, 900, 288}, "2", &TargetFrame};
-    Label ContainerCaption{
-        *this, "ContainerCaption", {120, 1740, 1380, 252}, "Container :", &TargetFrame};
-    ComboBox OutputContainer{*this, "OutputContainer", {1560, 1710, 1860, 288}, "", &TargetFrame};
+        *this, "MarginCaption", {30, 1290, 1650, 252}, "Safety Margin (%) :", &TargetFrame};
+    TextBox Margin{*this, "Margin", {1740, 1260, 660, 288}, "2", &TargetFrame};
+    Label SubtitlesCaption{
+        *this, "SubtitlesCaption", {30, 1620, 1650, 252}, "Subtitles (bytes) :", &TargetFrame};
+    TextBox Subtitles{*this, "Subtitles", {1740, 1590, 1530, 288}, "0", &TargetFrame};
+    Label AttachmentsCaption{
+        *this, "AttachmentsCaption", {30, 1950, 1650, 252}, "Attachments (bytes) :", &TargetFrame};
+    TextBox Attachments{*this, "Attachments", {1740, 1920, 1530, 288}, "0", &TargetFrame};
 
-    Frame VideoFrame{*this, "VideoFrame", {3780, 120, 3540, 2160}, "Video"};
+    Frame VideoFrame{*this, "VideoFrame", {3570, 90, 3330, 2250}, "Video"};
     Label LengthCaption{
         *this, "LengthCaption", {120, 300, 1380, 252}, "Length (h:m:s) :", &VideoFrame};
-    TextBox Time1{*this, "Time1", {1560, 270, 420, 288}, "1", &VideoFrame};
-    Label MinutesSeparator{*this, "MinutesSeparator", {1995, 306, 90, 252}, ":", &VideoFrame};
-    TextBox Time2{*this, "Time2", {2100, 270, 420, 288}, "40", &VideoFrame};
-    Label SecondsSeparator{*this, "SecondsSeparator", {2535, 306, 90, 252}, ":", &VideoFrame};
-    TextBox Time3{*this, "Time3", {2640, 270, 780, 288}, "00.00", &VideoFrame};
-    Label CodecCaption{*this, "CodecCaption", {120, 660, 1380, 252}, "Codec :", &VideoFrame};
-    ComboBox Family{*this, "Family", {1560, 630, 1860, 288}, "", &VideoFrame};
+    TextBox Time1{*this, "Time1", {1560, 270, 390, 288}, "1", &VideoFrame};
+    Label MinutesSeparator{*this, "MinutesSeparator", {1965, 306, 90, 252}, ":", &VideoFrame};
+    TextBox Time2{*this, "Time2", {2070, 270, 390, 288}, "40", &VideoFrame};
+    Label SecondsSeparator{*this, "SecondsSeparator", {2475, 306, 90, 252}, ":", &VideoFrame};
+    TextBox Time3{*this, "Time3", {2580, 270, 630, 288}, "00.00", &VideoFrame};
+    Label ContainerCaption{
+        *this, "ContainerCaption", {120, 630, 1380, 252}, "Container :", &VideoFrame};
+    ComboBox OutputContainer{*this, "OutputContainer", {1560, 600, 1650, 288}, "", &VideoFrame};
+    Label CodecCaption{*this, "CodecCaption", {120, 960, 1380, 252}, "Codec :", &VideoFrame};
+    ComboBox Family{*this, "Family", {1560, 930, 1650, 288}, "", &VideoFrame};
     Label WidthCaption{
-        *this, "WidthCaption", {120, 1020, 1380, 252}, "Width (pixels) :", &VideoFrame};
-    TextBox PictureWidth{*this, "PictureWidth", {1560, 990, 900, 288}, "1920", &VideoFrame};
+        *this, "WidthCaption", {120, 1290, 1380, 252}, "Width (pixels) :", &VideoFrame};
+    TextBox PictureWidth{*this, "PictureWidth", {1560, 1260, 780, 288}, "1920", &VideoFrame};
     Label HeightCaption{
-        *this, "HeightCaption", {120, 1380, 1380, 252}, "Height (pixels) :", &VideoFrame};
-    TextBox PictureHeight{*this, "PictureHeight", {1560, 1350, 900, 288}, "1080", &VideoFrame};
-    Label FpsCaption{*this, "FpsCaption", {120, 1740, 1380, 252}, "Frames/s :", &VideoFrame};
-    TextBox Fps{*this, "Fps", {1560, 1710, 900, 288}, "25", &VideoFrame};
+        *this, "HeightCaption", {120, 1620, 1380, 252}, "Height (pixels) :", &VideoFrame};
+    TextBox PictureHeight{*this, "PictureHeight", {1560, 1590, 780, 288}, "1080", &VideoFrame};
+    Label FpsCaption{*this, "FpsCaption", {120, 1950, 1380, 252}, "Frames/s :", &VideoFrame};
+    TextBox Fps{*this, "Fps", {1560, 1920, 780, 288}, "25", &VideoFrame};
 
     Frame StreamsFrame{
-        *this, "StreamsFrame", {120, 2400, 7200, 2160}, "Audio, Subtitles and Attachments"};
-    Label TrackCodecHeading{
-        *this, "TrackCodecHeading", {1200, 270, 1200, 252}, "Codec", &StreamsFrame};
-    Label TrackKbpsHeading{
-        *this, "TrackKbpsHeading", {2520, 270, 1020, 252}, "kbit/s", &StreamsFrame};
-    Label Track1Caption{*this, "Track1Caption", {120, 600, 1020, 252}, "Track 1 :", &StreamsFrame};
-    ComboBox Track1Codec{*this, "Track1Codec", {1200, 570, 1200, 288}, "aac", &StreamsFrame};
-    TextBox Track1Kbps{*this, "Track1Kbps", {2520, 570, 900, 288}, "128", &StreamsFrame};
-    Label Track2Caption{*this, "Track2Caption", {120, 960, 1020, 252}, "Track 2 :", &StreamsFrame};
-    ComboBox Track2Codec{*this, "Track2Codec", {1200, 930, 1200, 288}, "aac", &StreamsFrame};
-    TextBox Track2Kbps{*this, "Track2Kbps", {2520, 930, 900, 288}, "128", &StreamsFrame};
-    Label Track3Caption{*this, "Track3Caption", {120, 1320, 1020, 252}, "Track 3 :", &StreamsFrame};
-    ComboBox Track3Codec{*this, "Track3Codec", {1200, 1290, 1200, 288}, "aac", &StreamsFrame};
-    TextBox Track3Kbps{*this, "Track3Kbps", {2520, 1290, 900, 288}, "128", &StreamsFrame};
-    Label Track4Caption{*this, "Track4Caption", {120, 1680, 1020, 252}, "Track 4 :", &StreamsFrame};
-    ComboBox Track4Codec{*this, "Track4Codec", {1200, 1650, 1200, 288}, "aac", &StreamsFrame};
-    TextBox Track4Kbps{*this, "Track4Kbps", {2520, 1650, 900, 288}, "128", &StreamsFrame};
-    Button AddTrack{*this, "AddTrack", {3720, 540, 1560, 372}, "Add Track", &StreamsFrame};
-    Button RemoveTrack{*this, "RemoveTrack", {5460, 540, 1560, 372}, "Remove Track", &StreamsFrame};
-    Label SubtitlesCaption{
-        *this, "SubtitlesCaption", {3720, 1320, 1920, 252}, "Subtitles (bytes) :", &StreamsFrame};
-    TextBox Subtitles{*this, "Subtitles", {5700, 1290, 1320, 288}, "0", &StreamsFrame};
-    Label AttachmentsCaption{*this,
-                             "AttachmentsCaption",
-                             {3720, 1680, 1920, 252},
-                             "Attachments (bytes) :",
-                             &StreamsFrame};
-    TextBox Attachments{*this, "Attachments", {5700, 1650, 1320, 288}, "0", &StreamsFrame};
+        *this, "StreamsFrame", {120, 2385, 6780, 1050}, "Audio Tracks (codec, kbit/s)"};
+    Label Track1Caption{*this, "Track1Caption", {120, 300, 720, 252}, "Track 1 :", &StreamsFrame};
+    ComboBox Track1Codec{*this, "Track1Codec", {900, 270, 1020, 288}, "aac", &StreamsFrame};
+    TextBox Track1Kbps{*this, "Track1Kbps", {1980, 270, 630, 288}, "128", &StreamsFrame};
+    Label Track2Caption{*this, "Track2Caption", {2730, 300, 720, 252}, "Track 2 :", &StreamsFrame};
+    ComboBox Track2Codec{*this, "Track2Codec", {3510, 270, 1020, 288}, "aac", &StreamsFrame};
+    TextBox Track2Kbps{*this, "Track2Kbps", {4590, 270, 630, 288}, "128", &StreamsFrame};
+    Label Track3Caption{*this, "Track3Caption", {120, 630, 720, 252}, "Track 3 :", &StreamsFrame};
+    ComboBox Track3Codec{*this, "Track3Codec", {900, 600, 1020, 288}, "aac", &StreamsFrame};
+    TextBox Track3Kbps{*this, "Track3Kbps", {1980, 600, 630, 288}, "128", &StreamsFrame};
+    Label Track4Caption{*this, "Track4Caption", {2730, 630, 720, 252}, "Track 4 :", &StreamsFrame};
+    ComboBox Track4Codec{*this, "Track4Codec", {3510, 600, 1020, 288}, "aac", &StreamsFrame};
+    TextBox Track4Kbps{*this, "Track4Kbps", {4590, 600, 630, 288}, "128", &StreamsFrame};
+    Button AddTrack{*this, "AddTrack", {5340, 270, 1320, 345}, "Add Track", &StreamsFrame};
+    Button RemoveTrack{*this, "RemoveTrack", {5340, 645, 1320, 345}, "Remove Track", &StreamsFrame};
 
-    Label ResultBox{*this, "ResultBox", {120, 4680, 7200, 1560}, ""};
-    Label ResultCaption{*this, "ResultCaption", {240, 4800, 2940, 252}, "Video Bitrate (kbit/s) :"};
-    TextBox Result{*this, "Result", {3240, 4770, 1200, 288}};
-    Label Refusal{*this, "Refusal", {3240, 4740, 3960, 420}, ""};
-    Label BppCaption{*this, "BppCaption", {240, 5160, 2940, 252}, "Bits per Pixel :"};
-    Label Bpp{*this, "Bpp", {3240, 5160, 3960, 252}, ""};
+    Label ResultBox{*this, "ResultBox", {120, 3480, 6780, 750}, ""};
+    Label ResultCaption{*this, "ResultCaption", {150, 3600, 2010, 252}, "Video Bitrate (kbit/s) :"};
+    TextBox Result{*this, "Result", {2220, 3570, 840, 288}};
+    Label Bpp{*this, "Bpp", {3180, 3600, 3600, 252}, ""};
     Label FirstSizeCaption{
-        *this, "FirstSizeCaption", {240, 5520, 2940, 252}, "First encode came out at :"};
-    TextBox FirstSize{*this, "FirstSize", {3240, 5490, 1200, 288}, ""};
-    ComboBox FirstUnit{*this, "FirstUnit", {4500, 5490, 900, 288}, "MB"};
+        *this, "FirstSizeCaption", {150, 3930, 2010, 252}, "First encode came out at :"};
+    TextBox FirstSize{*this, "FirstSize", {2220, 3900, 840, 288}, ""};
+    ComboBox FirstUnit{*this, "FirstUnit", {3120, 3900, 720, 288}, "MB"};
     Label CorrectedCaption{
-        *this, "CorrectedCaption", {240, 5880, 2940, 252}, "Second Try (kbit/s) :"};
-    TextBox Corrected{*this, "Corrected", {3240, 5850, 1200, 288}};
+        *this, "CorrectedCaption", {3900, 3930, 1800, 252}, "Second Try (kbit/s) :"};
+    TextBox Corrected{*this, "Corrected", {5760, 3900, 900, 288}};
+    Label Refusal{*this, "Refusal", {240, 3540, 6540, 660}, ""};
 
-    Frame CommandsFrame{*this, "CommandsFrame", {120, 6360, 7200, 1980}, "Commands"};
+    Frame CommandsFrame{*this, "CommandsFrame", {120, 4275, 6780, 1230}, "Commands"};
     Label CommandsCaption{*this,
                           "CommandsCaption",
-                          {120, 270, 6960, 252},
+                          {120, 330, 3600, 252},
                           "Two-pass ffmpeg commands :",
                           &CommandsFrame};
-    TextBox Commands{*this, "Commands", {120, 540, 6960, 960}, "", &CommandsFrame};
     Button CopyCommands{
-        *this, "CopyCommands", {5460, 1560, 1620, 372}, "Copy Commands", &CommandsFrame};
+        *this, "CopyCommands", {5280, 270, 1380, 372}, "Copy Commands", &CommandsFrame};
+    TextBox Commands{*this, "Commands", {120, 690, 6540, 480}, "", &CommandsFrame};
 
   private:
     struct TrackRow {
