@@ -47,10 +47,10 @@ enum class BppRating { Unknown, TooLow, Poor, Fair, Good, Excellent };
 // The rating's words in the user's language: "poor", "fair", "good"; empty for Unknown.
 std::string BppRatingWords(BppRating rating);
 
-// The bits per pixel from which each rating starts for a family, and below which a fit is refused.
+// The bits per pixel from which each rating starts for a family; Poor starts at the floor, below
+// which the family gives no watchable picture and a fit is refused.
 struct BppBands {
-    double floor;  // below it the family gives no watchable picture
-    double poor;
+    double floor;
     double fair;
     double good;
     double excellent;
@@ -60,21 +60,22 @@ BppRating RatingOf(double bpp, CodecFamily family);
 
 // What the container adds to the streams, one line a kind of thing it adds.
 enum class OverheadPart {
-    Headers,      // file headers and the streams' headers, per file
-    VideoFrames,  // per video frame (chunk, block, sample-table entry, PES header)
-    Keyframes,    // per keyframe beyond what every frame costs
+    Headers,      // per file: the file's headers and the video stream's
+    VideoFrames,  // per video frame: its chunk, block, sample-table entries or PES packet
+    AudioTracks,  // per audio track and file: its header, its codec's set-up
     AudioBlocks,  // per audio block of a track
-    AudioTracks,  // per audio track: its header, its codec's set-up
-    Clusters,     // per cluster or per second of interleaving
-    Index,        // per index entry kept for the first part of a large file
+    AudioChunks,  // per chunk of a track's blocks between two video frames (MP4)
+    AudioPes,     // per PES packet of a track's blocks (MPEG-TS)
+    Clusters,     // per second: Matroska's cluster headers and cues
+    RiffLists,    // per RIFF list of an OpenDML file
+    Index,        // per chunk in an OpenDML file's first GiB, which keeps the old index too
     Packets,      // a share of every byte the streams carry (MPEG-TS packet headers)
-    Stuffing,     // per PES packet, the unused end of its last transport packet
-    Tables,       // per second, the tables sent again and again (PAT, PMT, PCR)
+    Tables,       // per second: the tables sent again and again (PAT, PMT, SDT)
 };
 
 struct OverheadLine {
     OverheadPart part = OverheadPart::Headers;
-    int track = -1;    // the audio track for AudioBlocks and AudioTracks, -1 for others
+    int track = -1;    // the audio track (from 0) of the Audio lines, -1 for others
     double count = 0;  // how many (frames, blocks, seconds, files); the bytes carried for Packets
     double each = 0;   // bytes each; for Packets the share of a byte
     double bytes = 0;  // count × each, rounded up
@@ -138,8 +139,8 @@ struct FitSteps {
     BppRating rating = BppRating::Unknown;
     FitRefusal refusal = FitRefusal::None;
     std::int64_t neededBytes = 0;  // NoRoom: what audio, subtitles and overhead need
-    double floorBpp = 0;           // BelowFloor: the family's floor
-    double floorKbps = 0;          // BelowFloor: the lowest video bitrate fitted
+    double floorBpp = 0;           // the family's floor, for a picture of a known size
+    double floorKbps = 0;          // MinVideoKbps, for any picture
 };
 
 // The frame rate counted for a length typed without one.
@@ -152,7 +153,8 @@ inline constexpr double MinVideoKbps = 16;
 // pixel (each its own bitrate), or at equal bitrates when one has no picture size.
 FitSteps FitWorking(const FitInput& input);
 
-// A second try, from the size the first encode of a source came out at: the steps.
+// A second try, from the size the first encode of a source came out at (all its parts together):
+// the steps.
 struct FitCorrection {
     std::size_t source = 0;
     std::int64_t plannedBytes = 0;   // the source's total as fitted
