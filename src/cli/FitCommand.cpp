@@ -20,6 +20,9 @@ const Separators OptionNumbers{".", ""};
 constexpr double MaxAudioKbps = 10'000;
 constexpr double MaxFitFps = 1000;
 constexpr int MaxPictureSide = 65'536;
+// The core's longest length in minutes, taken down to a number the help writes exactly, so that
+// the limit it names is accepted.
+const double MaxFitMinutes = std::floor(MaxFitSeconds / 60 * 1000) / 1000;
 
 template <class Rows, class Field>
 std::vector<std::string> WordsOf(const Rows& rows, Field field) {
@@ -235,7 +238,11 @@ Outcome RunFit(const Options& o, const Separators& separators) {
     Outcome out;
     const std::optional<std::string> target = o.Text("target");
     if (!target) throw Missing(o, "target");
-    const std::optional<std::int64_t> targetBytes = TargetBytesOf(*target, OptionNumbers);
+    // A target's word is read in any case, as every word an option takes; a unit is not, as
+    // "mB" and "MB" would be different sizes.
+    const TargetPresetRow* preset = TargetPresetOf(Folded(*target));
+    const std::optional<std::int64_t> targetBytes =
+        preset ? preset->bytes : TargetBytesOf(*target, OptionNumbers);
     if (!targetBytes) throw Refused(o.Rule("target"), *target);
     const ContainerRow& container =
         ReadRow(o, "container", Containers, &ContainerRow::word, std::nullopt);
@@ -327,9 +334,11 @@ Outcome RunFit(const Options& o, const Separators& separators) {
                   {"container", std::string(container.word)},
                   {"margin", input.marginPercent},
                   {"codec", std::string(family.word)},
-                  {"audioCodec", std::string(audioCodec.word)},
-                  {"files", static_cast<double>(o.files.size())}};
-    if (!o.from) out.inputs.push_back({"seconds", seconds});
+                  {"audioCodec", std::string(audioCodec.word)}};
+    if (o.from)
+        out.inputs.push_back({"files", static_cast<double>(o.files.size())});
+    else
+        out.inputs.push_back({"seconds", seconds});
     out.sheets = {FitSheet(steps, separators)};
     if (steps.refusal != FitRefusal::None) return out;
 
@@ -387,8 +396,7 @@ Command FitCommand() {
              Fill(Tr("FitCommand",
                      "a size with its unit (%1) after it, or in bytes without one, up to %2 "
                      "bytes, or one of the targets %3"),
-                  {Listed(UnitSymbols()), DefaultText(static_cast<double>(MaxTargetBytes)),
-                   Listed(presets)})},
+                  {Listed(UnitSymbols()), std::to_string(MaxTargetBytes), Listed(presets)})},
             //: What the value of --parts stands for in the help: a number.
             NumberOption("parts", Tr("FitCommand", "N"),
                          Tr("FitCommand", "the number of discs or files the target is for"),
@@ -396,7 +404,7 @@ Command FitCommand() {
             //: What the value of --length stands for in the help: minutes.
             NumberOption("length", Tr("FitCommand", "MIN"),
                          Tr("FitCommand", "the length in minutes"), "",
-                         {.aboveMin = true, .max = MaxFitSeconds / 60}),
+                         {.aboveMin = true, .max = MaxFitMinutes}),
             //: What --time accepts: %1 the largest length in seconds.
             {"time", "H:M:S",
              Fill(Tr("FitCommand",
