@@ -5,8 +5,9 @@
 #
 # The clip is made here by ffmpeg: 60 s of testsrc2 at 640x360 and 25 frames/s with a 440 Hz sine
 # at 48 kHz, nearly lossless (x264 at CRF 4 and PCM audio), so that every case encodes it afresh.
-# Cases: Matroska and MP4 with libx264 and AAC, WebM with libvpx-vp9 and Opus, AVI with libxvid
-# and MP3, each at 3, 5 and 10 MB (decimal), the audio at 128 kbit/s.
+# Cases: Matroska and MP4 with libx264 and AAC, WebM with libvpx-vp9 and Opus, each at 3, 5 and
+# 10 MB (decimal), and AVI with libxvid and MP3 at 5, 10 and 20 MB (at 3 MB its 0.04 bits per pixel
+# are below MPEG-4 ASP's floor, and the command says it does not fit), the audio at 128 kbit/s.
 #
 # Usage: bash bench/fit.sh [FOLDER]
 #   FOLDER keeps the clip and the outputs; by default a temporary folder, removed after.
@@ -55,6 +56,7 @@ encode() {
   local lines
   lines=$("$calc" fit --from "$clip" --target "${mb}MB" --container "$container" \
     --audio "$audio" --ffmpeg "$encoder" --output "$out")
+  [ -n "$lines" ] || return 1
   sh -c "$lines" >/dev/null 2>&1
   local naive=$((target * 8 / seconds - audio * 1000))
   local naiveOut=naive-$container-$encoder-$mb.$container
@@ -75,9 +77,10 @@ fi
 
 printf '%-22s %6s %10s %10s %10s %10s %s\n' case target ours naive "ours b/s" "naive b/s" goal
 missed=0
-for c in "mkv libx264" "mp4 libx264" "webm libvpx-vp9" "avi libxvid"; do
-  for mb in 3 5 10; do
-    read -r container encoder <<<"$c"
+for c in "mkv libx264 3 5 10" "mp4 libx264 3 5 10" "webm libvpx-vp9 3 5 10" \
+  "avi libxvid 5 10 20"; do
+  read -r container encoder targets <<<"$c"
+  for mb in $targets; do
     read -r ours naive target bps naiveBps < <(encode "$container" "$encoder" "$mb")
     met=$(awk -v o="$ours" -v t="$target" 'BEGIN { print (o <= t && o >= 0.95 * t) ? "met" : "missed" }')
     [ "$met" = met ] || missed=$((missed + 1))

@@ -319,6 +319,18 @@ Outcome RunFit(const Options& o, const Separators& separators) {
         throw BadInput(
             Fill(Tr("FitCommand", "%1 holds no %2 audio: give %3 with a codec it holds"),
                  {std::string(container.name), std::string(audioCodec.word), "--audio-codec"}));
+    if (const std::span<const int> rates = StandardKbps(audioCodec.codec); !rates.empty())
+        for (const std::string& text : o.Texts("audio"))
+            if (const std::optional<double> kbps = ReadAudioText(o, text);
+                kbps && std::ranges::find(rates, *kbps) == rates.end()) {
+                std::vector<std::string> words;
+                for (const int rate : rates) words.push_back(std::to_string(rate));
+                //: %1 is the option, %2 the audio codec, %3 its bitrates, %4 the value given,
+                //: quoted.
+                throw BadInput(
+                    Fill(Tr("FitCommand", "%1 takes %2 at one of its bitrates, %3 kbit/s, not %4"),
+                         {"--audio", std::string(audioCodec.word), Listed(words), Quoted(text)}));
+            }
     for (FileSource& f : files) {
         if (size) {
             f.source.picture.width = size->width;

@@ -235,6 +235,12 @@ TEST(FitCommand, RefusesOptionsThatDoNotGoTogetherAndSaysWhatIsMissing) {
          "audio track 1 of 'film.mkv' is aac, which WebM does not hold: give --audio with a "
          "bitrate to encode it"},
         {{{"--audio", "copy"}}, "--audio copy copies the tracks of a file given with --from"},
+        {{{"--container", "avi"}, {"--audio", "150"}},
+         "--audio takes mp3 at one of its bitrates, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, "
+         "192, 224, 256, 320 kbit/s, not '150'"},
+        {{{"--audio-codec", "ac3"}, {"--audio", "640"}, {"--audio", "641"}},
+         "--audio takes ac3 at one of its bitrates, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, "
+         "192, 224, 256, 320, 384, 448, 512, 576, 640 kbit/s, not '641'"},
         {{{"--length", ""},
           {"--from", "film.mkv"},
           {"--audio", "96"},

@@ -36,6 +36,12 @@ constexpr std::array<SubtitleCopy, 14> SubtitleCopies{{
     {Container::MpegTs, "dvb_teletext"},
 }};
 
+// MPEG-1 Layer III's and AC-3's frame bitrates: ffmpeg's libmp3lame and ac3 took 150 kbit/s as
+// 160, 100 as 96, measured on 30 s of noise.
+constexpr std::array Mp3Kbps = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+constexpr std::array Ac3Kbps = {32,  40,  48,  56,  64,  80,  96,  112, 128, 160,
+                                192, 224, 256, 320, 384, 448, 512, 576, 640};
+
 // A word of a pass: the text, or the text followed by the pass log's prefix.
 struct Word {
     std::string text;
@@ -95,10 +101,16 @@ std::vector<Word> PassWords(const PassJob& job, int pass) {
         if (track.copiedBytes) {
             words.insert(words.end(), {{"-c" + a}, {"copy"}});
         } else {
-            words.insert(words.end(), {{"-c" + a},
-                                       {std::string(EncoderOf(track.codec))},
-                                       {"-b" + a},
-                                       {std::to_string(AudioBitsPerSecond(track.kbps))}});
+            const std::string bps = std::to_string(AudioBitsPerSecond(track.kbps));
+            words.insert(words.end(),
+                         {{"-c" + a}, {std::string(EncoderOf(track.codec))}, {"-b" + a}, {bps}});
+            // Unconstrained, libopus took 145 kbit/s for 128 of a sine tone; constrained, 128.5.
+            if (track.codec == AudioCodec::Opus)
+                words.insert(words.end(), {{"-vbr" + a}, {"constrained"}});
+            // Unmanaged, libvorbis took 24 kbit/s for 128 of a sine tone and 84 of noise; held
+            // between the same bounds, 127.5 and 127.9.
+            if (track.codec == AudioCodec::Vorbis)
+                words.insert(words.end(), {{"-minrate" + a}, {bps}, {"-maxrate" + a}, {bps}});
         }
     }
     if (!job.subtitles.empty()) words.insert(words.end(), {{"-c:s"}, {"copy"}});
@@ -151,8 +163,15 @@ bool HoldsSubtitle(Container container, std::string_view codec) {
 
 bool HoldsAttachments(Container container) { return container == Container::Matroska; }
 
+std::span<const int> StandardKbps(AudioCodec codec) {
+    if (codec == AudioCodec::Mp3) return Mp3Kbps;
+    if (codec == AudioCodec::Ac3) return Ac3Kbps;
+    return {};
+}
+
 std::int64_t AudioBitsPerSecond(double kbps) {
-    return static_cast<std::int64_t>(std::llround(kbps * 1000));
+    // Taken down: the track never gets more than the budget counted.
+    return static_cast<std::int64_t>(std::floor(kbps * 1000));
 }
 
 std::array<std::vector<std::string>, 2> FfmpegPassArguments(const PassJob& job,
