@@ -142,12 +142,13 @@ FileSource SourceOfFile(const Options& o, const MediaFacts& f, const std::string
     s.seconds = f.duration;
     const std::vector<std::string> audio = o.Texts("audio");
     const std::size_t tracks = f.audio.size();
+    const int count = static_cast<int>(tracks);
     if (audio.size() > 1 && audio.size() != tracks)
         //: %1 is the file, quoted, and %2 the option, as it is typed.
         throw BadInput(Fill(Tr("FitCommand",
                                "%1 holds %n audio tracks: give %2 once for all of them or once "
                                "for each",
-                               nullptr, static_cast<int>(tracks)),
+                               nullptr, count),
                             {Quoted(path), "--audio"}, std::to_string(tracks)));
     for (std::size_t k = 0; k < tracks; ++k) {
         const AudioFacts& a = f.audio[k];
