@@ -480,6 +480,31 @@ TEST(FitCommand, FitsSeveralFilesIntoOneTargetAtEqualBitsPerPixelEachWithItsOwnP
     EXPECT_NE(same.out.find(" fitted-clip-2.mkv\n"), std::string::npos) << same.out;
 }
 
+TEST(FitCommand, IsListedWithTheCommandsAndItsHelpNamesEachLimit) {
+    EXPECT_NE(Calc({"--help"}).out.find("\n  fit       the video bitrate in kbit/s that fits"),
+              std::string::npos);
+    const Printed help = Calc({"fit", "--help"});
+    EXPECT_EQ(help.status, cli::Shown);
+    EXPECT_EQ(help.out.rfind("Usage: brevolt-calc fit [OPTIONS]\n", 0), 0u);
+    const std::vector<std::string> lines = {
+        "--target SIZE             a size with its unit (bytes, kB, KiB, MB, MiB, GB, GiB) after "
+        "it, or in bytes without one, up to 9007199254740992 bytes, or one of the targets cd650, "
+        "cd700, dvd5, dvd9, bd25, bd50, fat32, discord, email\n",
+        "--parts N                 the number of discs or files the target is for, a whole number "
+        "from 1 to 1000 (default 1)\n",
+        "--length MIN              the length in minutes, above 0, up to 16666.666\n",
+        "--margin PCT              the share of the target kept free, in percent, from 0 to 50 "
+        "(default 2)\n",
+        "--fps RATE                the frame rate in frames a second, above 0, up to 1000 (default "
+        "30)\n",
+        "--size WxH                the picture's width and height in pixels, as 1280x720, each a "
+        "whole number from 1 to 65536\n",
+    };
+    for (const std::string& line : lines)
+        EXPECT_NE(help.out.find("\n  " + line), std::string::npos) << line;
+    EXPECT_TRUE(help.out.ends_with("2 when the input is refused.\n"));
+}
+
 // What sh prints of a script, and its exit status.
 std::pair<int, std::string> Sh(const std::string& options, const std::string& script) {
     const std::string folder = testing::TempDir() + "/fitlines";
