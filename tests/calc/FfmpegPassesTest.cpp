@@ -42,7 +42,7 @@ TEST(FfmpegPassArguments, WritesEachEncodersTwoPassesIntoTheContainersFormat) {
          Container::Matroska,
          "matroska",
          {{"-c:v", "libx264"}, {"-passlogfile", "/tmp/x/1"}},
-         {"-bf", "-x265-params", "-deadline"}},
+         {"-bf", "-x265-params", "-deadline", "-g"}},
         {Encoder::Libx264, Container::Mp4, "mp4", {{"-bf", "0"}}, {}},
         {Encoder::Libx264, Container::Mp4BFrames, "mp4", {}, {"-bf"}},
         {Encoder::Libx265, Container::Mp4, "mp4", {{"-bf", "0"}}, {"-pass", "-passlogfile"}},
@@ -54,7 +54,7 @@ TEST(FfmpegPassArguments, WritesEachEncodersTwoPassesIntoTheContainersFormat) {
          {"-bf"}},
         {Encoder::LibvpxVp9, Container::Mp4, "mp4", {{"-c:v", "libvpx-vp9"}}, {"-bf"}},
         {Encoder::Libsvtav1, Container::WebM, "webm", {{"-c:v", "libsvtav1"}}, {"-deadline"}},
-        {Encoder::Libxvid, Container::Avi, "avi", {{"-c:v", "libxvid"}}, {"-bf"}},
+        {Encoder::Libxvid, Container::Avi, "avi", {{"-c:v", "libxvid"}, {"-g", "300"}}, {"-bf"}},
         {Encoder::Libxvid, Container::AviOpenDml, "avi", {{"-c:v", "libxvid"}}, {}},
         {Encoder::Libx264, Container::MpegTs, "mpegts", {{"-c:v", "libx264"}}, {}},
     };

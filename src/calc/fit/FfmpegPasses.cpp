@@ -42,6 +42,9 @@ constexpr std::array Mp3Kbps = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 
 constexpr std::array Ac3Kbps = {32,  40,  48,  56,  64,  80,  96,  112, 128, 160,
                                 192, 224, 256, 320, 384, 448, 512, 576, 640};
 
+// Xvid's own longest distance between keyframes, in frames.
+constexpr int XvidKeyframeInterval = 300;
+
 // A word of a pass: the text, or the text followed by the pass log's prefix.
 struct Word {
     std::string text;
@@ -86,6 +89,11 @@ std::vector<Word> PassWords(const PassJob& job, int pass) {
     // libvpx's default deadline is its slowest; "good" at speed 4 is some ten times faster.
     if (job.encoder == Encoder::LibvpxVp9)
         words.insert(words.end(), {{"-deadline"}, {"good"}, {"-cpu-used"}, {"4"}});
+    // ffmpeg gives libxvid a keyframe every 12 frames, where Xvid's own is 300; at 12, two passes
+    // of 60 s of testsrc2 at 640x360 came out 6 to 10 % above 0.9 to 1.2 Mbit/s, at 300 within
+    // -0.8 % to +0.8 % of 0.3 to 3 Mbit/s.
+    if (job.encoder == Encoder::Libxvid)
+        words.insert(words.end(), {{"-g"}, {std::to_string(XvidKeyframeInterval)}});
     // x265 keeps its statistics itself, where ffmpeg's -pass does not reach it.
     if (job.encoder == Encoder::Libx265)
         words.insert(words.end(), {{"-x265-params"}, {"pass=" + n + ":stats=", true}});
