@@ -94,9 +94,8 @@ std::string FitReason(const SheetWriting& w, const FitSteps& s) {
             return "";
         case FitRefusal::NoTarget:
             if (s.targetBytes <= 0 || s.targetBytes > MaxTargetBytes)
-                return Fill(
-                    Tr("FitSheet", "The target must be above 0 bytes and at most %1 bytes."),
-                    {w.N(static_cast<double>(MaxTargetBytes), 0)});
+                return Fill(Tr("FitSheet", "The target must be above 0 bytes and at most %1 PiB."),
+                            {w.N(static_cast<double>(MaxTargetBytes) / 0x1p50, 0)});
             if (s.parts < 1 || s.parts > MaxFitParts)
                 return Fill(Tr("FitSheet", "The target must be from 1 to %1 parts."),
                             {w.N(MaxFitParts, 0)});
@@ -226,10 +225,10 @@ WorkingSheet CorrectionSheet(const FitCorrection& c, const Separators& separator
         sheet.reason = Tr("FitSheet", "The first encode's size must be above 0 bytes.");
     else
         sheet.reason = Fill(Tr("FitSheet",
-                               "The first encode came out %1 bytes larger than planned, more than "
-                               "all of the video's %2: no bitrate makes up for it."),
-                            {w.N(static_cast<double>(c.missBytes), 0),
-                             w.N(static_cast<double>(c.plannedVideoBytes), 0)});
+                               "The first encode, %1 bytes, is no more than its audio, subtitles "
+                               "and overhead alone (%2 bytes): it is not an encode of this fit."),
+                            {w.N(static_cast<double>(c.measuredBytes), 0),
+                             w.N(static_cast<double>(c.plannedBytes - c.plannedVideoBytes), 0)});
     return sheet;
 }
 
