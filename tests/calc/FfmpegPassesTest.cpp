@@ -42,7 +42,7 @@ TEST(FfmpegPassArguments, WritesEachEncodersTwoPassesIntoTheContainersFormat) {
          Container::Matroska,
          "matroska",
          {{"-c:v", "libx264"}, {"-passlogfile", "/tmp/x/1"}},
-         {"-bf", "-x265-params", "-deadline"}},
+         {"-bf", "-x265-params", "-deadline", "-g"}},
         {Encoder::Libx264, Container::Mp4, "mp4", {{"-bf", "0"}}, {}},
         {Encoder::Libx264, Container::Mp4BFrames, "mp4", {}, {"-bf"}},
         {Encoder::Libx265, Container::Mp4, "mp4", {{"-bf", "0"}}, {"-pass", "-passlogfile"}},
@@ -54,7 +54,7 @@ TEST(FfmpegPassArguments, WritesEachEncodersTwoPassesIntoTheContainersFormat) {
          {"-bf"}},
         {Encoder::LibvpxVp9, Container::Mp4, "mp4", {{"-c:v", "libvpx-vp9"}}, {"-bf"}},
         {Encoder::Libsvtav1, Container::WebM, "webm", {{"-c:v", "libsvtav1"}}, {"-deadline"}},
-        {Encoder::Libxvid, Container::Avi, "avi", {{"-c:v", "libxvid"}}, {"-bf"}},
+        {Encoder::Libxvid, Container::Avi, "avi", {{"-c:v", "libxvid"}, {"-g", "300"}}, {"-bf"}},
         {Encoder::Libxvid, Container::AviOpenDml, "avi", {{"-c:v", "libxvid"}}, {}},
         {Encoder::Libx264, Container::MpegTs, "mpegts", {{"-c:v", "libx264"}}, {}},
     };
@@ -86,7 +86,8 @@ TEST(FfmpegPassArguments, EncodesOrCopiesEachAudioTrackAndCopiesTheSubtitlesCoun
     PassJob job = Job(Encoder::Libx264, Container::Matroska);
     job.audio = {{.codec = AudioCodec::Opus, .kbps = 96.5},
                  {.codec = AudioCodec::Aac, .copiedBytes = 1000},
-                 {.codec = AudioCodec::Ac3, .kbps = 448}};
+                 {.codec = AudioCodec::Ac3, .kbps = 448},
+                 {.codec = AudioCodec::Vorbis, .kbps = 112.0009}};
     job.subtitles = {0, 2};
     job.attachments = true;
     const auto passes = FfmpegPassArguments(job, "log");
@@ -95,17 +96,44 @@ TEST(FfmpegPassArguments, EncodesOrCopiesEachAudioTrackAndCopiesTheSubtitlesCoun
         std::string option, value;
     };
     const std::vector<Row> rows = {
-        {"-c:a:0", "libopus"}, {"-b:a:0", "96500"},  {"-c:a:1", "copy"}, {"-b:a:1", "(none)"},
-        {"-c:a:2", "ac3"},     {"-b:a:2", "448000"}, {"-c:s", "copy"},   {"-c:t", "copy"},
+        {"-c:a:0", "libopus"},
+        {"-b:a:0", "96500"},
+        {"-c:a:1", "copy"},
+        {"-b:a:1", "(none)"},
+        {"-c:a:2", "ac3"},
+        {"-b:a:2", "448000"},
+        {"-c:s", "copy"},
+        {"-c:t", "copy"},
+        // Opus held near its bitrate, Vorbis within it, the others as their encoders keep them.
+        {"-vbr:a:0", "constrained"},
+        {"-vbr:a:2", "(none)"},
+        {"-c:a:3", "libvorbis"},
+        {"-b:a:3", "112000"},
+        {"-minrate:a:3", "112000"},
+        {"-maxrate:a:3", "112000"},
+        {"-minrate:a:0", "(none)"},
     };
     for (const Row& r : rows) EXPECT_EQ(After(second, r.option), r.value) << r.option;
     Args maps;
     for (auto at = second.begin(); (at = std::find(at, second.end(), "-map")) != second.end();)
         maps.push_back(*++at);
-    EXPECT_EQ(maps, (Args{"0:v:0", "0:a:0", "0:a:1", "0:a:2", "0:s:0", "0:s:2", "0:t?"}));
+    EXPECT_EQ(maps, (Args{"0:v:0", "0:a:0", "0:a:1", "0:a:2", "0:a:3", "0:s:0", "0:s:2", "0:t?"}));
     // The first pass reads the video alone.
     EXPECT_EQ(std::ranges::count(passes[0], "-map"), 1);
     EXPECT_EQ(After(passes[0], "-c:a:0"), "(none)");
+}
+
+TEST(StandardKbps, ListsTheBitratesOfTheCodecsWhoseEncodersRoundToThem) {
+    const auto has = [](AudioCodec codec, int kbps) {
+        return std::ranges::find(StandardKbps(codec), kbps) != StandardKbps(codec).end();
+    };
+    EXPECT_TRUE(has(AudioCodec::Mp3, 320));
+    EXPECT_FALSE(has(AudioCodec::Mp3, 384));
+    EXPECT_FALSE(has(AudioCodec::Mp3, 150));
+    EXPECT_TRUE(has(AudioCodec::Ac3, 640));
+    EXPECT_FALSE(has(AudioCodec::Ac3, 150));
+    for (const AudioCodec free : {AudioCodec::Aac, AudioCodec::Opus, AudioCodec::Vorbis})
+        EXPECT_TRUE(StandardKbps(free).empty());
 }
 
 TEST(FileArgument, GivesANameThatFfmpegWouldReadAsAnOptionOrAProtocolFromTheCurrentFolder) {

@@ -164,3 +164,8 @@ def check_completion(test, prefix):
     test.assertEqual(completions(prefix, "video", "--le"), ["--length"])
     test.assertIn("--keyframe-interval", completions(prefix, "split", ""))
     test.assertEqual(completions(prefix, "convert", "--unit", "K"), ["KB"])
+    test.assertEqual(completions(prefix, "f"), ["fit"])
+    test.assertEqual(completions(prefix, "fit", "--ff"), ["--ffmpeg"])
+    test.assertEqual(completions(prefix, "fit", "--container", "we"), ["webm"])
+    test.assertEqual(completions(prefix, "fit", "--target", "dvd"), ["dvd5", "dvd9"])
+    test.assertEqual(completions(prefix, "audio", "--target", ""), [])

@@ -36,6 +36,15 @@ constexpr std::array<SubtitleCopy, 14> SubtitleCopies{{
     {Container::MpegTs, "dvb_teletext"},
 }};
 
+// MPEG-1 Layer III's and AC-3's frame bitrates: ffmpeg's libmp3lame and ac3 took 150 kbit/s as
+// 160, 100 as 96, measured on 30 s of noise.
+constexpr std::array Mp3Kbps = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+constexpr std::array Ac3Kbps = {32,  40,  48,  56,  64,  80,  96,  112, 128, 160,
+                                192, 224, 256, 320, 384, 448, 512, 576, 640};
+
+// Xvid's own longest distance between keyframes, in frames.
+constexpr int XvidKeyframeInterval = 300;
+
 // A word of a pass: the text, or the text followed by the pass log's prefix.
 struct Word {
     std::string text;
@@ -80,6 +89,11 @@ std::vector<Word> PassWords(const PassJob& job, int pass) {
     // libvpx's default deadline is its slowest; "good" at speed 4 is some ten times faster.
     if (job.encoder == Encoder::LibvpxVp9)
         words.insert(words.end(), {{"-deadline"}, {"good"}, {"-cpu-used"}, {"4"}});
+    // ffmpeg gives libxvid a keyframe every 12 frames, where Xvid's own is 300; at 12, two passes
+    // of 60 s of testsrc2 at 640x360 came out 6 to 10 % above 0.9 to 1.2 Mbit/s, at 300 within
+    // -0.8 % to +0.8 % of 0.3 to 3 Mbit/s.
+    if (job.encoder == Encoder::Libxvid)
+        words.insert(words.end(), {{"-g"}, {std::to_string(XvidKeyframeInterval)}});
     // x265 keeps its statistics itself, where ffmpeg's -pass does not reach it.
     if (job.encoder == Encoder::Libx265)
         words.insert(words.end(), {{"-x265-params"}, {"pass=" + n + ":stats=", true}});
@@ -95,10 +109,16 @@ std::vector<Word> PassWords(const PassJob& job, int pass) {
         if (track.copiedBytes) {
             words.insert(words.end(), {{"-c" + a}, {"copy"}});
         } else {
-            words.insert(words.end(), {{"-c" + a},
-                                       {std::string(EncoderOf(track.codec))},
-                                       {"-b" + a},
-                                       {std::to_string(AudioBitsPerSecond(track.kbps))}});
+            const std::string bps = std::to_string(AudioBitsPerSecond(track.kbps));
+            words.insert(words.end(),
+                         {{"-c" + a}, {std::string(EncoderOf(track.codec))}, {"-b" + a}, {bps}});
+            // Unconstrained, libopus took 145 kbit/s for 128 of a sine tone; constrained, 128.5.
+            if (track.codec == AudioCodec::Opus)
+                words.insert(words.end(), {{"-vbr" + a}, {"constrained"}});
+            // Unmanaged, libvorbis took 24 kbit/s for 128 of a sine tone and 84 of noise; held
+            // between the same bounds, 127.5 and 127.9.
+            if (track.codec == AudioCodec::Vorbis)
+                words.insert(words.end(), {{"-minrate" + a}, {bps}, {"-maxrate" + a}, {bps}});
         }
     }
     if (!job.subtitles.empty()) words.insert(words.end(), {{"-c:s"}, {"copy"}});
@@ -151,8 +171,15 @@ bool HoldsSubtitle(Container container, std::string_view codec) {
 
 bool HoldsAttachments(Container container) { return container == Container::Matroska; }
 
+std::span<const int> StandardKbps(AudioCodec codec) {
+    if (codec == AudioCodec::Mp3) return Mp3Kbps;
+    if (codec == AudioCodec::Ac3) return Ac3Kbps;
+    return {};
+}
+
 std::int64_t AudioBitsPerSecond(double kbps) {
-    return static_cast<std::int64_t>(std::llround(kbps * 1000));
+    // Taken down: the track never gets more than the budget counted.
+    return static_cast<std::int64_t>(std::floor(kbps * 1000));
 }
 
 std::array<std::vector<std::string>, 2> FfmpegPassArguments(const PassJob& job,

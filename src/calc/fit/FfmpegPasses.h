@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,11 @@ bool Holds(Container container, AudioCodec codec);
 bool HoldsSubtitle(Container container, std::string_view codec);
 bool HoldsAttachments(Container container);
 
-// An audio bitrate in kbit/s as ffmpeg's -b:a takes it, in bits per second.
+// The bitrates in kbit/s that an audio codec's frames can have, at 32 to 48 kHz; empty for a codec
+// that takes any. Its encoder writes the nearest of them, whatever it is asked for.
+std::span<const int> StandardKbps(AudioCodec codec);
+
+// An audio bitrate in kbit/s as ffmpeg's -b:a takes it, in whole bits per second taken down.
 std::int64_t AudioBitsPerSecond(double kbps);
 
 // The first and the second pass as ffmpeg's arguments, the program's name first, with the pass
