@@ -70,9 +70,10 @@ int main(int argc, char* argv[]) {
     NoHost host;
     NoPlatform platform;
     Settings settings = DefaultSettings();
+    FitSettings fitSettings;
     const Separators separators;
     WindowRegistry windows(host);
-    RegisterWindows(windows, settings, separators, platform);
+    RegisterWindows(windows, settings, fitSettings, separators, platform);
 
     // (window, text, control), each once and in a stable order, so the file changes only with
     // the texts.

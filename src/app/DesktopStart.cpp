@@ -118,6 +118,22 @@ bool StartedFromDesktop(std::span<const char* const> arguments) {
     });
 }
 
+std::optional<fs::path> MediaFileArgument(std::span<const char* const> arguments,
+                                          const fs::path& startFolder) {
+    bool options = true;
+    for (const char* argument : arguments) {
+        if (argument == nullptr || argument[0] == '\0') continue;
+        const std::string_view text(argument);
+        if (options && text == "--") {
+            options = false;
+            continue;
+        }
+        if (options && text.front() == '-') continue;
+        return startFolder / text;
+    }
+    return std::nullopt;
+}
+
 fs::path DesktopSettingsFolder(const char* configHome, const char* home) {
     if (IsAbsoluteFolder(configHome)) return fs::path(configHome) / "brevolt";
     if (IsAbsoluteFolder(home)) return fs::path(home) / ".config" / "brevolt";

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ inline constexpr std::string_view DesktopOption = "--desktop";
 // Whether the arguments after the program's name hold the desktop option. Any other argument is
 // ignored.
 bool StartedFromDesktop(std::span<const char* const> arguments);
+
+// The media file the arguments name for the Fit to Size window: the first that is not an option
+// (one that starts with "-"; after "--" none is), made absolute against the folder the program was
+// started in, which entering the settings folder leaves. None when there is no such argument.
+std::optional<std::filesystem::path> MediaFileArgument(std::span<const char* const> arguments,
+                                                       const std::filesystem::path& startFolder);
 
 // $XDG_CONFIG_HOME/brevolt, or $HOME/.config/brevolt when the first is unset, empty or relative;
 // empty when neither gives an absolute folder.

@@ -10,6 +10,7 @@
 #include "app/SettingsMessages.h"
 #include "calc/audio/AudioCalc.h"
 #include "calc/avisplit/AVISplit.h"
+#include "calc/fit/FitCalc.h"
 #include "calc/hdspace/HDCalc.h"
 #include "calc/quick/QuickC.h"
 #include "calc/video/BitrateCalc.h"
@@ -34,8 +35,12 @@ std::string NoCalculatorTip() {
 
 }  // namespace
 
-MainProg::MainProg(WindowRegistry& registry, Settings& settings, Platform& platform)
-    : Form(registry, "Brevolt (release 4)", 5544, 5040), settings_(settings), platform_(platform) {
+MainProg::MainProg(WindowRegistry& registry, Settings& settings, Platform& platform,
+                   FitSettings* fitSettings)
+    : Form(registry, "Brevolt (release 4)", 5544, 5580),
+      settings_(settings),
+      fitSettings_(fitSettings),
+      platform_(platform) {
     look.border = Rgb{0, 0, 192};
     look.borderWidth = 3;
     look.borderStyle = Stroke::Dashed;
@@ -43,7 +48,8 @@ MainProg::MainProg(WindowRegistry& registry, Settings& settings, Platform& platf
     Rule.look.strokeStyle = Stroke::Dotted;
     SaveOnExit.Value = 1;
     // A size smaller than the buttons' keeps each description within its two lines.
-    for (Label* description : {&VideoBCLabel, &HDCLabel, &AudioBCLabel, &AVISplitCLabel})
+    for (Label* description :
+         {&VideoBCLabel, &HDCLabel, &AudioBCLabel, &AVISplitCLabel, &FitCLabel})
         description->look.pointSize = 7.5;
     TitleImage.AccessibleName = "Brevolt";
     SubtitleImage.AccessibleName = "Video bitrate, space, audio, splitting and conversions";
@@ -57,6 +63,7 @@ MainProg::MainProg(WindowRegistry& registry, Settings& settings, Platform& platf
     Opens<HDCalc>(HDC);
     Opens<AudioCalc>(AudioBC);
     Opens<AVISplit>(AVISplitC);
+    Opens<FitCalc>(FitC);
     Opens<QuickC>(QuickCon);
     Opens<AboutWin>(About);
     Opens<DefaultW>(Defaults);
@@ -88,14 +95,21 @@ void MainProg::DisableButtonsOfMissingWindows() {
 
 void MainProg::Form_Unload() {
     if (SaveOnExit.Value == 1) {
-        // Said on standard error, which a session's log keeps, and asked where it can be.
-        for (SaveResult saved = WriteSettingsFile(); !saved; saved = WriteSettingsFile()) {
-            const std::string text = SaveFailureText(settingsFile_.Path(), saved);
-            ReportProblem(text);
-            if (!platform_.AskRetryOrQuit(std::string(SaveFailedTitle), text)) break;
-        }
+        SaveOnExitTo(settingsFile_.Path(), [this] { return WriteSettingsFile(); });
+        if (fitSettings_)
+            SaveOnExitTo(fitSettingsFile_.Path(), [this] { return WriteFitSettingsFile(); });
     }
     windows.EndProgram();
+}
+
+void MainProg::SaveOnExitTo(const std::filesystem::path& file,
+                            const std::function<SaveResult()>& save) {
+    // Said on standard error, which a session's log keeps, and asked where it can be.
+    for (SaveResult saved = save(); !saved; saved = save()) {
+        const std::string text = SaveFailureText(file, saved);
+        ReportProblem(text);
+        if (!platform_.AskRetryOrQuit(std::string(SaveFailedTitle), text)) break;
+    }
 }
 
 void MainProg::CheckSettingsFile() {
@@ -103,22 +117,32 @@ void MainProg::CheckSettingsFile() {
     const StartReport report = settingsFile_.CheckSettingsFile(settings_, state);
     SaveOnExit.Value = state;
     if (const auto text = StartReportText(settingsFile_.Path(), report)) ReportProblem(*text);
+    if (!fitSettings_) return;
+    const FitSettingsReport fitReport = fitSettingsFile_.Load(*fitSettings_);
+    if (const auto text = FitReportText(fitSettingsFile_.Path(), fitReport)) ReportProblem(*text);
 }
 
 void MainProg::InitDat() {
     auto state = static_cast<std::int16_t>(SaveOnExit.Value);
     const SaveResult saved = settingsFile_.InitDat(settings_, state);
     SaveOnExit.Value = state;
-    if (!saved) ShowSaveFailure(saved);
+    if (!saved) ShowSaveFailure(settingsFile_.Path(), saved);
+    if (!fitSettings_) return;
+    *fitSettings_ = FitSettings{};
+    if (const SaveResult fitSaved = WriteFitSettingsFile(); !fitSaved)
+        ShowSaveFailure(fitSettingsFile_.Path(), fitSaved);
+}
+
+SaveResult MainProg::WriteFitSettingsFile() {
+    return fitSettings_ ? fitSettingsFile_.Save(*fitSettings_) : SaveResult{};
 }
 
 SaveResult MainProg::WriteSettingsFile() {
     return settingsFile_.WriteSettingsFile(settings_, static_cast<std::int16_t>(SaveOnExit.Value));
 }
 
-void MainProg::ShowSaveFailure(const SaveResult& result) {
-    platform_.ShowMessage(std::string(SaveFailedTitle),
-                          SaveFailureText(settingsFile_.Path(), result));
+void MainProg::ShowSaveFailure(const std::filesystem::path& file, const SaveResult& result) {
+    platform_.ShowMessage(std::string(SaveFailedTitle), SaveFailureText(file, result));
 }
 
 void MainProg::WinCalc_Click() { platform_.StartCalculator(); }
@@ -126,7 +150,10 @@ void MainProg::WinCalc_Click() { platform_.StartCalculator(); }
 void MainProg::Webs_Click() { platform_.OpenInBrowserWindow(WebsiteAddress); }
 
 void MainProg::SaveSettings_Click() {
-    if (const SaveResult saved = WriteSettingsFile(); !saved) ShowSaveFailure(saved);
+    if (const SaveResult saved = WriteSettingsFile(); !saved)
+        ShowSaveFailure(settingsFile_.Path(), saved);
+    if (const SaveResult saved = WriteFitSettingsFile(); !saved)
+        ShowSaveFailure(fitSettingsFile_.Path(), saved);
 }
 
 }  // namespace brevolt

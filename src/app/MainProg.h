@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "app/Platform.h"
+#include "settings/FitSettings.h"
 #include "settings/SaveResult.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
@@ -17,7 +20,10 @@ namespace brevolt {
 // calculator, and keeps the settings file. Closing it ends the program.
 class MainProg : public Form {
   public:
-    MainProg(WindowRegistry& registry, Settings& settings, Platform& platform);
+    // With the Fit to Size window's record, its file Brevolt-fit.ini is read and saved beside the
+    // 25-line file, at the same moments.
+    MainProg(WindowRegistry& registry, Settings& settings, Platform& platform,
+             FitSettings* fitSettings = nullptr);
 
     void Form_Load() override;
     void Form_Unload() override;
@@ -31,7 +37,7 @@ class MainProg : public Form {
     Picture TitleImage{*this, "TitleImage", {180, 150, 2400, 480}, "title.png"};
     Picture SubtitleImage{*this, "SubtitleImage", {2760, 190, 2610, 405}, "subtitle.png"};
 
-    Frame Calculators{*this, "Calculators", {120, 720, 5292, 2976}, "Calculators"};
+    Frame Calculators{*this, "Calculators", {120, 720, 5292, 3516}, "Calculators"};
     Shape VideoBCFrame{*this, "VideoBCFrame", {3420, 180, 1812, 492}, {192, 0, 0}, 4, &Calculators};
     Label VideoBCLabel{*this,
                        "VideoBCLabel",
@@ -65,15 +71,23 @@ class MainProg : public Form {
                          &Calculators};
     Button AVISplitC{
         *this, "AVISplitC", {3480, 1860, 1692, 372}, "AVI Splitting Calc", &Calculators};
-    Shape Rule{*this, "Rule", {120, 2310, 5052, 90}, {128, 128, 128}, 1, &Calculators};
-    Shape QuickConFrame{*this, "QuickConFrame", {780, 2400, 1812, 492}, {128, 128, 128},
+    Shape FitCFrame{*this, "FitCFrame", {3420, 2340, 1812, 492}, {176, 88, 0}, 4, &Calculators};
+    Label FitCLabel{*this,
+                    "FitCLabel",
+                    {120, 2340, 3240, 492},
+                    "Calculate the video bitrate that fits MKV, MP4, WebM or AVI to a disc, stick "
+                    "or upload limit.",
+                    &Calculators};
+    Button FitC{*this, "FitC", {3480, 2400, 1692, 372}, "Fit to Size", &Calculators};
+    Shape Rule{*this, "Rule", {120, 2850, 5052, 90}, {128, 128, 128}, 1, &Calculators};
+    Shape QuickConFrame{*this, "QuickConFrame", {780, 2940, 1812, 492}, {128, 128, 128},
                         4,     &Calculators};
-    Button QuickCon{*this, "QuickCon", {840, 2460, 1692, 372}, "Quick Converter", &Calculators};
-    Shape WinCalcFrame{*this, "WinCalcFrame", {2700, 2400, 1812, 492}, {128, 128, 128},
+    Button QuickCon{*this, "QuickCon", {840, 3000, 1692, 372}, "Quick Converter", &Calculators};
+    Shape WinCalcFrame{*this, "WinCalcFrame", {2700, 2940, 1812, 492}, {128, 128, 128},
                        4,     &Calculators};
-    Button WinCalc{*this, "WinCalc", {2760, 2460, 1692, 372}, "Windows Calculator", &Calculators};
+    Button WinCalc{*this, "WinCalc", {2760, 3000, 1692, 372}, "Windows Calculator", &Calculators};
 
-    Frame ExtraFrame{*this, "ExtraFrame", {120, 3720, 5292, 1212}, "Extra"};
+    Frame ExtraFrame{*this, "ExtraFrame", {120, 4260, 5292, 1212}, "Extra"};
     Shape AboutFrame{*this, "AboutFrame", {780, 180, 1812, 492}, {0, 0, 0}, 4, &ExtraFrame};
     Button About{*this, "About", {840, 240, 1692, 372}, "About...", &ExtraFrame};
     Shape WebsFrame{*this, "WebsFrame", {2700, 190, 1812, 492}, {0, 0, 192}, 4, &ExtraFrame};
@@ -96,10 +110,16 @@ class MainProg : public Form {
     void Webs_Click();
     void SaveSettings_Click();
     // Says why the save failed, in a message window.
-    void ShowSaveFailure(const SaveResult& result);
+    void ShowSaveFailure(const std::filesystem::path& file, const SaveResult& result);
+    // The Fit to Size window's file, when the main window keeps it.
+    SaveResult WriteFitSettingsFile();
+    // Saves at the end of the program, asking whether to try again while a save fails.
+    void SaveOnExitTo(const std::filesystem::path& file, const std::function<SaveResult()>& save);
 
     Settings& settings_;
     SettingsFile settingsFile_;
+    FitSettings* fitSettings_;
+    FitSettingsFile fitSettingsFile_;
     Platform& platform_;
     std::vector<std::pair<Button*, std::type_index>> windowButtons_;
 };

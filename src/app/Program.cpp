@@ -6,7 +6,9 @@
 #include <QLocale>
 
 #include "app/Windows.h"
+#include "calc/fit/FitCalc.h"
 #include "ui/qt/Artwork.h"
+#include "ui/qt/MediaOpener.h"
 
 namespace brevolt {
 
@@ -28,7 +30,14 @@ Program::Program() : separators_(SystemSeparators()) {
     // Only closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     host_.Attach(windows_);
-    RegisterWindows(windows_, settings_, separators_, platform_);
+    RegisterWindows(windows_, settings_, fitSettings_, separators_, platform_);
+}
+
+void Program::OpenInFitToSize(const std::filesystem::path& file) {
+    windows_.Show<FitCalc>();
+    if (FitCalc* fit = windows_.Find<FitCalc>())
+        if (MediaOpener* media = host_.MediaOf(*fit))
+            media->Open(QString::fromStdString(file.string()));
 }
 
 }  // namespace brevolt

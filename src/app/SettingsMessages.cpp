@@ -164,4 +164,44 @@ std::optional<std::string> StartReportText(const fs::path& file, const StartRepo
     return std::nullopt;
 }
 
+std::optional<std::string> FitReportText(const fs::path& file, const FitSettingsReport& report) {
+    using Finding = FitSettingsReport::Finding;
+    const std::string backup = Beside(file, ".bak");
+    switch (report.finding) {
+        case Finding::Loaded:
+        case Finding::Missing:
+            return std::nullopt;
+        case Finding::LinesUnreadable: {
+            std::string lines;
+            for (const std::size_t line : report.lines)
+                lines += (lines.empty() ? "" : ", ") + std::to_string(line);
+            //: %1 is the file, %2 the numbers of its lines, %3 the backup's name.
+            return Fill(Tr("SettingsMessages",
+                           "Lines %2 of %1 do not read: the Fit to Size window takes its defaults "
+                           "there, and the file is kept as %3 before it is next saved."),
+                        {Named(file), lines, backup});
+        }
+        case Finding::Unreadable:
+            //: %1 is the file, %2 the system's error, %3 the backup's name.
+            return Fill(Tr("SettingsMessages",
+                           "%1 could not be read (%2): the Fit to Size window starts from its "
+                           "defaults, and the file is kept as %3 before it is next saved."),
+                        {Named(file), SystemError(report.readError), backup});
+        case Finding::TooLong:
+            //: %1 is the file, %3 the backup's name.
+            return Fill(Tr("SettingsMessages",
+                           "%1 is far too long for the Fit to Size window's settings: the window "
+                           "starts from its defaults, and the file is kept as %3 before it is "
+                           "next saved."),
+                        {Named(file), "", backup});
+        case Finding::NotARegularFile:
+            break;
+    }
+    //: %1 is the file.
+    return Fill(Tr("SettingsMessages",
+                   "%1 belongs to something other than a file: the Fit to Size window starts "
+                   "from its defaults and saves nothing there."),
+                {Named(file)});
+}
+
 }  // namespace brevolt

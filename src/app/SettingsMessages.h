@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "settings/FitSettings.h"
 #include "settings/SaveResult.h"
 #include "settings/SettingsFile.h"
 
@@ -24,5 +25,9 @@ std::string SaveFailureText(const std::filesystem::path& file, const SaveResult&
 // the file was loaded or written as usual.
 std::optional<std::string> StartReportText(const std::filesystem::path& file,
                                            const StartReport& report);
+
+// The same for the Fit to Size window's file.
+std::optional<std::string> FitReportText(const std::filesystem::path& file,
+                                         const FitSettingsReport& report);
 
 }  // namespace brevolt

@@ -10,15 +10,15 @@
 
 namespace brevolt {
 
-void RegisterWindows(WindowRegistry& windows, Settings& settings, const Separators& separators,
-                     Platform& platform) {
+void RegisterWindows(WindowRegistry& windows, Settings& settings, FitSettings& fitSettings,
+                     const Separators& separators, Platform& platform) {
     windows.Register<Splash>([&] { return std::make_unique<Splash>(windows, settings, platform); });
     windows.Register<MainProg>(
-        [&] { return std::make_unique<MainProg>(windows, settings, platform); });
+        [&] { return std::make_unique<MainProg>(windows, settings, platform, &fitSettings); });
     windows.Register<DefaultW>([&] { return std::make_unique<DefaultW>(windows, platform); });
     windows.Register<AboutWin>([&] { return std::make_unique<AboutWin>(windows, platform); });
     windows.Register<WebUpdate>([&] { return std::make_unique<WebUpdate>(windows); });
-    RegisterCalculators(windows, settings, separators);
+    RegisterCalculators(windows, settings, fitSettings, separators);
 }
 
 }  // namespace brevolt

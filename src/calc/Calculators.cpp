@@ -3,6 +3,7 @@
 
 #include "calc/audio/AudioCalc.h"
 #include "calc/avisplit/AVISplit.h"
+#include "calc/fit/FitCalc.h"
 #include "calc/hdspace/HDCalc.h"
 #include "calc/interleave/Advanced.h"
 #include "calc/quick/QuickC.h"
@@ -24,6 +25,13 @@ void RegisterCalculators(WindowRegistry& windows, Settings& settings,
         [&] { return std::make_unique<Advanced>(windows, settings, separators); });
     windows.Register<QuickC>(
         [&] { return std::make_unique<QuickC>(windows, settings, separators); });
+}
+
+void RegisterCalculators(WindowRegistry& windows, Settings& settings, FitSettings& fitSettings,
+                         const Separators& separators) {
+    RegisterCalculators(windows, settings, separators);
+    windows.Register<FitCalc>(
+        [&] { return std::make_unique<FitCalc>(windows, settings, fitSettings, separators); });
 }
 
 }  // namespace brevolt

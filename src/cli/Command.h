@@ -23,6 +23,11 @@ struct Command {
     // supplies the options' texts, and refuses a file that cannot answer them.
     std::string fromAnswers;
     std::function<void(const MediaFacts&, Options&)> fromFile;
+    // --from may be given several times: each file is read and answers in turn.
+    bool severalFiles = false;
+    // A result that cannot be given prints only why, on standard error, whatever was asked for:
+    // what a script reads from standard output is then the result or nothing.
+    bool quietWithoutResult = false;
 };
 
 Command VideoCommand();
@@ -30,5 +35,6 @@ Command AudioCommand();
 Command HDSpaceCommand();
 Command SplitCommand();
 Command ConvertCommand();
+Command FitCommand();
 
 }  // namespace brevolt::cli

@@ -92,6 +92,10 @@ std::string OutcomeJson(const std::string& command, const Outcome& o) {
         ",\n \"results\": " + Object(o.results, Number) +
         ",\n \"shown\": " + Object(o.shown, Quoted) + ",\n \"sheets\": " + Array(o.sheets, Sheet);
     if (o.fileCuts) json += ",\n \"fileCuts\": " + Array(*o.fileCuts, FileCutJson);
+    const auto item = [](const std::vector<std::pair<std::string, double>>& results) {
+        return Object(results, Number);
+    };
+    if (o.items) json += ",\n \"" + o.itemsKey + "\": " + Array(*o.items, item);
     return json + "}\n";
 }
 

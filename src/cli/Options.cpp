@@ -85,7 +85,8 @@ BadInput ExcludingEachOther(const std::vector<std::string>& names) {
                          {names[0], names[1], names[2]}));
 }
 
-Options::Options(const std::vector<std::string>& args, const std::vector<OptionRule>& rules)
+Options::Options(const std::vector<std::string>& args, const std::vector<OptionRule>& rules,
+                 bool severalFiles)
     : rules_(rules) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -102,15 +103,17 @@ Options::Options(const std::vector<std::string>& args, const std::vector<OptionR
             throw BadInput(Fill(Tr("CalcOptions", "%1 names no option; the options are %2"),
                                 {Quoted(arg), Known()}));
         if (name == "from") {
-            if (from) throw BadInput(Fill(Tr("CalcOptions", "%1 is given twice"), {"--from"}));
+            if (from && !severalFiles)
+                throw BadInput(Fill(Tr("CalcOptions", "%1 is given twice"), {"--from"}));
             if (equals != std::string::npos) {
-                from = arg.substr(equals + 1);
+                fromAll.push_back(arg.substr(equals + 1));
             } else {
                 //: %1 is the option, %2 what its value stands for, as the help names it ("MIN").
                 if (i + 1 >= args.size())
                     throw BadInput(Fill(Tr("CalcOptions", "%1 needs %2"), {"--from", FileMeta()}));
-                from = args[++i];
+                fromAll.push_back(args[++i]);
             }
+            from = fromAll.front();
             continue;
         }
         if (std::ranges::find(Flags, name) != Flags.end()) {
@@ -119,20 +122,21 @@ Options::Options(const std::vector<std::string>& args, const std::vector<OptionR
             continue;
         }
         const bool flag = Rule(name).meta.empty();
-        if (given_.contains(name))
+        if (given_.contains(name) && !Rule(name).repeats)
             throw BadInput(Fill(Tr("CalcOptions", "%1 is given twice"), {"--" + name}));
         if (flag) {
             if (equals != std::string::npos) throw TakesNoValue(name);
             given_[name] = "";
         } else if (equals != std::string::npos) {
-            given_[name] = arg.substr(equals + 1);
+            repeated_[name].push_back(arg.substr(equals + 1));
         } else {
             //: %1 is the option, %2 what its value stands for, as the help names it ("MIN").
             if (i + 1 >= args.size())
                 throw BadInput(
                     Fill(Tr("CalcOptions", "%1 needs %2"), {"--" + name, Rule(name).meta}));
-            given_[name] = args[++i];
+            repeated_[name].push_back(args[++i]);
         }
+        if (!flag) given_.try_emplace(name, repeated_[name].front());
     }
 }
 
@@ -153,6 +157,12 @@ std::string Options::Known() const {
 std::optional<std::string> Options::Text(const std::string& name) const {
     const auto found = given_.find(name);
     if (found == given_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::vector<std::string> Options::Texts(const std::string& name) const {
+    const auto found = repeated_.find(name);
+    if (found == repeated_.end()) return {};
     return found->second;
 }
 

@@ -35,6 +35,7 @@ struct OptionRule {
     std::string accepts;     // "the movie length in minutes, above 0"
     std::string fallback{};  // the default as the help shows it; empty for none
     Range range{};
+    bool repeats = false;  // given once for each of several things (fit's audio tracks)
 };
 
 // Input the command refuses: one line for standard error.
@@ -56,9 +57,10 @@ BadInput ExcludingEachOther(const std::vector<std::string>& names);
 // The arguments of one command: its options with their texts, and the flags every command takes.
 class Options {
   public:
-    // Refuses an unknown option, an option given twice, a missing value, a stray argument and
-    // dashes without a name.
-    Options(const std::vector<std::string>& args, const std::vector<OptionRule>& rules);
+    // Refuses an unknown option, an option given twice (but one that repeats, and --from when
+    // `severalFiles`), a missing value, a stray argument and dashes without a name.
+    Options(const std::vector<std::string>& args, const std::vector<OptionRule>& rules,
+            bool severalFiles = false);
 
     bool help = false;
     bool value = false;
@@ -67,12 +69,18 @@ class Options {
     // read.
     std::optional<std::string> from;
     std::optional<MediaFacts> file;
+    // Every file of --from in order, the first of them `from`, and their facts once read.
+    std::vector<std::string> fromAll;
+    std::vector<MediaFacts> files;
 
     // An option's text as the file answers it, unless the option was given: what is given wins.
     void Supply(const std::string& name, std::string text);
 
-    // The text given for an option, if it was given; empty for a flag.
+    // The text given for an option, if it was given (the first, for one that repeats); empty for
+    // a flag.
     std::optional<std::string> Text(const std::string& name) const;
+    // Every text given for an option that repeats, in order.
+    std::vector<std::string> Texts(const std::string& name) const;
     // The option's number, or the fallback when it was not given; refuses a text that is not a
     // number or is out of the option's range.
     double Number(const std::string& name, double fallback) const;
@@ -84,6 +92,7 @@ class Options {
 
     const std::vector<OptionRule>& rules_;
     std::map<std::string, std::string> given_;
+    std::map<std::string, std::vector<std::string>> repeated_;
     std::set<std::string> supplied_;  // the options whose text the file answered
 };
 

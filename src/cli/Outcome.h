@@ -30,6 +30,13 @@ struct Outcome {
     // A split of the file --from names, on its own keyframes: each segment where it starts and
     // its bytes.
     std::optional<std::vector<FileCut>> fileCuts{};
+    // Each of several things the result is made of (fit's files), with its own results, under
+    // the JSON's key `itemsKey`.
+    std::optional<std::vector<std::vector<std::pair<std::string, double>>>> items{};
+    std::string itemsKey{};
+    // What is printed in place of the working when asked for: fit's ffmpeg passes, a command a
+    // line.
+    std::vector<std::string> lines{};
 };
 
 }  // namespace brevolt::cli

@@ -19,7 +19,8 @@ const Separators ScriptSeparators{".", ""};
 
 // Built for each run, so that their texts are in the language of the catalogue read then.
 std::vector<Command> Commands() {
-    return {VideoCommand(), AudioCommand(), HDSpaceCommand(), SplitCommand(), ConvertCommand()};
+    return {VideoCommand(), AudioCommand(),   HDSpaceCommand(),
+            SplitCommand(), ConvertCommand(), FitCommand()};
 }
 
 // Characters, not bytes, so that a text of another language keeps the help's columns.
@@ -99,19 +100,22 @@ std::string RefusalLine(const std::string& who, const std::string& why) {
     return Fill(Tr("RunCalc", "%1: %2"), {who, why}) + "\n";
 }
 
-// The options the file of --from answers, before the command runs: a file that cannot be read is
+// The options the files of --from answer, before the command runs: a file that cannot be read is
 // refused, and one cut short is read as far as it goes, with a warning.
 void ReadFrom(const Command& command, Options& options, const MediaReader& media,
               const Separators& separators, std::ostream& err) {
-    const ProbeResult result = media.Probe(*options.from);
-    if (const auto* failure = std::get_if<ProbeFailure>(&result))
-        throw BadInput(FailureText(*failure, *options.from, separators));
-    const MediaFacts& facts = std::get<MediaFacts>(result);
-    if (facts.truncation)
-        err << RefusalLine("brevolt-calc " + command.name,
-                           TruncationText(*facts.truncation, *options.from, separators));
-    command.fromFile(facts, options);
-    options.file = facts;
+    for (const std::string& path : options.fromAll) {
+        const ProbeResult result = media.Probe(path);
+        if (const auto* failure = std::get_if<ProbeFailure>(&result))
+            throw BadInput(FailureText(*failure, path, separators));
+        const MediaFacts& facts = std::get<MediaFacts>(result);
+        if (facts.truncation)
+            err << RefusalLine("brevolt-calc " + command.name,
+                               TruncationText(*facts.truncation, path, separators));
+        command.fromFile(facts, options);
+        options.files.push_back(facts);
+    }
+    options.file = options.files.front();
 }
 
 // What scripts read back (--value, --bps, --json) is English in every language, as its numbers
@@ -180,7 +184,7 @@ int RunCalc(const std::vector<std::string>& args, const Separators& separators, 
         return Shown;
     }
     try {
-        Options options({args.begin() + 1, args.end()}, command->options);
+        Options options({args.begin() + 1, args.end()}, command->options, command->severalFiles);
         if (options.help) {
             out << Help(*command);
             return Shown;
@@ -194,6 +198,14 @@ int RunCalc(const std::vector<std::string>& args, const Separators& separators, 
         if (outputs.size() > 1) throw ExcludingEachOther(outputs);
         if (outputs.empty()) {
             const Outcome outcome = command->run(options, separators);
+            if (outcome.value.empty() && command->quietWithoutResult) {
+                for (const WorkingSheet& sheet : outcome.sheets) err << sheet.reason << "\n";
+                return NothingShown;
+            }
+            if (!outcome.lines.empty()) {
+                for (const std::string& line : outcome.lines) out << line << "\n";
+                return Shown;
+            }
             for (std::size_t i = 0; i < outcome.sheets.size(); ++i)
                 out << (i ? "\n" : "") << SheetText(outcome.sheets[i]);
             for (const std::string& line : outcome.beside) out << line << "\n";
@@ -201,7 +213,7 @@ int RunCalc(const std::vector<std::string>& args, const Separators& separators, 
         }
         const Outcome outcome = RunForScripts(*command, options);
         const int status = outcome.value.empty() ? NothingShown : Shown;
-        if (options.json) {
+        if (options.json && !(status == NothingShown && command->quietWithoutResult)) {
             out << OutcomeJson(command->name, outcome);
             return status;
         }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,20 +37,29 @@ FileDescriptor OpenFound(const FileDescriptor& found, const struct stat& status,
     return again;
 }
 
+// Opens the file for reading once what the name found has been judged: a path descriptor opens
+// nothing (opening a device can already do something). Returns the reading's failure, or none
+// with `in` open.
+std::optional<FileReading> OpenJudged(const std::filesystem::path& file, std::size_t maxSize,
+                                      FileDescriptor& in) {
+    const FileDescriptor found(::open(file.c_str(), O_PATH | O_CLOEXEC));
+    if (!found)
+        return FileReading{errno == ENOENT ? FileFound::Missing : FileFound::Unreadable, errno};
+    struct stat status {};
+    if (::fstat(found.Get(), &status) != 0) return FileReading{FileFound::Unreadable, errno};
+    if (!S_ISREG(status.st_mode)) return FileReading{FileFound::NotARegularFile};
+    if (status.st_size < 0 || static_cast<std::size_t>(status.st_size) > maxSize)
+        return FileReading{FileFound::TooLong};
+    in = OpenFound(found, status, file);
+    if (!in) return FileReading{FileFound::Unreadable, errno};
+    return std::nullopt;
+}
+
 }  // namespace
 
 FileReading SplitSettingsFile(const std::filesystem::path& file, SettingsValueSplitter& splitter) {
-    // A path descriptor opens nothing (opening a device can already do something), and what it
-    // found is judged before anything is read.
-    const FileDescriptor found(::open(file.c_str(), O_PATH | O_CLOEXEC));
-    if (!found) return {errno == ENOENT ? FileFound::Missing : FileFound::Unreadable, errno};
-    struct stat status {};
-    if (::fstat(found.Get(), &status) != 0) return {FileFound::Unreadable, errno};
-    if (!S_ISREG(status.st_mode)) return {FileFound::NotARegularFile};
-    if (status.st_size < 0 || static_cast<std::size_t>(status.st_size) > MaxSettingsFileSize)
-        return {FileFound::TooLong};
-    const FileDescriptor in = OpenFound(found, status, file);
-    if (!in) return {FileFound::Unreadable, errno};
+    FileDescriptor in(-1);
+    if (const auto failed = OpenJudged(file, MaxSettingsFileSize, in)) return *failed;
 
     std::array<char, SettingsValueSplitter::MaxValueChars + 2> buffer{};
     std::size_t total = 0;
@@ -64,6 +74,27 @@ FileReading SplitSettingsFile(const std::filesystem::path& file, SettingsValueSp
         splitter.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(read)));
     }
     splitter.Finish();
+    return {FileFound::Read};
+}
+
+FileReading ReadSmallFile(const std::filesystem::path& file, std::size_t maxSize,
+                          std::string& content) {
+    content.clear();
+    FileDescriptor in(-1);
+    if (const auto failed = OpenJudged(file, maxSize, in)) return *failed;
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        const ssize_t read = ::read(in.Get(), buffer.data(), buffer.size());
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return {FileFound::Unreadable, errno};
+        if (read == 0) break;
+        content.append(buffer.data(), static_cast<std::size_t>(read));
+        // A file that grows while it is read is judged by its size all the same.
+        if (content.size() > maxSize) {
+            content.clear();
+            return {FileFound::TooLong};
+        }
+    }
     return {FileFound::Read};
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 
 #include "settings/Settings.h"
 #include "settings/SettingsValueSplitter.h"
@@ -26,5 +27,10 @@ struct FileReading {
 // file (a device or a pipe could stream forever) or from a file longer than a settings file can
 // be, so that any file costs no more than a valid one.
 FileReading SplitSettingsFile(const std::filesystem::path& file, SettingsValueSplitter& splitter);
+
+// The whole of a file judged as above, when it is a regular file of at most `maxSize` bytes;
+// `content` is empty unless the file was Read.
+FileReading ReadSmallFile(const std::filesystem::path& file, std::size_t maxSize,
+                          std::string& content);
 
 }  // namespace brevolt

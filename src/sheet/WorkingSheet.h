@@ -22,6 +22,8 @@ enum class PartKind {
     Extra,       // the extra material
     Interleave,  // the interleave overhead
     Segment,     // one segment of a split
+    Overhead,    // what a container adds to the streams it holds
+    Margin,      // kept free so that an encode that comes out larger still fits
 };
 
 // One part of the space that a result divides, for the bar drawn beside the working.

@@ -107,6 +107,8 @@ struct TextBox : Control {
     // A result: its text can be selected and copied but not changed by the user, and the keys
     // typed there still reach its handlers.
     bool Locked = false;
+    // Lines of text, each ended by a line break, wrapped where wider than the box.
+    bool MultiLine = false;
 };
 
 struct ComboBox : Control {

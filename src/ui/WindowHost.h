@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 namespace brevolt {
 
@@ -24,6 +25,8 @@ class WindowHost {
     virtual void ProcessEvents(std::chrono::milliseconds wait) = 0;
     // Leaves the event loop: the program ends.
     virtual void Quit() = 0;
+    // Puts the text on the desktop's clipboard; a host without one copies nothing.
+    virtual void CopyText(const std::string& /*text*/) {}
 };
 
 }  // namespace brevolt

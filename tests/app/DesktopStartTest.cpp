@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,30 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TempDir;
+
+TEST(MediaFileArgument, IsTheFirstArgumentThatIsNoOption) {
+    struct Case {
+        std::vector<const char*> arguments;
+        std::optional<fs::path> file;
+    };
+    const fs::path start = "/home/anna/films";
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{"--desktop"}, std::nullopt},
+        {{"--desktop", "film.mkv"}, start / "film.mkv"},
+        {{"film.mkv", "--desktop"}, start / "film.mkv"},
+        {{"../old/a b.mp4"}, start / "../old/a b.mp4"},
+        {{"/media/disc/b.webm", "c.avi"}, fs::path("/media/disc/b.webm")},
+        {{"-", "--desktop"}, std::nullopt},
+        {{"--", "-dash.ts"}, start / "-dash.ts"},
+        {{nullptr, "", "d.mov"}, start / "d.mov"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const char* a : c.arguments) shown += std::string(a ? a : "(null)") + " ";
+        EXPECT_EQ(MediaFileArgument(c.arguments, start), c.file) << shown;
+    }
+}
 
 TEST(StartedFromDesktop, OnlyTheExactOptionCounts) {
     struct Case {

@@ -56,7 +56,7 @@ struct Session {
             }
             platform.now += slept;
         };
-        RegisterWindows(windows, settings, separators, platform);
+        RegisterWindows(windows, settings, fitSettings, separators, platform);
     }
     MainProg& Start() {
         windows.Show<MainProg>();
@@ -66,6 +66,7 @@ struct Session {
     test::FakeHost host;
     WindowRegistry windows{host};
     Settings settings;
+    FitSettings fitSettings;
     Separators separators;
     test::FakePlatform platform;
     test::User user{windows};
@@ -223,11 +224,12 @@ TEST_F(Shell, AButtonWhoseWindowIsNotRegisteredIsDisabledAtStartAndSaysSo) {
               "brevolt: MainProg.HDC is disabled: its window HDCalc is not registered\n"
               "brevolt: MainProg.AudioBC is disabled: its window AudioCalc is not registered\n"
               "brevolt: MainProg.AVISplitC is disabled: its window AVISplit is not registered\n"
+              "brevolt: MainProg.FitC is disabled: its window FitCalc is not registered\n"
               "brevolt: MainProg.QuickCon is disabled: its window QuickC is not registered\n"
               "brevolt: MainProg.About is disabled: its window AboutWin is not registered\n"
               "brevolt: MainProg.Defaults is disabled: its window DefaultW is not registered\n");
     for (const Button* opener : {&main.VideoBC, &main.HDC, &main.AudioBC, &main.AVISplitC,
-                                 &main.QuickCon, &main.About, &main.Defaults})
+                                 &main.FitC, &main.QuickCon, &main.About, &main.Defaults})
         EXPECT_FALSE(opener->Enabled) << opener->Name;
     for (const Control* other : std::initializer_list<const Control*>{
              &main.WinCalc, &main.Webs, &main.SaveSettings, &main.SaveOnExit})

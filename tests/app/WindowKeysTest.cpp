@@ -161,8 +161,8 @@ TEST(WindowCloseKeys, CloseTheCalculatorsAndTheDialogsOnly) {
             closed += closes ? 1 : 0;
         }
     }
-    // The five calculators twice, the Advanced dialog twice, Load Defaults once.
-    EXPECT_EQ(closed, 13);
+    // The six calculators twice, the Advanced dialog twice, Load Defaults once.
+    EXPECT_EQ(closed, 15);
 }
 
 // How far apart two colours are to the eye, as a focus indicator is asked to differ from its

@@ -49,6 +49,9 @@ class JsonTest(unittest.TestCase):
         ["convert", "--size", "700"],
         ["convert", "--size", "1234567.5", "--unit", "KB"],
         ["convert", "--frames", "150013"],
+        ["fit", "--target", "dvd5", "--length", "93.5", "--container", "mkv", "--audio", "192",
+         "--audio", "96", "--size", "1280x720", "--fps", "23.976"],
+        ["fit", "--target", "12345678", "--time", "0:2:30", "--container", "webm", "--audio", "64"],
     ]
 
     def test_every_number_reads_back_as_the_same_real(self):
@@ -115,6 +118,7 @@ class JsonTest(unittest.TestCase):
             (["split", "--frames", "-3"], "--frames"),
             (["convert", "--unit", "TB"], "--unit"),
             (["video", "--json", "--bogus"], "--bogus"),
+            (["fit", "--target", "3XB", "--length", "1", "--container", "mkv"], "--target"),
         ]
         for args, option in cases:
             with self.subTest(args=args):

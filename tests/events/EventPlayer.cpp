@@ -184,12 +184,13 @@ std::optional<std::string> WorkingFault(const Form& form, const std::set<const v
 class EventPlayer::Program {
   public:
     explicit Program(const Separators& regional) : separators(regional) {
-        RegisterWindows(windows, settings, separators, platform);
+        RegisterWindows(windows, settings, fitSettings, separators, platform);
         windows.Show<MainProg>();
     }
 
     FakeHost host;
     Settings settings;
+    FitSettings fitSettings;
     Separators separators;
     FakePlatform platform;
     WindowRegistry windows{host};

@@ -9,6 +9,7 @@
 #include "app/WebUpdate.h"
 #include "calc/audio/AudioCalc.h"
 #include "calc/avisplit/AVISplit.h"
+#include "calc/fit/FitCalc.h"
 #include "calc/hdspace/HDCalc.h"
 #include "calc/interleave/Advanced.h"
 #include "calc/quick/QuickC.h"
@@ -26,6 +27,10 @@ const std::vector<WindowFacts>& KnownWindows() {
         {typeid(AVISplit), {"AVIsize", "Frames", "Size1", "Size2", "KeyFs"}},
         {typeid(HDCalc), {"MLength", "Video1", "Video2", "MP2"}},
         {typeid(QuickC), {"GB", "MB", "KB", "B", "Time1", "Time2", "Time3", "Min", "Frames"}},
+        {typeid(FitCalc),
+         {"Size", "Parts", "Margin", "Time1", "Time2", "Time3", "PictureWidth", "PictureHeight",
+          "Fps", "Track1Kbps", "Track2Kbps", "Track3Kbps", "Track4Kbps", "Subtitles", "Attachments",
+          "FirstSize", "Result", "Corrected"}},
         {typeid(Advanced), {}},
         {typeid(MainProg), {}},
         {typeid(DefaultW), {}},

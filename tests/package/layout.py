@@ -114,6 +114,10 @@ def check_tree(test, prefix, version, debian_version):
     command = shlex.split(entry["Desktop Entry"]["Exec"])
     test.assertEqual(command[0], "brevolt")
     test.assertIn("--desktop", command, "the menu entry would leave the settings in the home folder")
+    test.assertEqual(command[-1], "%f", "a video opened with Brevolt would not reach it")
+    types = entry["Desktop Entry"]["MimeType"].rstrip(";").split(";")
+    for video in ("video/x-matroska", "video/webm", "video/mp4", "video/x-msvideo"):
+        test.assertIn(video, types)
     test.assertEqual(entry["Desktop Entry"]["Icon"], APP_ID)
     for language in catalogues()[1:]:
         with test.subTest(menu_language=language):
@@ -217,3 +221,8 @@ def check_completion(test, prefix):
     test.assertEqual(completions(prefix, "video", "--le"), ["--length"])
     test.assertIn("--keyframe-interval", completions(prefix, "split", ""))
     test.assertEqual(completions(prefix, "convert", "--unit", "K"), ["KB"])
+    test.assertEqual(completions(prefix, "f"), ["fit"])
+    test.assertEqual(completions(prefix, "fit", "--ff"), ["--ffmpeg"])
+    test.assertEqual(completions(prefix, "fit", "--container", "we"), ["webm"])
+    test.assertEqual(completions(prefix, "fit", "--target", "dvd"), ["dvd5", "dvd9"])
+    test.assertEqual(completions(prefix, "audio", "--target", ""), [])

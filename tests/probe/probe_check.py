@@ -216,6 +216,22 @@ class FromTest(unittest.TestCase):
                 given = calc(*args)["inputs"]
                 self.assertEqual({key: given[key] for key in inputs}, inputs)
 
+    def test_fit_reads_each_of_several_files_through_the_media_reader(self):
+        avi, mkv = probe("xvid.avi"), probe("tracks.mkv")
+        fit = calc("fit", "--target", "20MB", "--container", "mkv", "--from", path("xvid.avi"),
+                   "--from", path("tracks.mkv"))
+        self.assertEqual(fit["inputs"]["files"], 2)
+        first, second = fit["sources"]
+        self.assertEqual(first["seconds"], avi["duration"])
+        self.assertEqual(second["seconds"], mkv["duration"])
+        self.assertEqual(first["fps"], avi["video"]["frameRate"])
+        # Each track copied as it is, and the subtitles and the attached file kept in Matroska.
+        self.assertEqual(first["audioBytes"], avi["audio"][0]["bytes"])
+        self.assertEqual(second["audioBytes"], sum(a["bytes"] for a in mkv["audio"]))
+        self.assertEqual(second["subtitleBytes"],
+                         sum(s["bytes"] for s in mkv["subtitles"]) + mkv["attachments"])
+        self.assertAlmostEqual(first["bpp"], second["bpp"], delta=first["bpp"] * 1e-6)
+
     def test_the_file_cuts_land_on_keyframes_within_their_sizes(self):
         for name in VIDEO:
             facts = probe(name)

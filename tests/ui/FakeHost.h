@@ -23,12 +23,14 @@ class FakeHost : public WindowHost {
         if (onProcessEvents) onProcessEvents(wait);
     }
     void Quit() override { quit = true; }
+    void CopyText(const std::string& text) override { copied.push_back(text); }
 
     std::vector<std::string> log;
     std::vector<std::chrono::milliseconds> waits;  // one for each round of events
     // What happens while events are processed: what the user does, how much time passes.
     std::function<void(std::chrono::milliseconds wait)> onProcessEvents;
     bool quit = false;
+    std::vector<std::string> copied;  // what was put on the clipboard, in order
 };
 
 }  // namespace brevolt::test

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
@@ -379,6 +380,10 @@ void QtWindowHost::ProcessEvents(std::chrono::milliseconds wait) {
     timeUp.setTimerType(Qt::PreciseTimer);
     timeUp.start(wait);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void QtWindowHost::CopyText(const std::string& text) {
+    QApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void QtWindowHost::Quit() {

@@ -45,6 +45,7 @@ class QtWindowHost final : public QObject,
     void Refresh(Form& form) override;
     void ProcessEvents(std::chrono::milliseconds wait) override;
     void Quit() override;
+    void CopyText(const std::string& text) override;
 
     // The widgets that show a form and a control, for tests; none when not open.
     QWidget* WindowOf(const Form& form) const;

@@ -28,6 +28,10 @@ const char* ColourOf(const SheetPart& part, std::size_t index) {
             return PartColours[2];
         case PartKind::Interleave:
             return PartColours[3];
+        case PartKind::Overhead:
+            return "#7b52ab";
+        case PartKind::Margin:
+            return "#8c8c8c";
         case PartKind::Whole:
         case PartKind::Segment:
             break;

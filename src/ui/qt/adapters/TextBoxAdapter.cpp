@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QPainter>
+#include <QPlainTextEdit>
+
 #include "ui/qt/FieldEdit.h"
+#include "ui/qt/FocusFrame.h"
 #include "ui/qt/adapters/Adapters.h"
 
 namespace brevolt {
@@ -37,10 +41,49 @@ class TextBoxAdapter final : public FieldAdapterOf<FieldEdit> {
     bool shownLocked_ = false;
 };
 
+// Lines of text that show the keyboard's focus by the frame every control shows it by: the
+// styles draw none on a read-only box.
+class TextArea final : public QPlainTextEdit {
+  public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPlainTextEdit::paintEvent(event);
+        if (!ShowsFocus(*this)) return;
+        QPainter painter(viewport());
+        const int inset = 1;
+        PaintFocusFrame(painter, viewport()->rect().adjusted(inset, inset, -inset, -inset),
+                        palette().color(QPalette::Text));
+    }
+};
+
+// A box of several lines that only shows what the form writes in it: read-only, so that its menu
+// offers Copy and Select All, while the keys typed there still reach its handlers.
+class TextAreaAdapter final : public AdapterOf<QPlainTextEdit> {
+  public:
+    TextAreaAdapter(Control& control, const AdapterContext& context)
+        : AdapterOf(control, new TextArea(context.parent), context) {
+        widget_.setReadOnly(true);
+        widget_.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        widget_.setTabChangesFocus(true);
+    }
+
+    QObject* Mouse() const override { return widget_.viewport(); }
+
+  private:
+    void PushText() override {
+        const QString text = QString::fromStdString(control_.Text);
+        if (widget_.toPlainText() != text) widget_.setPlainText(text);
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<ControlAdapter> MakeTextBoxAdapter(Control& control,
                                                    const AdapterContext& context) {
+    if (static_cast<const TextBox&>(control).MultiLine)
+        return std::make_unique<TextAreaAdapter>(control, context);
     return std::make_unique<TextBoxAdapter>(control, context);
 }
 

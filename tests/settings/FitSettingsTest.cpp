@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SettingsFixture.h"
+#include "settings/FitSettings.h"
+
+namespace brevolt {
+namespace {
+
+using Finding = FitSettingsReport::Finding;
+using test::Entries;
+using test::ReadBytes;
+using test::WriteBytes;
+
+// A record unlike the defaults in every field.
+FitSettings OwnFitRecord() {
+    FitSettings own;
+    own.target = "custom";
+    own.size = 699.5;
+    own.unit = "MiB";
+    own.parts = 3;
+    own.seconds = 5432.25;
+    own.container = "webm";
+    own.audioRows = 3;
+    own.audio = {{{"opus", 96}, {"copy", 0.5}, {"ac3", 448}, {"mp3", 192}}};
+    own.subtitleBytes = 123456;
+    own.attachmentBytes = 7;
+    own.margin = 3.5;
+    own.codec = "vp9";
+    own.width = 1280;
+    own.height = 536;
+    own.fps = 23.976;
+    return own;
+}
+
+TEST(FitSettingsText, ReadsBackIntoTheSameRecord) {
+    const FitSettings own = OwnFitRecord();
+    FitSettings read;
+    const FitSettingsReport report = ReadFitSettings(FitSettingsText(own), read);
+    EXPECT_EQ(report.finding, Finding::Loaded);
+    EXPECT_EQ(read, own);
+    ASSERT_NE(own, FitSettings{});
+}
+
+struct BadLine {
+    const char* name;
+    const char* line;
+    std::function<bool(const FitSettings&)> atDefault;
+};
+
+class FitSettingsBadLine : public testing::TestWithParam<BadLine> {};
+
+// The bad line stands between two good ones, which still read; the bad one's key keeps its
+// default and the report names its line.
+TEST_P(FitSettingsBadLine, KeepsTheDefaultOfThatKeyOnly) {
+    const std::string text = "parts=4\r\n" + std::string(GetParam().line) + "\r\nmargin=7\r\n";
+    FitSettings read;
+    const FitSettingsReport report = ReadFitSettings(text, read);
+    EXPECT_EQ(report.finding, Finding::LinesUnreadable);
+    EXPECT_EQ(report.lines, std::vector<std::size_t>{2});
+    EXPECT_EQ(read.parts, 4);
+    EXPECT_EQ(read.margin, 7);
+    EXPECT_TRUE(GetParam().atDefault(read));
+}
+
+const FitSettings Defaults{};
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FitSettingsBadLine,
+    testing::Values(
+        BadLine{"a size that is no number", "size=4,7",
+                [](const FitSettings& s) { return s.size == Defaults.size; }},
+        BadLine{"a size beyond a real", "size=1e400",
+                [](const FitSettings& s) { return s.size == Defaults.size; }},
+        BadLine{"a negative length", "seconds=-5",
+                [](const FitSettings& s) { return s.seconds == Defaults.seconds; }},
+        BadLine{"no parts at all", "parts=0", [](const FitSettings& s) { return s.parts == 4; }},
+        BadLine{"half an audio row", "audio-rows=1.5",
+                [](const FitSettings& s) { return s.audioRows == Defaults.audioRows; }},
+        BadLine{"more audio rows than shown", "audio-rows=5",
+                [](const FitSettings& s) { return s.audioRows == Defaults.audioRows; }},
+        BadLine{"a margin over the whole", "margin=100.5",
+                [](const FitSettings& s) { return s.margin == 7; }},
+        BadLine{"a word with a blank inside", "container=m kv",
+                [](const FitSettings& s) { return s.container == Defaults.container; }},
+        BadLine{"an empty word",
+                "codec=", [](const FitSettings& s) { return s.codec == Defaults.codec; }},
+        BadLine{"a row past the last", "audio5-kbps=64",
+                [](const FitSettings& s) { return s == FitSettings{.parts = 4, .margin = 7}; }},
+        BadLine{"a key of someone else's", "colour=red",
+                [](const FitSettings& s) { return s == FitSettings{.parts = 4, .margin = 7}; }},
+        BadLine{"a line without an equals sign", "fps 25",
+                [](const FitSettings& s) { return s.fps == Defaults.fps; }}),
+    test::RowName{});
+
+TEST(FitSettingsText, TakesBlanksCommentsAndEitherLineEnd) {
+    FitSettings read;
+    const FitSettingsReport report =
+        ReadFitSettings("\n# kept by Brevolt\r\n  width = 720 \t\r\n\r\nfps=29.97", read);
+    EXPECT_EQ(report.finding, Finding::Loaded);
+    EXPECT_EQ(read.width, 720);
+    EXPECT_EQ(read.fps, 29.97);
+}
+
+class FitSettingsFileTest : public test::SettingsFileTest {
+  protected:
+    FitSettings settings_ = OwnFitRecord();
+    FitSettingsFile file_;
+};
+
+TEST_F(FitSettingsFileTest, AMissingFileGivesTheDefaultsAndWritesNothing) {
+    EXPECT_EQ(file_.Load(settings_).finding, Finding::Missing);
+    EXPECT_EQ(settings_, FitSettings{});
+    EXPECT_TRUE(Entries(".").empty());
+}
+
+TEST_F(FitSettingsFileTest, ASavedRecordLoadsBackAndLeavesNoBackup) {
+    const FitSettings own = OwnFitRecord();
+    ASSERT_TRUE(file_.Save(own));
+    FitSettingsFile next;
+    EXPECT_EQ(next.Load(settings_).finding, Finding::Loaded);
+    EXPECT_EQ(settings_, own);
+    ASSERT_TRUE(next.Save(settings_));
+    EXPECT_EQ(Entries("."), std::vector<std::string>{"Brevolt-fit.ini"});
+}
+
+struct KeptFile {
+    const char* name;
+    std::string content;
+    Finding finding;
+};
+
+class FitSettingsKeptFile : public FitSettingsFileTest,
+                            public testing::WithParamInterface<KeptFile> {};
+
+TEST_P(FitSettingsKeptFile, IsKeptAsTheBackupBeforeTheFirstSave) {
+    WriteBytes(FitSettingsFileName, GetParam().content);
+    EXPECT_EQ(file_.Load(settings_).finding, GetParam().finding);
+    ASSERT_TRUE(file_.Save(settings_));
+    EXPECT_EQ(ReadBytes("Brevolt-fit.ini.bak"), GetParam().content);
+    FitSettings again;
+    EXPECT_EQ(FitSettingsFile().Load(again).finding, Finding::Loaded);
+    EXPECT_EQ(again, settings_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FitSettingsKeptFile,
+                         testing::Values(KeptFile{"a line that does not read",
+                                                  "parts=3\nmargin=lots\n",
+                                                  Finding::LinesUnreadable},
+                                         KeptFile{"a file far too long",
+                                                  std::string(100 * 1024, '#'), Finding::TooLong}),
+                         test::RowName{});
+
+TEST_F(FitSettingsFileTest, ADirectoryOfTheNameGivesTheDefaultsAndIsNotReplaced) {
+    std::filesystem::create_directory(FitSettingsFileName);
+    EXPECT_EQ(file_.Load(settings_).finding, Finding::NotARegularFile);
+    EXPECT_EQ(settings_, FitSettings{});
+    EXPECT_FALSE(file_.Save(settings_));
+    EXPECT_TRUE(std::filesystem::is_directory(FitSettingsFileName));
+}
+
+}  // namespace
+}  // namespace brevolt
