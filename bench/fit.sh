@@ -7,7 +7,8 @@
 # at 48 kHz, nearly lossless (x264 at CRF 4 and PCM audio), so that every case encodes it afresh.
 # Cases: Matroska and MP4 with libx264 and AAC, WebM with libvpx-vp9 and Opus, each at 3, 5 and
 # 10 MB (decimal), and AVI with libxvid and MP3 at 5, 10 and 20 MB (at 3 MB its 0.04 bits per pixel
-# are below MPEG-4 ASP's floor, and the command says it does not fit), the audio at 128 kbit/s.
+# are below MPEG-4 ASP's floor, and the command says it does not fit); and Matroska with libx265
+# at 5 MB and with libsvtav1 at 5 and 10 MB. The audio at 128 kbit/s.
 #
 # Usage: bash bench/fit.sh [FOLDER]
 #   FOLDER keeps the clip and the outputs; by default a temporary folder, removed after.
@@ -76,17 +77,18 @@ if [ -n "$check" ]; then
 fi
 
 printf '%-22s %6s %10s %10s %10s %10s %s\n' case target ours naive "ours b/s" "naive b/s" goal
-missed=0
+missed=0 cases=0
 for c in "mkv libx264 3 5 10" "mp4 libx264 3 5 10" "webm libvpx-vp9 3 5 10" \
-  "avi libxvid 5 10 20"; do
+  "avi libxvid 5 10 20" "mkv libx265 5" "mkv libsvtav1 5 10"; do
   read -r container encoder targets <<<"$c"
   for mb in $targets; do
     read -r ours naive target bps naiveBps < <(encode "$container" "$encoder" "$mb")
     met=$(awk -v o="$ours" -v t="$target" 'BEGIN { print (o <= t && o >= 0.95 * t) ? "met" : "missed" }')
     [ "$met" = met ] || missed=$((missed + 1))
+    cases=$((cases + 1))
     awk -v c="$container + $encoder" -v mb="$mb" -v o="$ours" -v n="$naive" -v t="$target" \
       -v b="$bps" -v nb="$naiveBps" -v m="$met" \
       'BEGIN { printf "%-22s %4d MB %10.4f %10.4f %10d %10d %s\n", c, mb, o / t, n / t, b, nb, m }'
   done
 done
-echo "$missed of 12 cases missed the goal (at most the target, at least 95 % of it)"
+echo "$missed of $cases cases missed the goal (at most the target, at least 95 % of it)"

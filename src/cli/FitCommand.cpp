@@ -282,11 +282,14 @@ Outcome RunFit(const Options& o, const Separators& separators) {
                             {"--output", "--ffmpeg"}));
     }
 
-    FitInput input{.targetBytes = *targetBytes,
-                   .parts = static_cast<int>(o.Number("parts", 1)),
-                   .container = container.container,
-                   .marginPercent = o.Number("margin", DefaultMarginPercent),
-                   .family = family.family};
+    FitInput input{
+        .targetBytes = *targetBytes,
+        .parts = static_cast<int>(o.Number("parts", 1)),
+        .container = container.container,
+        .marginPercent = std::min(o.Number("margin", DefaultMarginPercent) +
+                                      (encoder ? RateAllowancePercent(encoder->encoder) : 0),
+                                  MaxMarginPercent),
+        .family = family.family};
     const std::optional<PictureFormat> size = ReadSize(o);
     const std::optional<double> fps =
         o.Text("fps") ? std::optional(o.Number("fps", 0)) : std::nullopt;
@@ -345,7 +348,8 @@ Outcome RunFit(const Options& o, const Separators& separators) {
     out.inputs = {{"target", *target},
                   {"parts", static_cast<double>(input.parts)},
                   {"container", std::string(container.word)},
-                  {"margin", input.marginPercent},
+                  {"margin", o.Number("margin", DefaultMarginPercent)},
+                  {"marginCounted", input.marginPercent},
                   {"codec", std::string(family.word)},
                   {"audioCodec", std::string(audioCodec.word)}};
     if (o.from)
@@ -452,8 +456,12 @@ Command FitCommand() {
                          DefaultText(0),
                          {.max = static_cast<double>(MaxTargetBytes), .whole = true}),
             //: What the value of --margin stands for in the help: a percentage.
+            //: %1 is an encoder and %2 a percentage.
             NumberOption("margin", Tr("FitCommand", "PCT"),
-                         Tr("FitCommand", "the share of the target kept free, in percent"),
+                         Fill(Tr("FitCommand",
+                                 "the share of the target kept free, in percent, and %2 more for "
+                                 "the passes of %1"),
+                              {"libsvtav1", DefaultText(RateAllowancePercent(Encoder::Libsvtav1))}),
                          DefaultText(DefaultMarginPercent), {.max = MaxMarginPercent}),
             //: What the value of --codec stands for in the help.
             {"codec", Tr("FitCommand", "FAMILY"),

@@ -493,8 +493,8 @@ TEST(FitCommand, IsListedWithTheCommandsAndItsHelpNamesEachLimit) {
         "--parts N                 the number of discs or files the target is for, a whole number "
         "from 1 to 1000 (default 1)\n",
         "--length MIN              the length in minutes, above 0, up to 16666.666\n",
-        "--margin PCT              the share of the target kept free, in percent, from 0 to 50 "
-        "(default 2)\n",
+        "--margin PCT              the share of the target kept free, in percent, and 3 more for "
+        "the passes of libsvtav1, from 0 to 50 (default 2)\n",
         "--fps RATE                the frame rate in frames a second, above 0, up to 1000 (default "
         "30)\n",
         "--size WxH                the picture's width and height in pixels, as 1280x720, each a "
@@ -503,6 +503,31 @@ TEST(FitCommand, IsListedWithTheCommandsAndItsHelpNamesEachLimit) {
     for (const std::string& line : lines)
         EXPECT_NE(help.out.find("\n  " + line), std::string::npos) << line;
     EXPECT_TRUE(help.out.ends_with("2 when the input is refused.\n"));
+}
+
+TEST(FitCommand, KeepsTheEncodersRateAllowanceFreeBesideTheMarginInItsPasses) {
+    struct Row {
+        const char* encoder;
+        const char* margin;  // given
+        const char* counted;
+    };
+    const std::vector<Row> rows = {{"libx264", "2", "2"},
+                                   {"libsvtav1", "2", "5"},
+                                   {"libsvtav1", "48", "50"},
+                                   {"libxvid", "0", "0"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.encoder) + " " + r.margin);
+        const std::vector<std::string> args = {"fit",         "--target", "200MB",
+                                               "--container", "mkv",      "--from",
+                                               "film.mkv",    "--audio",  "96"};
+        std::vector<std::string> passes = args, json = args;
+        passes.insert(passes.end(),
+                      {"--margin", r.margin, "--ffmpeg", r.encoder, "--output", "o.mkv"});
+        json.insert(json.end(), {"--margin", r.counted, "--json"});
+        const std::string bps = std::to_string(
+            static_cast<long long>(Json(Calc(json).out, "videoBitsPerSecond", "results")));
+        EXPECT_NE(Calc(passes).out.find(" -b:v " + bps + " "), std::string::npos) << bps;
+    }
 }
 
 // What sh prints of a script, and its exit status.

@@ -177,6 +177,13 @@ std::span<const int> StandardKbps(AudioCodec codec) {
     return {};
 }
 
+double RateAllowancePercent(Encoder encoder) {
+    // ffmpeg 5.1 hands libsvtav1 no statistics (its first pass leaves an empty log), so the second
+    // pass is one pass of VBR: 60 s of testsrc2 at 640x360 came out 2.1 %, 2.9 % and 1.9 % above
+    // 250, 520 and 1170 kbit/s. The other encoders' two passes land within 1 % of their bitrate.
+    return encoder == Encoder::Libsvtav1 ? 3 : 0;
+}
+
 std::int64_t AudioBitsPerSecond(double kbps) {
     // Taken down: the track never gets more than the budget counted.
     return static_cast<std::int64_t>(std::floor(kbps * 1000));

@@ -37,6 +37,10 @@ bool HoldsAttachments(Container container);
 // that takes any. Its encoder writes the nearest of them, whatever it is asked for.
 std::span<const int> StandardKbps(AudioCodec codec);
 
+// The share of the target, in percent, that an encoder's rate control may take beyond its bitrate:
+// kept free beside the margin when the passes are for that encoder.
+double RateAllowancePercent(Encoder encoder);
+
 // An audio bitrate in kbit/s as ffmpeg's -b:a takes it, in whole bits per second taken down.
 std::int64_t AudioBitsPerSecond(double kbps);
 
