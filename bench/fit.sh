@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # brevolt-calc fit's two passes, run as printed, against the naive bitrate (target × 8 ÷ seconds −
 # audio, no overhead, no margin) encoded with the same passes: each output's size as a share of
 # its target. The goal: every output of ours at most its target and at least 95 % of it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The fit to size calculator as a person uses it: opened from the main window, typed into until
 the target is too small, its fields found in Brevolt-fit.ini once the main window is closed; and
 opened with a video named on the command line, as a file manager opens it, filled from the file.
