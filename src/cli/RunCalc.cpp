@@ -167,11 +167,12 @@ int RunCalc(const std::vector<std::string>& args, const Separators& separators, 
     }
     const auto command = std::ranges::find(commands, named, &Command::name);
     if (command == commands.end()) {
-        //: %1 is the command given, quoted; %2 to %6 the commands, as they are typed.
+        //: %1 is the command given, quoted; %2 to %8 the commands, as they are typed.
         err << RefusalLine(
             "brevolt-calc",
-            Fill(Tr("RunCalc", "unknown command %1; the commands are %2, %3, %4, %5 and %6"),
-                 {Quoted(named), "video", "audio", "hdspace", "split", "convert"}));
+            Fill(
+                Tr("RunCalc", "unknown command %1; the commands are %2, %3, %4, %5, %6, %7 and %8"),
+                {Quoted(named), "video", "audio", "hdspace", "split", "convert", "fit", "probe"}));
         return Refusal;
     }
     if (help) {

@@ -535,11 +535,11 @@ TEST(CalcCommand, RefusesBadInputOnOneLineWithStatus2AndNothingOnStandardOutput)
          "brevolt-calc hdspace: unknown option '--bps'; the options are --length --video-bitrate "
          "--video-size --audio --help --value --json"},
         {{"teleport"},
-         "brevolt-calc: unknown command 'teleport'; the commands are video, audio, hdspace, split "
-         "and convert"},
+         "brevolt-calc: unknown command 'teleport'; the commands are video, audio, hdspace, split, "
+         "convert, fit and probe"},
         {{"\x1b[2J"},
          "brevolt-calc: unknown command '\\x1b[2J'; the commands are video, audio, hdspace, "
-         "split and convert"},
+         "split, convert, fit and probe"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -62,7 +62,7 @@ TEST(CalcCommandText, PrintsTheHelpAndTheMessagesInTheUsersLanguageWithTheirArgu
          cli::Refusal,
          true,
          "brevolt-calc: unbekannter Befehl 'teleport'; die Befehle sind video, audio, hdspace, "
-         "split und convert"},
+         "split, convert, fit und probe"},
         {With(EmptySplit, "--value"), cli::NothingShown, true,
          "Segment 2 enthielte kein Bild: Es finge bei Bild 150000 an und endete dort, und seine "
          "Kopie löschte das ganze AVI."},

@@ -23,11 +23,11 @@ std::string OverheadQuantity(const SheetWriting& w, const OverheadLine& line) {
     const std::string each = w.N(line.each, 2);
     switch (line.part) {
         case OverheadPart::Headers:
-            return Fill(Tr("FitSheet", "Headers: %1 files × %2 bytes"), {count, each});
+            return Fill(Tr("FitSheet", "Headers: %1 × %2 bytes a file"), {count, each});
         case OverheadPart::VideoFrames:
             return Fill(Tr("FitSheet", "Video frames: %1 × %2 bytes"), {count, each});
         case OverheadPart::AudioTracks:
-            return Fill(Tr("FitSheet", "Audio track %1 headers: %2 files × %3 bytes"),
+            return Fill(Tr("FitSheet", "Audio track %1 headers: %2 × %3 bytes a file"),
                         {Track(line.track), count, each});
         case OverheadPart::AudioBlocks:
             return Fill(Tr("FitSheet", "Audio track %1 blocks: %2 × %3 bytes"),
