@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>FitCommand</name>
+    <message numerus="yes">
+        <source>%1 holds %n audio tracks: give %2 once for all of them or once for each</source>
+        <extracomment>%1 is the file, quoted, and %2 the option, as it is typed.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SettingsMessages</name>
     <message numerus="yes">
         <source>Lines %1 of %2 do not read as a number: the defaults are used there, and it is kept as %3 before it is next saved.</source>
