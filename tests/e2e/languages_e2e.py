@@ -31,6 +31,7 @@ OPENED_FROM_MAIN = [("VideoBC", "Video Bitrate Calc", "BitrateCalc"),
                     ("HDC", "HD Space Calc", "HDCalc"),
                     ("AudioBC", "Audio Bitrate Calc", "AudioCalc"),
                     ("AVISplitC", "AVI Splitting Calc", "AVISplit"),
+                    ("FitC", "Fit to Size", "FitCalc"),
                     ("QuickCon", "Quick Converter", "QuickC"),
                     ("About", "About...", "AboutWin"),
                     ("Defaults", "Load Defaults", "DefaultW")]
