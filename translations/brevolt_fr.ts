@@ -310,7 +310,7 @@
     <message>
         <source>Licence: GNU GPL, version 3 or later</source>
         <comment>LicenceNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Licence : GNU GPL, version 3 ou ultérieure</translation>
     </message>
 </context>
 <context>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>The update panel is not installed: open %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le panneau de mise à jour n&apos;est pas installé : ouvrez %1 dans votre navigateur.</translation>
     </message>
 </context>
 <context>
@@ -982,300 +982,300 @@
     <name>FitCalc</name>
     <message>
         <source>The file has no length: the length stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas de durée : la durée reste inchangée.</translation>
     </message>
     <message>
         <source>Audio track %1 gives neither its size nor its bitrate: it is counted as 0 kbit/s.</source>
         <extracomment>%1 is the track&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La piste audio %1 n&apos;indique ni sa taille ni son bitrate : elle est comptée à 0 kbit/s.</translation>
     </message>
     <message>
         <source>The file has %1 audio tracks: only the first %2 are counted.</source>
         <extracomment>%1 is how many audio tracks the file has, %2 how many the window counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a %1 pistes audio : seules les %2 premières sont comptées.</translation>
     </message>
     <message>
         <source>The file has no video: the picture size and frame rate stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas de vidéo : la taille de l&apos;image et la fréquence d&apos;images restent inchangées.</translation>
     </message>
     <message>
         <source>The target is neither one of the list nor a size such as 4.7 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible n&apos;est ni un élément de la liste ni une taille comme 4.7 GB.</translation>
     </message>
     <message>
         <source>The size&apos;s unit is none of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;unité de taille ne fait pas partie de la liste.</translation>
     </message>
     <message>
         <source>The target size is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille cible n&apos;est pas renseignée.</translation>
     </message>
     <message>
         <source>The target size is not a size from one byte to 8 PiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille cible n&apos;est pas comprise entre un octet et 8 PiB.</translation>
     </message>
     <message>
         <source>Type how many discs or files the video is to fill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nombre de disques ou de fichiers que la vidéo doit remplir.</translation>
     </message>
     <message>
         <source>The container is none of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le conteneur ne fait pas partie de la liste.</translation>
     </message>
     <message>
         <source>The codec is none of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le codec ne fait pas partie de la liste.</translation>
     </message>
     <message>
         <source>The length is not above 0 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée n&apos;est pas supérieure à 0 seconde.</translation>
     </message>
     <message>
         <source>The codec of audio track %1 is none of the list.</source>
         <extracomment>%1 is the track&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le codec de la piste audio %1 ne fait pas partie de la liste.</translation>
     </message>
     <message>
         <source>Does not fit: the target holds nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne tient pas : la cible ne peut rien contenir.</translation>
     </message>
     <message>
         <source>Does not fit: the audio, subtitles and overhead alone take %1 bytes of the %2 there is room for.</source>
         <extracomment>%1 and %2 are sizes in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ne tient pas : l&apos;audio, les sous-titres et le surcoût prennent à eux seuls %1 octets sur les %2 disponibles.</translation>
     </message>
     <message>
         <source>Does not fit: %1 kbit/s of video is below the %2 bits per pixel that %3 needs for a watchable picture.</source>
         <extracomment>%1 is the video bitrate, %2 the bits per pixel below which %3, a codec, gives no watchable picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ne tient pas : %1 kbit/s de vidéo, c&apos;est moins que les %2 bits par pixel dont %3 a besoin pour une image regardable.</translation>
     </message>
     <message>
         <source>%1 bits per pixel, %2 (a guide)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bits par pixel, %2 (indicatif)</translation>
     </message>
     <message>
         <source>No picture size to rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune taille d&apos;image à évaluer.</translation>
     </message>
     <message>
         <source>There is no bitrate to correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun bitrate à corriger.</translation>
     </message>
     <message>
         <source>Type the size the first encode came out at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la taille obtenue au premier encodage.</translation>
     </message>
     <message>
         <source>The first encode&apos;s size is not a size from one byte to 8 PiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille du premier encodage n&apos;est pas comprise entre un octet et 8 PiB.</translation>
     </message>
     <message>
         <source>The first encode missed by more than the video takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écart du premier encodage dépasse la place de la vidéo.</translation>
     </message>
     <message>
         <source>ffmpeg does not write %2 video into %1: pick another container or codec.</source>
         <extracomment>%1 is a container, %2 an ffmpeg encoder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg n&apos;écrit pas de vidéo %2 dans %1 : choisissez un autre conteneur ou codec.</translation>
     </message>
     <message>
         <source>ffmpeg does not write %2 audio into %1 (track %3): pick another container or codec.</source>
         <extracomment>%1 is a container, %2 an audio codec, %3 the track&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg n&apos;écrit pas d&apos;audio %2 dans %1 (piste %3) : choisissez un autre conteneur ou codec.</translation>
     </message>
     <message>
         <source>Add Track</source>
         <comment>AddTrack</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter piste</translation>
     </message>
     <message>
         <source>Attachments (bytes) :</source>
         <comment>AttachmentsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pièces jointes (o) :</translation>
     </message>
     <message>
         <source>Audio Tracks (codec, kbit/s)</source>
         <comment>StreamsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pistes audio (codec, kbit/s)</translation>
     </message>
     <message>
         <source>Bits per Pixel</source>
         <comment>Bpp</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bits par pixel</translation>
     </message>
     <message>
         <source>Brevolt : Fit to Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Ajuster à la taille</translation>
     </message>
     <message>
         <source>Codec :</source>
         <comment>CodecCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Codec :</translation>
     </message>
     <message>
         <source>Commands</source>
         <comment>CommandsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>Container :</source>
         <comment>ContainerCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conteneur :</translation>
     </message>
     <message>
         <source>Copy Commands</source>
         <comment>CopyCommands</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Discs or Files :</source>
         <comment>PartsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disques ou fichiers :</translation>
     </message>
     <message>
         <source>First encode came out at :</source>
         <comment>FirstSizeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille du 1er encodage :</translation>
     </message>
     <message>
         <source>First encode&apos;s size unit</source>
         <comment>FirstUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unité de taille du premier encodage</translation>
     </message>
     <message>
         <source>Frames/s :</source>
         <comment>FpsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Images/s :</translation>
     </message>
     <message>
         <source>Height (pixels) :</source>
         <comment>HeightCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur (pixels) :</translation>
     </message>
     <message>
         <source>Hours</source>
         <comment>Time1</comment>
-        <translation type="unfinished">Heures</translation>
+        <translation>Heures</translation>
     </message>
     <message>
         <source>Length (h:m:s) :</source>
         <comment>LengthCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée (h:m:s) :</translation>
     </message>
     <message>
         <source>Minutes</source>
         <comment>Time2</comment>
-        <translation type="unfinished">Minutes</translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Remove Track</source>
         <comment>RemoveTrack</comment>
-        <translation type="unfinished"></translation>
+        <translation>Retirer piste</translation>
     </message>
     <message>
         <source>Safety Margin (%) :</source>
         <comment>MarginCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marge (%) :</translation>
     </message>
     <message>
         <source>Second Try (kbit/s) :</source>
         <comment>CorrectedCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Second essai (kbit/s) :</translation>
     </message>
     <message>
         <source>Seconds</source>
         <comment>Time3</comment>
-        <translation type="unfinished">Secondes</translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <source>Size :</source>
         <comment>SizeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille :</translation>
     </message>
     <message>
         <source>Size unit</source>
         <comment>Unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unité de taille</translation>
     </message>
     <message>
         <source>Subtitles (bytes) :</source>
         <comment>SubtitlesCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres (o) :</translation>
     </message>
     <message>
         <source>Target</source>
         <comment>TargetFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cible</translation>
     </message>
     <message>
         <source>Target :</source>
         <comment>TargetCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cible :</translation>
     </message>
     <message>
         <source>Track 1 :</source>
         <comment>Track1Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Piste 1 :</translation>
     </message>
     <message>
         <source>Track 1 bitrate (kbit/s)</source>
         <comment>Track1Kbps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de la piste 1 (kbit/s)</translation>
     </message>
     <message>
         <source>Track 2 :</source>
         <comment>Track2Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Piste 2 :</translation>
     </message>
     <message>
         <source>Track 2 bitrate (kbit/s)</source>
         <comment>Track2Kbps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de la piste 2 (kbit/s)</translation>
     </message>
     <message>
         <source>Track 3 :</source>
         <comment>Track3Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Piste 3 :</translation>
     </message>
     <message>
         <source>Track 3 bitrate (kbit/s)</source>
         <comment>Track3Kbps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de la piste 3 (kbit/s)</translation>
     </message>
     <message>
         <source>Track 4 :</source>
         <comment>Track4Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Piste 4 :</translation>
     </message>
     <message>
         <source>Track 4 bitrate (kbit/s)</source>
         <comment>Track4Kbps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de la piste 4 (kbit/s)</translation>
     </message>
     <message>
         <source>Two-pass ffmpeg commands :</source>
         <comment>CommandsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commandes ffmpeg en deux passes :</translation>
     </message>
     <message>
         <source>Video</source>
         <comment>VideoFrame</comment>
-        <translation type="unfinished">Vidéo</translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Video Bitrate</source>
         <comment>Refusal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate vidéo</translation>
     </message>
     <message>
         <source>Video Bitrate (kbit/s) :</source>
         <comment>ResultCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate vidéo (kbit/s) :</translation>
     </message>
     <message>
         <source>Width (pixels) :</source>
         <comment>WidthCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Largeur (pixels) :</translation>
     </message>
 </context>
 <context>
@@ -1283,471 +1283,471 @@
     <message>
         <source>%1 is missing; it takes %2</source>
         <extracomment>%1 is the option, %2 what it accepts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 manque ; elle attend %2</translation>
     </message>
     <message>
         <source>give the length with %1, %2 or %3</source>
         <extracomment>%1 to %3 are the options, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>donnez la durée avec %1, %2 ou %3</translation>
     </message>
     <message>
         <source>%1 holds no video to fit</source>
         <extracomment>%1 is the file, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucune vidéo à ajuster</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n audio tracks: give %2 once for all of them or once for each</source>
         <extracomment>%1 is the file, quoted, and %2 the option, as it is typed.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 contient %n piste audio : donnez %2 une seule fois pour toutes les pistes ou une fois par piste</numerusform>
+            <numerusform>%1 contient %n pistes audio : donnez %2 une seule fois pour toutes les pistes ou une fois par piste</numerusform>
         </translation>
     </message>
     <message>
         <source>audio track %2 of %1 is %3, which %4 does not hold: give %5 with a bitrate to encode it</source>
         <extracomment>%1 is the file, quoted, %2 the track&apos;s number, %3 its codec, %4 the container, %5 the option, as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la piste audio %2 de %1 est en %3, que %4 ne peut pas contenir : donnez %5 avec un bitrate pour l&apos;encoder</translation>
     </message>
     <message>
         <source>%1 holds a line break, which no line of the shell&apos;s passes can</source>
         <extracomment>%1 is a file name, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient un saut de ligne, ce qu&apos;aucune ligne des passes pour le shell ne peut contenir</translation>
     </message>
     <message>
         <source>%1 needs %2, the file it writes</source>
         <extracomment>%1 and %2 are options, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend %2, le fichier à écrire</translation>
     </message>
     <message>
         <source>%1 needs %2, the file it encodes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend %2, le fichier à encoder</translation>
     </message>
     <message>
         <source>%1 writes %2, not the %4 of %3</source>
         <extracomment>%1 is the encoder, %2 its codec family; %3 the option, %4 the family given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 écrit du %2, et non le %4 de %3</translation>
     </message>
     <message>
         <source>%1 holds no video that %2 writes</source>
         <extracomment>%1 is the container, %2 the encoder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut contenir aucune vidéo écrite par %2</translation>
     </message>
     <message>
         <source>%1 names the file that %2 writes; give both</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 désigne le fichier qu&apos;écrit %2 ; donnez les deux</translation>
     </message>
     <message>
         <source>%1 copies the tracks of a file given with %2</source>
         <extracomment>%1 is the option&apos;s value and %2 the option, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 copie les pistes d&apos;un fichier donné avec %2</translation>
     </message>
     <message>
         <source>%1 holds no %2 audio: give %3 with a codec it holds</source>
         <extracomment>%1 is the container, %2 the audio codec, %3 the option, as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas contenir d&apos;audio %2 : donnez %3 avec un codec qu&apos;il accepte</translation>
     </message>
     <message>
         <source>%1 takes %2 at one of its bitrates, %3 kbit/s, not %4</source>
         <extracomment>%1 is the option, %2 the audio codec, %3 its bitrates, %4 the value given, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend pour %2 l&apos;un de ses bitrates, %3 kbit/s, et non %4</translation>
     </message>
     <message>
         <source>the video bitrate in kbit/s that fits a video with its audio, subtitles and container overhead into a target size, and ffmpeg&apos;s two passes for it</source>
-        <translation type="unfinished"></translation>
+        <translation>le bitrate vidéo en kbit/s qui fait tenir une vidéo, avec son audio, ses sous-titres et le surcoût du conteneur, dans une taille cible, et les deux passes ffmpeg correspondantes</translation>
     </message>
     <message>
         <source>SIZE</source>
         <extracomment>What --target accepts: %1 the units as they are typed, %2 the largest size in bytes, %3 the targets&apos; words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TAILLE</translation>
     </message>
     <message>
         <source>a size with its unit (%1) after it, or in bytes without one, up to %2 bytes, or one of the targets %3</source>
-        <translation type="unfinished"></translation>
+        <translation>une taille suivie de son unité (%1), ou en octets sans unité, jusqu&apos;à %2 octets, ou l&apos;une des cibles %3</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>What the value of --parts stands for in the help: a number.</extracomment>
-        <translation type="unfinished">N</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>the number of discs or files the target is for</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre de disques ou de fichiers de la cible</translation>
     </message>
     <message>
         <source>MIN</source>
         <extracomment>What the value of --length stands for in the help: minutes.</extracomment>
-        <translation type="unfinished">MIN</translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>the length in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>la durée en minutes</translation>
     </message>
     <message>
         <source>the length as hours:minutes:seconds, whole hours and minutes, minutes and seconds below 60, above 0 and up to %1 seconds in all</source>
         <extracomment>What --time accepts: %1 the largest length in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la durée en heures:minutes:secondes, heures et minutes entières, minutes et secondes inférieures à 60, au-dessus de 0 et jusqu&apos;à %1 secondes au total</translation>
     </message>
     <message>
         <source>CONTAINER</source>
         <extracomment>What the value of --container stands for in the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CONTENEUR</translation>
     </message>
     <message>
         <source>the container written: %1</source>
         <extracomment>What --container accepts: %1 the containers&apos; words, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le conteneur écrit : %1</translation>
     </message>
     <message>
         <source>an audio track&apos;s bitrate in kbit/s (1000 bits a second), %1, or %2 to keep the file&apos;s track as it is; once for each track, or once for all; none for a length without a file</source>
         <extracomment>What --audio accepts: %1 the range of a bitrate, %2 the word as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le bitrate d&apos;une piste audio en kbit/s (1000 bits par seconde), %1, ou %2 pour garder la piste du fichier telle quelle ; une fois par piste, ou une fois pour toutes ; aucune pour une durée sans fichier</translation>
     </message>
     <message>
         <source>CODEC</source>
         <extracomment>What the value of --audio-codec stands for in the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CODEC</translation>
     </message>
     <message>
         <source>the codec of the audio tracks encoded: %1; by default the container&apos;s usual one</source>
         <extracomment>What --audio-codec accepts: %1 the codecs&apos; words, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le codec des pistes audio encodées : %1 ; par défaut, le codec habituel du conteneur</translation>
     </message>
     <message>
         <source>BYTES</source>
-        <translation type="unfinished"></translation>
+        <translation>OCTETS</translation>
     </message>
     <message>
         <source>the bytes of the subtitles and attachments kept</source>
-        <translation type="unfinished"></translation>
+        <translation>les octets des sous-titres et pièces jointes conservés</translation>
     </message>
     <message>
         <source>PCT</source>
         <extracomment>What the value of --margin stands for in the help: a percentage. %1 is an encoder and %2 a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PCT</translation>
     </message>
     <message>
         <source>the share of the target kept free, in percent, and %2 more for the passes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la part de la cible laissée libre, en pourcentage, plus %2 pour les passes de %1</translation>
     </message>
     <message>
         <source>FAMILY</source>
         <extracomment>What the value of --codec stands for in the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FAMILLE</translation>
     </message>
     <message>
         <source>the codec family whose bits per pixel the rating is for: %1; by default that of %2, else h264</source>
         <extracomment>What --codec accepts: %1 the families&apos; words, as they are typed, %2 an option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la famille de codecs dont les bits par pixel sont évalués : %1 ; par défaut celle de %2, sinon h264</translation>
     </message>
     <message>
         <source>WxH</source>
         <extracomment>What the value of --size stands for in the help: width x height.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LxH</translation>
     </message>
     <message>
         <source>the picture&apos;s width and height in pixels, as 1280x720, each a whole number from %1 to %2</source>
         <extracomment>What --size accepts: %1 and %2 the range of each side.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la largeur et la hauteur de l&apos;image en pixels, comme 1280x720, chacune un nombre entier de %1 à %2</translation>
     </message>
     <message>
         <source>RATE</source>
         <extracomment>What the value of --fps stands for in the help: a frame rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CADENCE</translation>
     </message>
     <message>
         <source>the frame rate in frames a second</source>
-        <translation type="unfinished"></translation>
+        <translation>la fréquence d&apos;images en images par seconde</translation>
     </message>
     <message>
         <source>ENCODER</source>
         <extracomment>What the value of --ffmpeg stands for in the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ENCODEUR</translation>
     </message>
     <message>
         <source>print, in place of the working, ffmpeg&apos;s two passes with this encoder (%1) as lines of sh, to encode the file of %2</source>
         <extracomment>What --ffmpeg does: %1 the encoders&apos; words, as they are typed, %2 an option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>affiche, à la place du détail du calcul, les deux passes ffmpeg avec cet encodeur (%1) en lignes sh, pour encoder le fichier de %2</translation>
     </message>
     <message>
         <source>OUT</source>
         <extracomment>What the value of --output stands for in the help: a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SORTIE</translation>
     </message>
     <message>
         <source>the file the passes write; for several files, each one&apos;s own: OUT&apos;s name, a hyphen and the file&apos;s name, with OUT&apos;s extension</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier écrit par les passes ; pour plusieurs fichiers, un par fichier : le nom de SORTIE, un tiret et le nom du fichier, avec l&apos;extension de SORTIE</translation>
     </message>
     <message>
         <source>the length, the audio tracks (copied as they are unless --audio gives bitrates), the subtitles and attachments the container keeps, the picture size and frame rate; given several times, the files share the target at equal bits per pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>la durée, les pistes audio (copiées telles quelles sauf si --audio donne des bitrates), les sous-titres et pièces jointes que le conteneur garde, la taille de l&apos;image et la fréquence d&apos;images (si l&apos;option est donnée plusieurs fois, les fichiers se partagent la cible à bits par pixel égaux)</translation>
     </message>
 </context>
 <context>
     <name>FitSheet</name>
     <message>
         <source>AVI: a chunk header and an idx1 entry a frame and audio block</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI : un en-tête de chunk et une entrée idx1 par image et par bloc audio</translation>
     </message>
     <message>
         <source>AVI (OpenDML): a chunk header and an ix## entry a frame and audio block</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI (OpenDML) : un en-tête de chunk et une entrée ix## par image et par bloc audio</translation>
     </message>
     <message>
         <source>Matroska: a SimpleBlock a frame and audio block, clusters, cues</source>
-        <translation type="unfinished"></translation>
+        <translation>Matroska : un SimpleBlock par image et par bloc audio, clusters, cues</translation>
     </message>
     <message>
         <source>WebM: a SimpleBlock a frame and audio block, clusters, cues</source>
-        <translation type="unfinished"></translation>
+        <translation>WebM : un SimpleBlock par image et par bloc audio, clusters, cues</translation>
     </message>
     <message>
         <source>MP4: sample tables without B-frames</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 : tables d&apos;échantillons sans B-frames</translation>
     </message>
     <message>
         <source>MP4: sample tables with B-frames</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 : tables d&apos;échantillons avec B-frames</translation>
     </message>
     <message>
         <source>MPEG-TS: 188-byte packets, a PES packet a frame, tables</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-TS : paquets de 188 octets, un paquet PES par image, tables</translation>
     </message>
     <message>
         <source>too low</source>
-        <translation type="unfinished"></translation>
+        <translation>trop bas</translation>
     </message>
     <message>
         <source>poor</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>fair</source>
-        <translation type="unfinished"></translation>
+        <translation>correct</translation>
     </message>
     <message>
         <source>good</source>
-        <translation type="unfinished"></translation>
+        <translation>bon</translation>
     </message>
     <message>
         <source>excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>excellent</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>octets</translation>
     </message>
     <message>
         <source>Headers: %1 × %2 bytes a file</source>
-        <translation type="unfinished"></translation>
+        <translation>En-têtes : %1 × %2 octets par fichier</translation>
     </message>
     <message>
         <source>Video frames: %1 × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Images vidéo : %1 × %2 octets</translation>
     </message>
     <message>
         <source>Audio track %1 headers: %2 × %3 bytes a file</source>
-        <translation type="unfinished"></translation>
+        <translation>En-têtes de la piste audio %1 : %2 × %3 octets par fichier</translation>
     </message>
     <message>
         <source>Audio track %1 blocks: %2 × %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocs de la piste audio %1 : %2 × %3 octets</translation>
     </message>
     <message>
         <source>Audio track %1 chunks: %2 × %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Chunks de la piste audio %1 : %2 × %3 octets</translation>
     </message>
     <message>
         <source>Audio track %1 PES packets: %2 × %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquets PES de la piste audio %1 : %2 × %3 octets</translation>
     </message>
     <message>
         <source>Clusters and cues: %1 s × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Clusters et cues : %1 s × %2 octets</translation>
     </message>
     <message>
         <source>Further RIFF lists: %1 × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes RIFF supplémentaires : %1 × %2 octets</translation>
     </message>
     <message>
         <source>Old index of the first GiB: %1 chunks × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien index du premier GiB : %1 chunks × %2 octets</translation>
     </message>
     <message>
         <source>Packet headers: %1 bytes carried × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>En-têtes de paquets : %1 octets transportés × %2</translation>
     </message>
     <message>
         <source>Tables: %1 s × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables : %1 s × %2 octets</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">Durée</translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Frames: %1 s × %2 frames/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Images : %1 s × %2 frames/s</translation>
     </message>
     <message>
         <source>Audio track %1, copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste audio %1, copiée</translation>
     </message>
     <message>
         <source>Audio track %1: %2 kbit/s × %3 s ÷ 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste audio %1 : %2 kbit/s × %3 s ÷ 8</translation>
     </message>
     <message>
         <source>Subtitles and attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres et pièces jointes</translation>
     </message>
     <message>
         <source>Container overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcoût du conteneur</translation>
     </message>
     <message>
         <source>Left for the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste pour la vidéo</translation>
     </message>
     <message>
         <source>Video bitrate: %1 bytes × 8 ÷ %2 s, whole bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate vidéo : %1 octets × 8 ÷ %2 s, en bits entiers</translation>
     </message>
     <message>
         <source>Bits per pixel: %1 bits/s ÷ (%2 × %3 × %4 frames/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits par pixel : %1 bits/s ÷ (%2 × %3 × %4 frames/s)</translation>
     </message>
     <message>
         <source>The target must be above 0 bytes and at most %1 PiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible doit dépasser 0 octet et valoir au plus %1 PiB.</translation>
     </message>
     <message>
         <source>The target must be from 1 to %1 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible doit compter de 1 à %1 parties.</translation>
     </message>
     <message>
         <source>There is no video to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune vidéo à ajuster.</translation>
     </message>
     <message>
         <source>A video&apos;s length must be above 0 s and at most %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée d&apos;une vidéo doit dépasser 0 s et valoir au plus %1 s.</translation>
     </message>
     <message>
         <source>The audio, subtitles and container overhead need %1 MB of the %2 MB usable: no room is left for the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;audio, les sous-titres et le surcoût du conteneur demandent %1 MB sur les %2 MB utilisables : il ne reste aucune place pour la vidéo.</translation>
     </message>
     <message>
         <source>The video would get %1 bits per pixel, below the %2 at which %3 gives a watchable picture: it does not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo aurait %1 bits par pixel, moins que les %2 à partir desquels %3 donne une image regardable : elle ne tient pas.</translation>
     </message>
     <message>
         <source>The video would get %1 kbit/s, below the %2 kbit/s at which an encoder holds its bitrate: it does not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo aurait %1 kbit/s, moins que les %2 kbit/s à partir desquels un encodeur tient son bitrate : elle ne tient pas.</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished">vidéo</translation>
+        <translation>vidéo</translation>
     </message>
     <message>
         <source>audio</source>
-        <translation type="unfinished">audio</translation>
+        <translation>audio</translation>
     </message>
     <message>
         <source>audio track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>piste audio %1</translation>
     </message>
     <message>
         <source>subtitles and attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>sous-titres et pièces jointes</translation>
     </message>
     <message>
         <source>container overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>surcoût du conteneur</translation>
     </message>
     <message>
         <source>safety margin</source>
-        <translation type="unfinished"></translation>
+        <translation>marge de sécurité</translation>
     </message>
     <message>
         <source>Fit to size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement à la taille</translation>
     </message>
     <message>
         <source>Units: 1 MB = %1 bytes, 1 kbit/s = %2 bits a second; the rating is a guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités : 1 MB = %1 octets, 1 kbit/s = %2 bits par seconde ; l&apos;évaluation est indicative.</translation>
     </message>
     <message>
         <source>Target: %1 × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible : %1 × %2 octets</translation>
     </message>
     <message>
         <source>− safety margin of %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>− marge de sécurité de %1 %</translation>
     </message>
     <message>
         <source>Usable</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisable</translation>
     </message>
     <message>
         <source>Container overhead model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de surcoût du conteneur : %1</translation>
     </message>
     <message>
         <source>Video %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo %1</translation>
     </message>
     <message>
         <source>All the videos&apos; output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie de toutes les vidéos</translation>
     </message>
     <message>
         <source>Rating for %1, a guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation pour %1, à titre indicatif</translation>
     </message>
     <message>
         <source>the target</source>
         <extracomment>Follows &quot;of&quot; in the bar&apos;s legend: &quot;of the 737.3 MB of the target&quot;.</extracomment>
-        <translation type="unfinished">de la cible</translation>
+        <translation>de la cible</translation>
     </message>
     <message>
         <source>Second try</source>
-        <translation type="unfinished"></translation>
+        <translation>Second essai</translation>
     </message>
     <message>
         <source>Planned output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie prévue</translation>
     </message>
     <message>
         <source>First encode came out at</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du premier encodage</translation>
     </message>
     <message>
         <source>Missed by</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart</translation>
     </message>
     <message>
         <source>Planned video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo prévue</translation>
     </message>
     <message>
         <source>Scale: planned video ÷ (planned video + miss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur : vidéo prévue ÷ (vidéo prévue + écart)</translation>
     </message>
     <message>
         <source>Video bitrate: %1 kbit/s × the scale, whole bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate vidéo : %1 kbit/s × le facteur, en bits entiers</translation>
     </message>
     <message>
         <source>The fit gave no bitrate to correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ajustement n&apos;a donné aucun bitrate à corriger.</translation>
     </message>
     <message>
         <source>The first encode&apos;s size must be above 0 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille du premier encodage doit dépasser 0 octet.</translation>
     </message>
     <message>
         <source>The first encode, %1 bytes, is no more than its audio, subtitles and overhead alone (%2 bytes): it is not an encode of this fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier encodage, %1 octets, ne dépasse pas ses seuls audio, sous-titres et surcoût (%2 octets) : ce n&apos;est pas un encodage de cet ajustement.</translation>
     </message>
 </context>
 <context>
@@ -2075,12 +2075,12 @@
     <message>
         <source>Calculate the video bitrate that fits MKV, MP4, WebM or AVI to a disc, stick or upload limit.</source>
         <comment>FitCLabel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calcule le bitrate qui ajuste MKV, MP4, WebM ou AVI à un disque, une clé ou une limite d&apos;envoi.</translation>
     </message>
     <message>
         <source>Fit to Size</source>
         <comment>FitC</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la taille</translation>
     </message>
 </context>
 <context>
@@ -2500,7 +2500,7 @@
     <message>
         <source>unknown command %1; the commands are %2, %3, %4, %5, %6, %7 and %8</source>
         <extracomment>%1 is the command given, quoted; %2 to %8 the commands, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue %1 ; les commandes sont %2, %3, %4, %5, %6, %7 et %8</translation>
     </message>
 </context>
 <context>
@@ -2587,22 +2587,22 @@
     <message>
         <source>Lines %2 of %1 do not read: the Fit to Size window takes its defaults there, and the file is kept as %3 before it is next saved.</source>
         <extracomment>%1 is the file, %2 the numbers of its lines, %3 the backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes %2 de %1 sont illisibles : la fenêtre « Ajuster à la taille » y prend ses valeurs par défaut, et le fichier sera conservé sous %3 avant son prochain enregistrement.</translation>
     </message>
     <message>
         <source>%1 could not be read (%2): the Fit to Size window starts from its defaults, and the file is kept as %3 before it is next saved.</source>
         <extracomment>%1 is the file, %2 the system&apos;s error, %3 the backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lu (%2) : la fenêtre « Ajuster à la taille » part de ses valeurs par défaut, et le fichier sera conservé sous %3 avant son prochain enregistrement.</translation>
     </message>
     <message>
         <source>%1 is far too long for the Fit to Size window&apos;s settings: the window starts from its defaults, and the file is kept as %3 before it is next saved.</source>
         <extracomment>%1 is the file, %3 the backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est bien trop long pour les paramètres de la fenêtre « Ajuster à la taille » : la fenêtre part de ses valeurs par défaut, et le fichier sera conservé sous %3 avant son prochain enregistrement.</translation>
     </message>
     <message>
         <source>%1 belongs to something other than a file: the Fit to Size window starts from its defaults and saves nothing there.</source>
         <extracomment>%1 is the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 désigne autre chose qu&apos;un fichier : la fenêtre « Ajuster à la taille » part de ses valeurs par défaut et n&apos;y enregistre rien.</translation>
     </message>
 </context>
 <context>
