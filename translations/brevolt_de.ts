@@ -310,7 +310,7 @@
     <message>
         <source>Licence: GNU GPL, version 3 or later</source>
         <comment>LicenceNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz: GNU GPL, Version 3 oder neuer</translation>
     </message>
 </context>
 <context>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>The update panel is not installed: open %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Web-Update-Modul ist nicht installiert: Öffnen Sie %1 in Ihrem Browser.</translation>
     </message>
 </context>
 <context>
@@ -982,300 +982,300 @@
     <name>FitCalc</name>
     <message>
         <source>The file has no length: the length stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat keine Länge: Die Länge bleibt unverändert.</translation>
     </message>
     <message>
         <source>Audio track %1 gives neither its size nor its bitrate: it is counted as 0 kbit/s.</source>
         <extracomment>%1 is the track&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur %1 gibt weder ihre Größe noch ihre Bitrate an: Sie wird mit 0 kbit/s gezählt.</translation>
     </message>
     <message>
         <source>The file has %1 audio tracks: only the first %2 are counted.</source>
         <extracomment>%1 is how many audio tracks the file has, %2 how many the window counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat %1 Audiospuren: Nur die ersten %2 werden gezählt.</translation>
     </message>
     <message>
         <source>The file has no video: the picture size and frame rate stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat kein Video: Bildgröße und Framerate bleiben unverändert.</translation>
     </message>
     <message>
         <source>The target is neither one of the list nor a size such as 4.7 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel ist weder ein Eintrag der Liste noch eine Größe wie 4.7 GB.</translation>
     </message>
     <message>
         <source>The size&apos;s unit is none of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einheit der Größe ist keine aus der Liste.</translation>
     </message>
     <message>
         <source>The target size is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld Größe ist leer.</translation>
     </message>
     <message>
         <source>The target size is not a size from one byte to 8 PiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zielgröße liegt nicht zwischen einem Byte und 8 PiB.</translation>
     </message>
     <message>
         <source>Type how many discs or files the video is to fill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie ein, wie viele Discs oder Dateien das Video füllen soll.</translation>
     </message>
     <message>
         <source>The container is none of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Container ist keiner aus der Liste.</translation>
     </message>
     <message>
         <source>The codec is none of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Codec ist keiner aus der Liste.</translation>
     </message>
     <message>
         <source>The length is not above 0 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge ist nicht größer als 0 Sekunden.</translation>
     </message>
     <message>
         <source>The codec of audio track %1 is none of the list.</source>
         <extracomment>%1 is the track&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Codec von Audiospur %1 ist keiner aus der Liste.</translation>
     </message>
     <message>
         <source>Does not fit: the target holds nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt nicht: Das Ziel fasst nichts.</translation>
     </message>
     <message>
         <source>Does not fit: the audio, subtitles and overhead alone take %1 bytes of the %2 there is room for.</source>
         <extracomment>%1 and %2 are sizes in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passt nicht: Audio, Untertitel und Overhead belegen allein %1 der %2 verfügbaren Bytes.</translation>
     </message>
     <message>
         <source>Does not fit: %1 kbit/s of video is below the %2 bits per pixel that %3 needs for a watchable picture.</source>
         <extracomment>%1 is the video bitrate, %2 the bits per pixel below which %3, a codec, gives no watchable picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passt nicht: %1 kbit/s Video liegen unter den %2 Bits pro Pixel, die %3 für ein brauchbares Bild braucht.</translation>
     </message>
     <message>
         <source>%1 bits per pixel, %2 (a guide)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bits pro Pixel, %2 (Richtwert)</translation>
     </message>
     <message>
         <source>No picture size to rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bildgröße zum Bewerten.</translation>
     </message>
     <message>
         <source>There is no bitrate to correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Bitrate zum Korrigieren.</translation>
     </message>
     <message>
         <source>Type the size the first encode came out at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Größe ein, die das erste Encoding ergab.</translation>
     </message>
     <message>
         <source>The first encode&apos;s size is not a size from one byte to 8 PiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe des ersten Encodings liegt nicht zwischen einem Byte und 8 PiB.</translation>
     </message>
     <message>
         <source>The first encode missed by more than the video takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das erste Encoding weicht um mehr ab, als das Video belegt.</translation>
     </message>
     <message>
         <source>ffmpeg does not write %2 video into %1: pick another container or codec.</source>
         <extracomment>%1 is a container, %2 an ffmpeg encoder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg schreibt kein Video mit %2 in %1: Wählen Sie einen anderen Container oder Codec.</translation>
     </message>
     <message>
         <source>ffmpeg does not write %2 audio into %1 (track %3): pick another container or codec.</source>
         <extracomment>%1 is a container, %2 an audio codec, %3 the track&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg schreibt kein Audio mit %2 in %1 (Spur %3): Wählen Sie einen anderen Container oder Codec.</translation>
     </message>
     <message>
         <source>Add Track</source>
         <comment>AddTrack</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neue Spur</translation>
     </message>
     <message>
         <source>Attachments (bytes) :</source>
         <comment>AttachmentsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anhänge (Bytes):</translation>
     </message>
     <message>
         <source>Audio Tracks (codec, kbit/s)</source>
         <comment>StreamsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Audiospuren (Codec, kbit/s)</translation>
     </message>
     <message>
         <source>Bits per Pixel</source>
         <comment>Bpp</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bits pro Pixel</translation>
     </message>
     <message>
         <source>Brevolt : Fit to Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Zielgrößen-Rechner</translation>
     </message>
     <message>
         <source>Codec :</source>
         <comment>CodecCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Codec:</translation>
     </message>
     <message>
         <source>Commands</source>
         <comment>CommandsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Befehle</translation>
     </message>
     <message>
         <source>Container :</source>
         <comment>ContainerCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Container:</translation>
     </message>
     <message>
         <source>Copy Commands</source>
         <comment>CopyCommands</comment>
-        <translation type="unfinished"></translation>
+        <translation>Befehle kopieren</translation>
     </message>
     <message>
         <source>Discs or Files :</source>
         <comment>PartsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Discs oder Dateien:</translation>
     </message>
     <message>
         <source>First encode came out at :</source>
         <comment>FirstSizeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Encoding ergab:</translation>
     </message>
     <message>
         <source>First encode&apos;s size unit</source>
         <comment>FirstUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Größeneinheit des ersten Encodings</translation>
     </message>
     <message>
         <source>Frames/s :</source>
         <comment>FpsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frames/s:</translation>
     </message>
     <message>
         <source>Height (pixels) :</source>
         <comment>HeightCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Höhe (Pixel):</translation>
     </message>
     <message>
         <source>Hours</source>
         <comment>Time1</comment>
-        <translation type="unfinished">Stunden</translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Length (h:m:s) :</source>
         <comment>LengthCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Länge (h:m:s):</translation>
     </message>
     <message>
         <source>Minutes</source>
         <comment>Time2</comment>
-        <translation type="unfinished">Minuten</translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Remove Track</source>
         <comment>RemoveTrack</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spur entfernen</translation>
     </message>
     <message>
         <source>Safety Margin (%) :</source>
         <comment>MarginCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reserve (%):</translation>
     </message>
     <message>
         <source>Second Try (kbit/s) :</source>
         <comment>CorrectedCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>2. Versuch (kbit/s):</translation>
     </message>
     <message>
         <source>Seconds</source>
         <comment>Time3</comment>
-        <translation type="unfinished">Sekunden</translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Size :</source>
         <comment>SizeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <source>Size unit</source>
         <comment>Unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Größeneinheit</translation>
     </message>
     <message>
         <source>Subtitles (bytes) :</source>
         <comment>SubtitlesCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel (Bytes):</translation>
     </message>
     <message>
         <source>Target</source>
         <comment>TargetFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Target :</source>
         <comment>TargetCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ziel:</translation>
     </message>
     <message>
         <source>Track 1 :</source>
         <comment>Track1Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spur 1:</translation>
     </message>
     <message>
         <source>Track 1 bitrate (kbit/s)</source>
         <comment>Track1Kbps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate von Spur 1 (kbit/s)</translation>
     </message>
     <message>
         <source>Track 2 :</source>
         <comment>Track2Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spur 2:</translation>
     </message>
     <message>
         <source>Track 2 bitrate (kbit/s)</source>
         <comment>Track2Kbps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate von Spur 2 (kbit/s)</translation>
     </message>
     <message>
         <source>Track 3 :</source>
         <comment>Track3Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spur 3:</translation>
     </message>
     <message>
         <source>Track 3 bitrate (kbit/s)</source>
         <comment>Track3Kbps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate von Spur 3 (kbit/s)</translation>
     </message>
     <message>
         <source>Track 4 :</source>
         <comment>Track4Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spur 4:</translation>
     </message>
     <message>
         <source>Track 4 bitrate (kbit/s)</source>
         <comment>Track4Kbps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate von Spur 4 (kbit/s)</translation>
     </message>
     <message>
         <source>Two-pass ffmpeg commands :</source>
         <comment>CommandsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg-Befehle für 2-Pass-Encoding:</translation>
     </message>
     <message>
         <source>Video</source>
         <comment>VideoFrame</comment>
-        <translation type="unfinished">Video</translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Video Bitrate</source>
         <comment>Refusal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Videobitrate</translation>
     </message>
     <message>
         <source>Video Bitrate (kbit/s) :</source>
         <comment>ResultCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Videobitrate (kbit/s):</translation>
     </message>
     <message>
         <source>Width (pixels) :</source>
         <comment>WidthCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Breite (Pixel):</translation>
     </message>
 </context>
 <context>
@@ -1283,471 +1283,471 @@
     <message>
         <source>%1 is missing; it takes %2</source>
         <extracomment>%1 is the option, %2 what it accepts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt; die Option erwartet %2</translation>
     </message>
     <message>
         <source>give the length with %1, %2 or %3</source>
         <extracomment>%1 to %3 are the options, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie die Länge mit %1, %2 oder %3 an</translation>
     </message>
     <message>
         <source>%1 holds no video to fit</source>
         <extracomment>%1 is the file, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält kein Video zum Einpassen</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n audio tracks: give %2 once for all of them or once for each</source>
         <extracomment>%1 is the file, quoted, and %2 the option, as it is typed.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 enthält %n Audiospur: Geben Sie %2 einmal für alle Spuren oder einmal je Spur an</numerusform>
+            <numerusform>%1 enthält %n Audiospuren: Geben Sie %2 einmal für alle Spuren oder einmal je Spur an</numerusform>
         </translation>
     </message>
     <message>
         <source>audio track %2 of %1 is %3, which %4 does not hold: give %5 with a bitrate to encode it</source>
         <extracomment>%1 is the file, quoted, %2 the track&apos;s number, %3 its codec, %4 the container, %5 the option, as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur %2 von %1 ist %3, was %4 nicht aufnehmen kann: Geben Sie %5 mit einer Bitrate an, um sie neu zu kodieren</translation>
     </message>
     <message>
         <source>%1 holds a line break, which no line of the shell&apos;s passes can</source>
         <extracomment>%1 is a file name, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält einen Zeilenumbruch, den keine sh-Zeile der Durchläufe aufnehmen kann</translation>
     </message>
     <message>
         <source>%1 needs %2, the file it writes</source>
         <extracomment>%1 and %2 are options, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht %2, die zu schreibende Datei</translation>
     </message>
     <message>
         <source>%1 needs %2, the file it encodes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht %2, die zu kodierende Datei</translation>
     </message>
     <message>
         <source>%1 writes %2, not the %4 of %3</source>
         <extracomment>%1 is the encoder, %2 its codec family; %3 the option, %4 the family given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 schreibt %2, nicht das %4 aus %3</translation>
     </message>
     <message>
         <source>%1 holds no video that %2 writes</source>
         <extracomment>%1 is the container, %2 the encoder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann kein Video von %2 aufnehmen</translation>
     </message>
     <message>
         <source>%1 names the file that %2 writes; give both</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nennt die Datei, die %2 schreibt; geben Sie beide an</translation>
     </message>
     <message>
         <source>%1 copies the tracks of a file given with %2</source>
         <extracomment>%1 is the option&apos;s value and %2 the option, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kopiert die Spuren einer mit %2 angegebenen Datei</translation>
     </message>
     <message>
         <source>%1 holds no %2 audio: give %3 with a codec it holds</source>
         <extracomment>%1 is the container, %2 the audio codec, %3 the option, as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann kein Audio im Format %2 aufnehmen: Geben Sie %3 mit einem Codec an, den %1 aufnimmt</translation>
     </message>
     <message>
         <source>%1 takes %2 at one of its bitrates, %3 kbit/s, not %4</source>
         <extracomment>%1 is the option, %2 the audio codec, %3 its bitrates, %4 the value given, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet für %2 eine der Bitraten %3 kbit/s, nicht %4</translation>
     </message>
     <message>
         <source>the video bitrate in kbit/s that fits a video with its audio, subtitles and container overhead into a target size, and ffmpeg&apos;s two passes for it</source>
-        <translation type="unfinished"></translation>
+        <translation>die Videobitrate in kbit/s, mit der ein Video samt Audio, Untertiteln und Container-Overhead in eine Zielgröße passt, und die zwei Durchläufe von ffmpeg dafür</translation>
     </message>
     <message>
         <source>SIZE</source>
         <extracomment>What --target accepts: %1 the units as they are typed, %2 the largest size in bytes, %3 the targets&apos; words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GRÖSSE</translation>
     </message>
     <message>
         <source>a size with its unit (%1) after it, or in bytes without one, up to %2 bytes, or one of the targets %3</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Größe mit nachgestellter Einheit (%1) oder ohne Einheit in Bytes, bis %2 Bytes, oder eines der Ziele %3</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>What the value of --parts stands for in the help: a number.</extracomment>
-        <translation type="unfinished">N</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>the number of discs or files the target is for</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der Discs oder Dateien, für die das Ziel gilt</translation>
     </message>
     <message>
         <source>MIN</source>
         <extracomment>What the value of --length stands for in the help: minutes.</extracomment>
-        <translation type="unfinished">MIN</translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>the length in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>die Länge in Minuten</translation>
     </message>
     <message>
         <source>the length as hours:minutes:seconds, whole hours and minutes, minutes and seconds below 60, above 0 and up to %1 seconds in all</source>
         <extracomment>What --time accepts: %1 the largest length in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Länge als Stunden:Minuten:Sekunden, ganze Stunden und Minuten, Minuten und Sekunden unter 60, insgesamt über 0 und höchstens %1 Sekunden</translation>
     </message>
     <message>
         <source>CONTAINER</source>
         <extracomment>What the value of --container stands for in the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CONTAINER</translation>
     </message>
     <message>
         <source>the container written: %1</source>
         <extracomment>What --container accepts: %1 the containers&apos; words, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das geschriebene Containerformat: %1</translation>
     </message>
     <message>
         <source>an audio track&apos;s bitrate in kbit/s (1000 bits a second), %1, or %2 to keep the file&apos;s track as it is; once for each track, or once for all; none for a length without a file</source>
         <extracomment>What --audio accepts: %1 the range of a bitrate, %2 the word as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Bitrate einer Audiospur in kbit/s (1000 Bit pro Sekunde), %1, oder %2, um die Spur der Datei unverändert zu übernehmen; einmal je Spur oder einmal für alle; keine bei einer Länge ohne Datei</translation>
     </message>
     <message>
         <source>CODEC</source>
         <extracomment>What the value of --audio-codec stands for in the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CODEC</translation>
     </message>
     <message>
         <source>the codec of the audio tracks encoded: %1; by default the container&apos;s usual one</source>
         <extracomment>What --audio-codec accepts: %1 the codecs&apos; words, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Audioformat der neu kodierten Spuren: %1; standardmäßig das übliche des Containers</translation>
     </message>
     <message>
         <source>BYTES</source>
-        <translation type="unfinished"></translation>
+        <translation>BYTES</translation>
     </message>
     <message>
         <source>the bytes of the subtitles and attachments kept</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bytes der behaltenen Untertitel und Anhänge</translation>
     </message>
     <message>
         <source>PCT</source>
         <extracomment>What the value of --margin stands for in the help: a percentage. %1 is an encoder and %2 a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PROZENT</translation>
     </message>
     <message>
         <source>the share of the target kept free, in percent, and %2 more for the passes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sicherheitsreserve in Prozent des Ziels, plus %2 für die Durchläufe von %1</translation>
     </message>
     <message>
         <source>FAMILY</source>
         <extracomment>What the value of --codec stands for in the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FAMILIE</translation>
     </message>
     <message>
         <source>the codec family whose bits per pixel the rating is for: %1; by default that of %2, else h264</source>
         <extracomment>What --codec accepts: %1 the families&apos; words, as they are typed, %2 an option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Codec-Familie, für deren Bits pro Pixel die Bewertung gilt: %1; standardmäßig die von %2, sonst h264</translation>
     </message>
     <message>
         <source>WxH</source>
         <extracomment>What the value of --size stands for in the help: width x height.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BxH</translation>
     </message>
     <message>
         <source>the picture&apos;s width and height in pixels, as 1280x720, each a whole number from %1 to %2</source>
         <extracomment>What --size accepts: %1 and %2 the range of each side.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Breite und Höhe des Bildes in Pixeln, etwa 1280x720, jeweils eine ganze Zahl von %1 bis %2</translation>
     </message>
     <message>
         <source>RATE</source>
         <extracomment>What the value of --fps stands for in the help: a frame rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RATE</translation>
     </message>
     <message>
         <source>the frame rate in frames a second</source>
-        <translation type="unfinished"></translation>
+        <translation>die Framerate in Frames pro Sekunde</translation>
     </message>
     <message>
         <source>ENCODER</source>
         <extracomment>What the value of --ffmpeg stands for in the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ENCODER</translation>
     </message>
     <message>
         <source>print, in place of the working, ffmpeg&apos;s two passes with this encoder (%1) as lines of sh, to encode the file of %2</source>
         <extracomment>What --ffmpeg does: %1 the encoders&apos; words, as they are typed, %2 an option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die zwei Durchläufe von ffmpeg mit diesem Encoder (%1) als sh-Zeilen, statt des Rechenwegs ausgegeben, um die Datei aus %2 zu kodieren</translation>
     </message>
     <message>
         <source>OUT</source>
         <extracomment>What the value of --output stands for in the help: a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AUSGABE</translation>
     </message>
     <message>
         <source>the file the passes write; for several files, each one&apos;s own: OUT&apos;s name, a hyphen and the file&apos;s name, with OUT&apos;s extension</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei, die die Durchläufe schreiben; bei mehreren Dateien je eine eigene: der Name von AUSGABE, ein Bindestrich und der Name der Datei, mit der Endung von AUSGABE</translation>
     </message>
     <message>
         <source>the length, the audio tracks (copied as they are unless --audio gives bitrates), the subtitles and attachments the container keeps, the picture size and frame rate; given several times, the files share the target at equal bits per pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>die Länge, die Audiospuren (unverändert kopiert, sofern --audio keine Bitraten angibt), die Untertitel und Anhänge, die der Container aufnimmt, Bildgröße und Framerate; mehrfach angegeben, teilen sich die Dateien das Ziel bei gleichen Bits pro Pixel</translation>
     </message>
 </context>
 <context>
     <name>FitSheet</name>
     <message>
         <source>AVI: a chunk header and an idx1 entry a frame and audio block</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI: ein Chunk-Header und ein idx1-Eintrag je Frame und Audioblock</translation>
     </message>
     <message>
         <source>AVI (OpenDML): a chunk header and an ix## entry a frame and audio block</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI (OpenDML): ein Chunk-Header und ein ix##-Eintrag je Frame und Audioblock</translation>
     </message>
     <message>
         <source>Matroska: a SimpleBlock a frame and audio block, clusters, cues</source>
-        <translation type="unfinished"></translation>
+        <translation>Matroska: ein SimpleBlock je Frame und Audioblock, Cluster, Cues</translation>
     </message>
     <message>
         <source>WebM: a SimpleBlock a frame and audio block, clusters, cues</source>
-        <translation type="unfinished"></translation>
+        <translation>WebM: ein SimpleBlock je Frame und Audioblock, Cluster, Cues</translation>
     </message>
     <message>
         <source>MP4: sample tables without B-frames</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4: Sample-Tabellen ohne B-Frames</translation>
     </message>
     <message>
         <source>MP4: sample tables with B-frames</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4: Sample-Tabellen mit B-Frames</translation>
     </message>
     <message>
         <source>MPEG-TS: 188-byte packets, a PES packet a frame, tables</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-TS: 188-Byte-Pakete, ein PES-Paket je Frame, Tabellen</translation>
     </message>
     <message>
         <source>too low</source>
-        <translation type="unfinished"></translation>
+        <translation>zu niedrig</translation>
     </message>
     <message>
         <source>poor</source>
-        <translation type="unfinished"></translation>
+        <translation>schlecht</translation>
     </message>
     <message>
         <source>fair</source>
-        <translation type="unfinished"></translation>
+        <translation>mäßig</translation>
     </message>
     <message>
         <source>good</source>
-        <translation type="unfinished"></translation>
+        <translation>gut</translation>
     </message>
     <message>
         <source>excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>hervorragend</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <source>Headers: %1 × %2 bytes a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Header: %1 × %2 Bytes je Datei</translation>
     </message>
     <message>
         <source>Video frames: %1 × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Frames: %1 × %2 Bytes</translation>
     </message>
     <message>
         <source>Audio track %1 headers: %2 × %3 bytes a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur %1, Header: %2 × %3 Bytes je Datei</translation>
     </message>
     <message>
         <source>Audio track %1 blocks: %2 × %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur %1, Blöcke: %2 × %3 Bytes</translation>
     </message>
     <message>
         <source>Audio track %1 chunks: %2 × %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur %1, Chunks: %2 × %3 Bytes</translation>
     </message>
     <message>
         <source>Audio track %1 PES packets: %2 × %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur %1, PES-Pakete: %2 × %3 Bytes</translation>
     </message>
     <message>
         <source>Clusters and cues: %1 s × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cluster und Cues: %1 s × %2 Bytes</translation>
     </message>
     <message>
         <source>Further RIFF lists: %1 × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere RIFF-Listen: %1 × %2 Bytes</translation>
     </message>
     <message>
         <source>Old index of the first GiB: %1 chunks × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter Index des ersten GiB: %1 Chunks × %2 Bytes</translation>
     </message>
     <message>
         <source>Packet headers: %1 bytes carried × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket-Header: %1 transportierte Bytes × %2</translation>
     </message>
     <message>
         <source>Tables: %1 s × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen: %1 s × %2 Bytes</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">Länge</translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Frames: %1 s × %2 frames/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames: %1 s × %2 frames/s</translation>
     </message>
     <message>
         <source>Audio track %1, copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur %1, kopiert</translation>
     </message>
     <message>
         <source>Audio track %1: %2 kbit/s × %3 s ÷ 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur %1: %2 kbit/s × %3 s ÷ 8</translation>
     </message>
     <message>
         <source>Subtitles and attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel und Anhänge</translation>
     </message>
     <message>
         <source>Container overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Container-Overhead</translation>
     </message>
     <message>
         <source>Left for the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Übrig für Video</translation>
     </message>
     <message>
         <source>Video bitrate: %1 bytes × 8 ÷ %2 s, whole bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobitrate: %1 Bytes × 8 ÷ %2 s, ganze Bits</translation>
     </message>
     <message>
         <source>Bits per pixel: %1 bits/s ÷ (%2 × %3 × %4 frames/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits pro Pixel: %1 Bit/s ÷ (%2 × %3 × %4 frames/s)</translation>
     </message>
     <message>
         <source>The target must be above 0 bytes and at most %1 PiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel muss über 0 Bytes und höchstens %1 PiB groß sein.</translation>
     </message>
     <message>
         <source>The target must be from 1 to %1 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel muss aus 1 bis %1 Teilen bestehen.</translation>
     </message>
     <message>
         <source>There is no video to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Video zum Einpassen.</translation>
     </message>
     <message>
         <source>A video&apos;s length must be above 0 s and at most %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge eines Videos muss über 0 s und höchstens %1 s betragen.</translation>
     </message>
     <message>
         <source>The audio, subtitles and container overhead need %1 MB of the %2 MB usable: no room is left for the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio, Untertitel und Container-Overhead brauchen %1 MB der nutzbaren %2 MB: Für das Video bleibt kein Platz.</translation>
     </message>
     <message>
         <source>The video would get %1 bits per pixel, below the %2 at which %3 gives a watchable picture: it does not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video bekäme %1 Bits pro Pixel, weniger als die %2, ab denen %3 ein brauchbares Bild liefert: Es passt nicht.</translation>
     </message>
     <message>
         <source>The video would get %1 kbit/s, below the %2 kbit/s at which an encoder holds its bitrate: it does not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video bekäme %1 kbit/s, weniger als die %2 kbit/s, ab denen ein Encoder seine Bitrate einhält: Es passt nicht.</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished">Video</translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>audio</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>audio track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur %1</translation>
     </message>
     <message>
         <source>subtitles and attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel und Anhänge</translation>
     </message>
     <message>
         <source>container overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Container-Overhead</translation>
     </message>
     <message>
         <source>safety margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsreserve</translation>
     </message>
     <message>
         <source>Fit to size</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassung an die Zielgröße</translation>
     </message>
     <message>
         <source>Units: 1 MB = %1 bytes, 1 kbit/s = %2 bits a second; the rating is a guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten: 1 MB = %1 Bytes, 1 kbit/s = %2 Bit pro Sekunde; die Bewertung ist ein Richtwert.</translation>
     </message>
     <message>
         <source>Target: %1 × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel: %1 × %2 Bytes</translation>
     </message>
     <message>
         <source>− safety margin of %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>− Sicherheitsreserve von %1 %</translation>
     </message>
     <message>
         <source>Usable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzbar</translation>
     </message>
     <message>
         <source>Container overhead model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Overhead-Modell: %1</translation>
     </message>
     <message>
         <source>Video %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Video %1</translation>
     </message>
     <message>
         <source>All the videos&apos; output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe aller Videos</translation>
     </message>
     <message>
         <source>Rating for %1, a guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung für %1 (Richtwert)</translation>
     </message>
     <message>
         <source>the target</source>
         <extracomment>Follows &quot;of&quot; in the bar&apos;s legend: &quot;of the 737.3 MB of the target&quot;.</extracomment>
-        <translation type="unfinished">der Zielgröße</translation>
+        <translation>der Zielgröße</translation>
     </message>
     <message>
         <source>Second try</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Versuch</translation>
     </message>
     <message>
         <source>Planned output</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplante Ausgabe</translation>
     </message>
     <message>
         <source>First encode came out at</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Encoding ergab</translation>
     </message>
     <message>
         <source>Missed by</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung</translation>
     </message>
     <message>
         <source>Planned video</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplantes Video</translation>
     </message>
     <message>
         <source>Scale: planned video ÷ (planned video + miss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor: geplantes Video ÷ (geplantes Video + Abweichung)</translation>
     </message>
     <message>
         <source>Video bitrate: %1 kbit/s × the scale, whole bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobitrate: %1 kbit/s × Faktor, ganze Bits</translation>
     </message>
     <message>
         <source>The fit gave no bitrate to correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechnung ergab keine Bitrate, die sich korrigieren ließe.</translation>
     </message>
     <message>
         <source>The first encode&apos;s size must be above 0 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe des ersten Encodings muss über 0 Bytes liegen.</translation>
     </message>
     <message>
         <source>The first encode, %1 bytes, is no more than its audio, subtitles and overhead alone (%2 bytes): it is not an encode of this fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das erste Encoding mit %1 Bytes ist nicht größer als allein sein Audio, seine Untertitel und sein Overhead (%2 Bytes): Es stammt nicht aus dieser Berechnung.</translation>
     </message>
 </context>
 <context>
@@ -2075,12 +2075,12 @@
     <message>
         <source>Calculate the video bitrate that fits MKV, MP4, WebM or AVI to a disc, stick or upload limit.</source>
         <comment>FitCLabel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet die Videobitrate für MKV, MP4, WebM oder AVI passend zu Disc, Stick oder Upload-Limit.</translation>
     </message>
     <message>
         <source>Fit to Size</source>
         <comment>FitC</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zielgrößen-Rechner</translation>
     </message>
 </context>
 <context>
@@ -2500,7 +2500,7 @@
     <message>
         <source>unknown command %1; the commands are %2, %3, %4, %5, %6, %7 and %8</source>
         <extracomment>%1 is the command given, quoted; %2 to %8 the commands, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl %1; die Befehle sind %2, %3, %4, %5, %6, %7 und %8</translation>
     </message>
 </context>
 <context>
@@ -2587,22 +2587,22 @@
     <message>
         <source>Lines %2 of %1 do not read: the Fit to Size window takes its defaults there, and the file is kept as %3 before it is next saved.</source>
         <extracomment>%1 is the file, %2 the numbers of its lines, %3 the backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeilen %2 in %1 lassen sich nicht lesen: Der Zielgrößen-Rechner nimmt dort seine Vorgaben, und die Datei wird vor dem nächsten Speichern als %3 aufbewahrt.</translation>
     </message>
     <message>
         <source>%1 could not be read (%2): the Fit to Size window starts from its defaults, and the file is kept as %3 before it is next saved.</source>
         <extracomment>%1 is the file, %2 the system&apos;s error, %3 the backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden (%2): Der Zielgrößen-Rechner startet mit seinen Vorgaben, und die Datei wird vor dem nächsten Speichern als %3 aufbewahrt.</translation>
     </message>
     <message>
         <source>%1 is far too long for the Fit to Size window&apos;s settings: the window starts from its defaults, and the file is kept as %3 before it is next saved.</source>
         <extracomment>%1 is the file, %3 the backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist viel zu lang für die Einstellungen des Zielgrößen-Rechners: Das Fenster startet mit seinen Vorgaben, und die Datei wird vor dem nächsten Speichern als %3 aufbewahrt.</translation>
     </message>
     <message>
         <source>%1 belongs to something other than a file: the Fit to Size window starts from its defaults and saves nothing there.</source>
         <extracomment>%1 is the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unter %1 liegt etwas anderes als eine Datei: Der Zielgrößen-Rechner startet mit seinen Vorgaben und speichert dort nichts.</translation>
     </message>
 </context>
 <context>
