@@ -310,7 +310,7 @@
     <message>
         <source>Licence: GNU GPL, version 3 or later</source>
         <comment>LicenceNote</comment>
-        <translation type="unfinished"></translation>
+        <translation>Licencia: GNU GPL, versión 3 o posterior</translation>
     </message>
 </context>
 <context>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>The update panel is not installed: open %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>El panel de actualización no está instalado: abra %1 en su navegador.</translation>
     </message>
 </context>
 <context>
@@ -982,300 +982,300 @@
     <name>FitCalc</name>
     <message>
         <source>The file has no length: the length stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene duración: la duración se deja como está.</translation>
     </message>
     <message>
         <source>Audio track %1 gives neither its size nor its bitrate: it is counted as 0 kbit/s.</source>
         <extracomment>%1 is the track&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La pista de audio %1 no indica ni su tamaño ni su bitrate: se cuenta como 0 kbit/s.</translation>
     </message>
     <message>
         <source>The file has %1 audio tracks: only the first %2 are counted.</source>
         <extracomment>%1 is how many audio tracks the file has, %2 how many the window counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo tiene %1 pistas de audio: solo se cuentan las %2 primeras.</translation>
     </message>
     <message>
         <source>The file has no video: the picture size and frame rate stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene vídeo: el tamaño de imagen y la tasa de frames se dejan como están.</translation>
     </message>
     <message>
         <source>The target is neither one of the list nor a size such as 4.7 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino no es ninguno de la lista ni un tamaño como 4.7 GB.</translation>
     </message>
     <message>
         <source>The size&apos;s unit is none of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad del tamaño no es ninguna de la lista.</translation>
     </message>
     <message>
         <source>The target size is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño del destino está vacío.</translation>
     </message>
     <message>
         <source>The target size is not a size from one byte to 8 PiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño del destino no está entre un byte y 8 PiB.</translation>
     </message>
     <message>
         <source>Type how many discs or files the video is to fill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba cuántos discos o archivos debe ocupar el vídeo.</translation>
     </message>
     <message>
         <source>The container is none of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>El contenedor no es ninguno de la lista.</translation>
     </message>
     <message>
         <source>The codec is none of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>El códec no es ninguno de la lista.</translation>
     </message>
     <message>
         <source>The length is not above 0 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La duración no es mayor que 0 segundos.</translation>
     </message>
     <message>
         <source>The codec of audio track %1 is none of the list.</source>
         <extracomment>%1 is the track&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El códec de la pista de audio %1 no es ninguno de la lista.</translation>
     </message>
     <message>
         <source>Does not fit: the target holds nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No cabe: el destino no tiene espacio.</translation>
     </message>
     <message>
         <source>Does not fit: the audio, subtitles and overhead alone take %1 bytes of the %2 there is room for.</source>
         <extracomment>%1 and %2 are sizes in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No cabe: solo el audio, los subtítulos y la sobrecarga ya ocupan %1 bytes de los %2 disponibles.</translation>
     </message>
     <message>
         <source>Does not fit: %1 kbit/s of video is below the %2 bits per pixel that %3 needs for a watchable picture.</source>
         <extracomment>%1 is the video bitrate, %2 the bits per pixel below which %3, a codec, gives no watchable picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No cabe: %1 kbit/s de vídeo quedan por debajo de los %2 bits por píxel que %3 necesita para una imagen decente.</translation>
     </message>
     <message>
         <source>%1 bits per pixel, %2 (a guide)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bits/píxel, %2 (indicativa)</translation>
     </message>
     <message>
         <source>No picture size to rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay tamaño de imagen que valorar.</translation>
     </message>
     <message>
         <source>There is no bitrate to correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún bitrate que corregir.</translation>
     </message>
     <message>
         <source>Type the size the first encode came out at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el tamaño que ocupó la primera codificación.</translation>
     </message>
     <message>
         <source>The first encode&apos;s size is not a size from one byte to 8 PiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de la primera codificación no está entre un byte y 8 PiB.</translation>
     </message>
     <message>
         <source>The first encode missed by more than the video takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera codificación se desvió más de lo que ocupa el vídeo.</translation>
     </message>
     <message>
         <source>ffmpeg does not write %2 video into %1: pick another container or codec.</source>
         <extracomment>%1 is a container, %2 an ffmpeg encoder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg no escribe vídeo %2 en %1: elija otro contenedor o códec.</translation>
     </message>
     <message>
         <source>ffmpeg does not write %2 audio into %1 (track %3): pick another container or codec.</source>
         <extracomment>%1 is a container, %2 an audio codec, %3 the track&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg no escribe audio %2 en %1 (pista %3): elija otro contenedor o códec.</translation>
     </message>
     <message>
         <source>Add Track</source>
         <comment>AddTrack</comment>
-        <translation type="unfinished"></translation>
+        <translation>Añadir pista</translation>
     </message>
     <message>
         <source>Attachments (bytes) :</source>
         <comment>AttachmentsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntos (bytes):</translation>
     </message>
     <message>
         <source>Audio Tracks (codec, kbit/s)</source>
         <comment>StreamsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pistas de audio (códec, kbit/s)</translation>
     </message>
     <message>
         <source>Bits per Pixel</source>
         <comment>Bpp</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bits por píxel</translation>
     </message>
     <message>
         <source>Brevolt : Fit to Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt : Ajuste a tamaño</translation>
     </message>
     <message>
         <source>Codec :</source>
         <comment>CodecCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Códec:</translation>
     </message>
     <message>
         <source>Commands</source>
         <comment>CommandsFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comandos</translation>
     </message>
     <message>
         <source>Container :</source>
         <comment>ContainerCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Contenedor:</translation>
     </message>
     <message>
         <source>Copy Commands</source>
         <comment>CopyCommands</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar comandos</translation>
     </message>
     <message>
         <source>Discs or Files :</source>
         <comment>PartsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Discos o archivos:</translation>
     </message>
     <message>
         <source>First encode came out at :</source>
         <comment>FirstSizeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>La 1.ª codificación ocupó:</translation>
     </message>
     <message>
         <source>First encode&apos;s size unit</source>
         <comment>FirstUnit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unidad del tamaño de la primera codificación</translation>
     </message>
     <message>
         <source>Frames/s :</source>
         <comment>FpsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frames/s:</translation>
     </message>
     <message>
         <source>Height (pixels) :</source>
         <comment>HeightCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alto (píxeles):</translation>
     </message>
     <message>
         <source>Hours</source>
         <comment>Time1</comment>
-        <translation type="unfinished">Horas</translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <source>Length (h:m:s) :</source>
         <comment>LengthCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duración (h:m:s):</translation>
     </message>
     <message>
         <source>Minutes</source>
         <comment>Time2</comment>
-        <translation type="unfinished">Minutos</translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Remove Track</source>
         <comment>RemoveTrack</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quitar pista</translation>
     </message>
     <message>
         <source>Safety Margin (%) :</source>
         <comment>MarginCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Margen (%):</translation>
     </message>
     <message>
         <source>Second Try (kbit/s) :</source>
         <comment>CorrectedCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>2.º intento (kbit/s):</translation>
     </message>
     <message>
         <source>Seconds</source>
         <comment>Time3</comment>
-        <translation type="unfinished">Segundos</translation>
+        <translation>Segundos</translation>
     </message>
     <message>
         <source>Size :</source>
         <comment>SizeCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño:</translation>
     </message>
     <message>
         <source>Size unit</source>
         <comment>Unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de tamaño</translation>
     </message>
     <message>
         <source>Subtitles (bytes) :</source>
         <comment>SubtitlesCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos (bytes):</translation>
     </message>
     <message>
         <source>Target</source>
         <comment>TargetFrame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Target :</source>
         <comment>TargetCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Destino:</translation>
     </message>
     <message>
         <source>Track 1 :</source>
         <comment>Track1Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pista 1:</translation>
     </message>
     <message>
         <source>Track 1 bitrate (kbit/s)</source>
         <comment>Track1Kbps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de la pista 1 (kbit/s)</translation>
     </message>
     <message>
         <source>Track 2 :</source>
         <comment>Track2Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pista 2:</translation>
     </message>
     <message>
         <source>Track 2 bitrate (kbit/s)</source>
         <comment>Track2Kbps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de la pista 2 (kbit/s)</translation>
     </message>
     <message>
         <source>Track 3 :</source>
         <comment>Track3Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pista 3:</translation>
     </message>
     <message>
         <source>Track 3 bitrate (kbit/s)</source>
         <comment>Track3Kbps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de la pista 3 (kbit/s)</translation>
     </message>
     <message>
         <source>Track 4 :</source>
         <comment>Track4Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pista 4:</translation>
     </message>
     <message>
         <source>Track 4 bitrate (kbit/s)</source>
         <comment>Track4Kbps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de la pista 4 (kbit/s)</translation>
     </message>
     <message>
         <source>Two-pass ffmpeg commands :</source>
         <comment>CommandsCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comandos de ffmpeg a dos pasadas:</translation>
     </message>
     <message>
         <source>Video</source>
         <comment>VideoFrame</comment>
-        <translation type="unfinished">Vídeo</translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Video Bitrate</source>
         <comment>Refusal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de vídeo</translation>
     </message>
     <message>
         <source>Video Bitrate (kbit/s) :</source>
         <comment>ResultCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de vídeo (kbit/s):</translation>
     </message>
     <message>
         <source>Width (pixels) :</source>
         <comment>WidthCaption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ancho (píxeles):</translation>
     </message>
 </context>
 <context>
@@ -1283,471 +1283,471 @@
     <message>
         <source>%1 is missing; it takes %2</source>
         <extracomment>%1 is the option, %2 what it accepts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falta %1; acepta %2</translation>
     </message>
     <message>
         <source>give the length with %1, %2 or %3</source>
         <extracomment>%1 to %3 are the options, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>indique la duración con %1, %2 o %3</translation>
     </message>
     <message>
         <source>%1 holds no video to fit</source>
         <extracomment>%1 is the file, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ningún vídeo que ajustar</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n audio tracks: give %2 once for all of them or once for each</source>
         <extracomment>%1 is the file, quoted, and %2 the option, as it is typed.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 contiene %n pista de audio: indique %2 una sola vez</numerusform>
+            <numerusform>%1 contiene %n pistas de audio: indique %2 una vez para todas o una vez para cada una</numerusform>
         </translation>
     </message>
     <message>
         <source>audio track %2 of %1 is %3, which %4 does not hold: give %5 with a bitrate to encode it</source>
         <extracomment>%1 is the file, quoted, %2 the track&apos;s number, %3 its codec, %4 the container, %5 the option, as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la pista de audio %2 de %1 es %3, que %4 no admite: indique %5 con un bitrate para codificarla</translation>
     </message>
     <message>
         <source>%1 holds a line break, which no line of the shell&apos;s passes can</source>
         <extracomment>%1 is a file name, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene un salto de línea, que ninguna línea de las pasadas para la shell puede contener</translation>
     </message>
     <message>
         <source>%1 needs %2, the file it writes</source>
         <extracomment>%1 and %2 are options, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita %2, el archivo que escribe</translation>
     </message>
     <message>
         <source>%1 needs %2, the file it encodes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita %2, el archivo que codifica</translation>
     </message>
     <message>
         <source>%1 writes %2, not the %4 of %3</source>
         <extracomment>%1 is the encoder, %2 its codec family; %3 the option, %4 the family given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 escribe %2, no el %4 de %3</translation>
     </message>
     <message>
         <source>%1 holds no video that %2 writes</source>
         <extracomment>%1 is the container, %2 the encoder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite el vídeo que escribe %2</translation>
     </message>
     <message>
         <source>%1 names the file that %2 writes; give both</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nombra el archivo que escribe %2; indique las dos</translation>
     </message>
     <message>
         <source>%1 copies the tracks of a file given with %2</source>
         <extracomment>%1 is the option&apos;s value and %2 the option, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 copia las pistas de un archivo indicado con %2</translation>
     </message>
     <message>
         <source>%1 holds no %2 audio: give %3 with a codec it holds</source>
         <extracomment>%1 is the container, %2 the audio codec, %3 the option, as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite audio %2: indique %3 con un códec que admita</translation>
     </message>
     <message>
         <source>%1 takes %2 at one of its bitrates, %3 kbit/s, not %4</source>
         <extracomment>%1 is the option, %2 the audio codec, %3 its bitrates, %4 the value given, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 acepta %2 con uno de sus bitrates, %3 kbit/s, no %4</translation>
     </message>
     <message>
         <source>the video bitrate in kbit/s that fits a video with its audio, subtitles and container overhead into a target size, and ffmpeg&apos;s two passes for it</source>
-        <translation type="unfinished"></translation>
+        <translation>el bitrate de vídeo en kbit/s con el que un vídeo, con su audio, sus subtítulos y la sobrecarga del contenedor, cabe en un tamaño final, y las dos pasadas de ffmpeg para lograrlo</translation>
     </message>
     <message>
         <source>SIZE</source>
         <extracomment>What --target accepts: %1 the units as they are typed, %2 the largest size in bytes, %3 the targets&apos; words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TAMAÑO</translation>
     </message>
     <message>
         <source>a size with its unit (%1) after it, or in bytes without one, up to %2 bytes, or one of the targets %3</source>
-        <translation type="unfinished"></translation>
+        <translation>un tamaño seguido de su unidad (%1), o en bytes sin unidad, hasta %2 bytes, o uno de los destinos %3</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>What the value of --parts stands for in the help: a number.</extracomment>
-        <translation type="unfinished">N</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>the number of discs or files the target is for</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de discos o archivos que forman el destino</translation>
     </message>
     <message>
         <source>MIN</source>
         <extracomment>What the value of --length stands for in the help: minutes.</extracomment>
-        <translation type="unfinished">MIN</translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>the length in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>la duración en minutos</translation>
     </message>
     <message>
         <source>the length as hours:minutes:seconds, whole hours and minutes, minutes and seconds below 60, above 0 and up to %1 seconds in all</source>
         <extracomment>What --time accepts: %1 the largest length in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la duración como horas:minutos:segundos, con horas y minutos enteros, minutos y segundos menores que 60, y en total más de 0 y hasta %1 segundos</translation>
     </message>
     <message>
         <source>CONTAINER</source>
         <extracomment>What the value of --container stands for in the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CONTENEDOR</translation>
     </message>
     <message>
         <source>the container written: %1</source>
         <extracomment>What --container accepts: %1 the containers&apos; words, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el contenedor que se escribe: %1</translation>
     </message>
     <message>
         <source>an audio track&apos;s bitrate in kbit/s (1000 bits a second), %1, or %2 to keep the file&apos;s track as it is; once for each track, or once for all; none for a length without a file</source>
         <extracomment>What --audio accepts: %1 the range of a bitrate, %2 the word as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el bitrate de una pista de audio en kbit/s (1000 bits por segundo), %1, o %2 para conservar la pista del archivo tal cual; una vez por pista, o una vez para todas; ninguna para una duración sin archivo</translation>
     </message>
     <message>
         <source>CODEC</source>
         <extracomment>What the value of --audio-codec stands for in the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CÓDEC</translation>
     </message>
     <message>
         <source>the codec of the audio tracks encoded: %1; by default the container&apos;s usual one</source>
         <extracomment>What --audio-codec accepts: %1 the codecs&apos; words, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el códec de las pistas de audio codificadas: %1; por defecto, el habitual del contenedor</translation>
     </message>
     <message>
         <source>BYTES</source>
-        <translation type="unfinished"></translation>
+        <translation>BYTES</translation>
     </message>
     <message>
         <source>the bytes of the subtitles and attachments kept</source>
-        <translation type="unfinished"></translation>
+        <translation>los bytes de los subtítulos y adjuntos que se conservan</translation>
     </message>
     <message>
         <source>PCT</source>
         <extracomment>What the value of --margin stands for in the help: a percentage. %1 is an encoder and %2 a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PORC</translation>
     </message>
     <message>
         <source>the share of the target kept free, in percent, and %2 more for the passes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la parte del destino que se deja libre, en porcentaje, y %2 más para las pasadas de %1</translation>
     </message>
     <message>
         <source>FAMILY</source>
         <extracomment>What the value of --codec stands for in the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FAMILIA</translation>
     </message>
     <message>
         <source>the codec family whose bits per pixel the rating is for: %1; by default that of %2, else h264</source>
         <extracomment>What --codec accepts: %1 the families&apos; words, as they are typed, %2 an option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la familia de códecs cuyos bits por píxel se valoran: %1; por defecto, la de %2, o si no h264</translation>
     </message>
     <message>
         <source>WxH</source>
         <extracomment>What the value of --size stands for in the help: width x height.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ANxAL</translation>
     </message>
     <message>
         <source>the picture&apos;s width and height in pixels, as 1280x720, each a whole number from %1 to %2</source>
         <extracomment>What --size accepts: %1 and %2 the range of each side.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el ancho y el alto de la imagen en píxeles, como 1280x720, cada uno un número entero de %1 a %2</translation>
     </message>
     <message>
         <source>RATE</source>
         <extracomment>What the value of --fps stands for in the help: a frame rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TASA</translation>
     </message>
     <message>
         <source>the frame rate in frames a second</source>
-        <translation type="unfinished"></translation>
+        <translation>la tasa de frames en frames por segundo</translation>
     </message>
     <message>
         <source>ENCODER</source>
         <extracomment>What the value of --ffmpeg stands for in the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CODIFICADOR</translation>
     </message>
     <message>
         <source>print, in place of the working, ffmpeg&apos;s two passes with this encoder (%1) as lines of sh, to encode the file of %2</source>
         <extracomment>What --ffmpeg does: %1 the encoders&apos; words, as they are typed, %2 an option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>muestra, en lugar del cálculo, las dos pasadas de ffmpeg con este codificador (%1) como líneas de sh, para codificar el archivo de %2</translation>
     </message>
     <message>
         <source>OUT</source>
         <extracomment>What the value of --output stands for in the help: a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SALIDA</translation>
     </message>
     <message>
         <source>the file the passes write; for several files, each one&apos;s own: OUT&apos;s name, a hyphen and the file&apos;s name, with OUT&apos;s extension</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo que escriben las pasadas; con varios archivos, uno propio para cada uno: el nombre de SALIDA, un guion y el nombre del archivo, con la extensión de SALIDA</translation>
     </message>
     <message>
         <source>the length, the audio tracks (copied as they are unless --audio gives bitrates), the subtitles and attachments the container keeps, the picture size and frame rate; given several times, the files share the target at equal bits per pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>la duración, las pistas de audio (copiadas tal cual salvo que --audio indique bitrates), los subtítulos y adjuntos que admite el contenedor, el tamaño de imagen y la tasa de frames; si se indica varias veces, los archivos se reparten el destino con los mismos bits por píxel</translation>
     </message>
 </context>
 <context>
     <name>FitSheet</name>
     <message>
         <source>AVI: a chunk header and an idx1 entry a frame and audio block</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI: una cabecera de chunk y una entrada idx1 por frame y bloque de audio</translation>
     </message>
     <message>
         <source>AVI (OpenDML): a chunk header and an ix## entry a frame and audio block</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI (OpenDML): una cabecera de chunk y una entrada ix## por frame y bloque de audio</translation>
     </message>
     <message>
         <source>Matroska: a SimpleBlock a frame and audio block, clusters, cues</source>
-        <translation type="unfinished"></translation>
+        <translation>Matroska: un SimpleBlock por frame y bloque de audio, clusters, cues</translation>
     </message>
     <message>
         <source>WebM: a SimpleBlock a frame and audio block, clusters, cues</source>
-        <translation type="unfinished"></translation>
+        <translation>WebM: un SimpleBlock por frame y bloque de audio, clusters, cues</translation>
     </message>
     <message>
         <source>MP4: sample tables without B-frames</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4: tablas de muestras sin B-frames</translation>
     </message>
     <message>
         <source>MP4: sample tables with B-frames</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4: tablas de muestras con B-frames</translation>
     </message>
     <message>
         <source>MPEG-TS: 188-byte packets, a PES packet a frame, tables</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-TS: paquetes de 188 bytes, un paquete PES por frame, tablas</translation>
     </message>
     <message>
         <source>too low</source>
-        <translation type="unfinished"></translation>
+        <translation>insuficiente</translation>
     </message>
     <message>
         <source>poor</source>
-        <translation type="unfinished"></translation>
+        <translation>baja</translation>
     </message>
     <message>
         <source>fair</source>
-        <translation type="unfinished"></translation>
+        <translation>regular</translation>
     </message>
     <message>
         <source>good</source>
-        <translation type="unfinished"></translation>
+        <translation>buena</translation>
     </message>
     <message>
         <source>excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>excelente</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes</translation>
     </message>
     <message>
         <source>Headers: %1 × %2 bytes a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeceras: %1 × %2 bytes por archivo</translation>
     </message>
     <message>
         <source>Video frames: %1 × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames de vídeo: %1 × %2 bytes</translation>
     </message>
     <message>
         <source>Audio track %1 headers: %2 × %3 bytes a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeceras de la pista de audio %1: %2 × %3 bytes por archivo</translation>
     </message>
     <message>
         <source>Audio track %1 blocks: %2 × %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloques de la pista de audio %1: %2 × %3 bytes</translation>
     </message>
     <message>
         <source>Audio track %1 chunks: %2 × %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Chunks de la pista de audio %1: %2 × %3 bytes</translation>
     </message>
     <message>
         <source>Audio track %1 PES packets: %2 × %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquetes PES de la pista de audio %1: %2 × %3 bytes</translation>
     </message>
     <message>
         <source>Clusters and cues: %1 s × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Clusters y cues: %1 s × %2 bytes</translation>
     </message>
     <message>
         <source>Further RIFF lists: %1 × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas RIFF adicionales: %1 × %2 bytes</translation>
     </message>
     <message>
         <source>Old index of the first GiB: %1 chunks × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice antiguo del primer GiB: %1 chunks × %2 bytes</translation>
     </message>
     <message>
         <source>Packet headers: %1 bytes carried × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeceras de paquete: %1 bytes transportados × %2</translation>
     </message>
     <message>
         <source>Tables: %1 s × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas: %1 s × %2 bytes</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">Duración</translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Frames: %1 s × %2 frames/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames: %1 s × %2 frames/s</translation>
     </message>
     <message>
         <source>Audio track %1, copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista de audio %1, copiada</translation>
     </message>
     <message>
         <source>Audio track %1: %2 kbit/s × %3 s ÷ 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista de audio %1: %2 kbit/s × %3 s ÷ 8</translation>
     </message>
     <message>
         <source>Subtitles and attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos y adjuntos</translation>
     </message>
     <message>
         <source>Container overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrecarga del contenedor</translation>
     </message>
     <message>
         <source>Left for the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda para el vídeo</translation>
     </message>
     <message>
         <source>Video bitrate: %1 bytes × 8 ÷ %2 s, whole bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de vídeo: %1 bytes × 8 ÷ %2 s, bits enteros</translation>
     </message>
     <message>
         <source>Bits per pixel: %1 bits/s ÷ (%2 × %3 × %4 frames/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits por píxel: %1 bits/s ÷ (%2 × %3 × %4 frames/s)</translation>
     </message>
     <message>
         <source>The target must be above 0 bytes and at most %1 PiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino debe tener más de 0 bytes y como máximo %1 PiB.</translation>
     </message>
     <message>
         <source>The target must be from 1 to %1 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino debe tener de 1 a %1 partes.</translation>
     </message>
     <message>
         <source>There is no video to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún vídeo que ajustar.</translation>
     </message>
     <message>
         <source>A video&apos;s length must be above 0 s and at most %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La duración de un vídeo debe ser mayor que 0 s y como máximo de %1 s.</translation>
     </message>
     <message>
         <source>The audio, subtitles and container overhead need %1 MB of the %2 MB usable: no room is left for the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>El audio, los subtítulos y la sobrecarga del contenedor necesitan %1 MB de los %2 MB utilizables: no queda espacio para el vídeo.</translation>
     </message>
     <message>
         <source>The video would get %1 bits per pixel, below the %2 at which %3 gives a watchable picture: it does not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>El vídeo tendría %1 bits por píxel, menos de los %2 con los que %3 da una imagen decente: no cabe.</translation>
     </message>
     <message>
         <source>The video would get %1 kbit/s, below the %2 kbit/s at which an encoder holds its bitrate: it does not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>El vídeo tendría %1 kbit/s, menos de los %2 kbit/s con los que un codificador mantiene su bitrate: no cabe.</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished">vídeo</translation>
+        <translation>vídeo</translation>
     </message>
     <message>
         <source>audio</source>
-        <translation type="unfinished">audio</translation>
+        <translation>audio</translation>
     </message>
     <message>
         <source>audio track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pista de audio %1</translation>
     </message>
     <message>
         <source>subtitles and attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>subtítulos y adjuntos</translation>
     </message>
     <message>
         <source>container overhead</source>
-        <translation type="unfinished"></translation>
+        <translation>sobrecarga del contenedor</translation>
     </message>
     <message>
         <source>safety margin</source>
-        <translation type="unfinished"></translation>
+        <translation>margen de seguridad</translation>
     </message>
     <message>
         <source>Fit to size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste a tamaño</translation>
     </message>
     <message>
         <source>Units: 1 MB = %1 bytes, 1 kbit/s = %2 bits a second; the rating is a guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades: 1 MB = %1 bytes, 1 kbit/s = %2 bits por segundo; la calidad es indicativa.</translation>
     </message>
     <message>
         <source>Target: %1 × %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino: %1 × %2 bytes</translation>
     </message>
     <message>
         <source>− safety margin of %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>− margen de seguridad del %1 %</translation>
     </message>
     <message>
         <source>Usable</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizable</translation>
     </message>
     <message>
         <source>Container overhead model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de sobrecarga del contenedor: %1</translation>
     </message>
     <message>
         <source>Video %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo %1</translation>
     </message>
     <message>
         <source>All the videos&apos; output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de todos los vídeos</translation>
     </message>
     <message>
         <source>Rating for %1, a guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad con %1 (indicativa)</translation>
     </message>
     <message>
         <source>the target</source>
         <extracomment>Follows &quot;of&quot; in the bar&apos;s legend: &quot;of the 737.3 MB of the target&quot;.</extracomment>
-        <translation type="unfinished">del AVI final</translation>
+        <translation>del destino</translation>
     </message>
     <message>
         <source>Second try</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo intento</translation>
     </message>
     <message>
         <source>Planned output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida prevista</translation>
     </message>
     <message>
         <source>First encode came out at</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera codificación ocupó</translation>
     </message>
     <message>
         <source>Missed by</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación</translation>
     </message>
     <message>
         <source>Planned video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo previsto</translation>
     </message>
     <message>
         <source>Scale: planned video ÷ (planned video + miss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala: vídeo previsto ÷ (vídeo previsto + desviación)</translation>
     </message>
     <message>
         <source>Video bitrate: %1 kbit/s × the scale, whole bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate de vídeo: %1 kbit/s × la escala, bits enteros</translation>
     </message>
     <message>
         <source>The fit gave no bitrate to correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ajuste no dio ningún bitrate que corregir.</translation>
     </message>
     <message>
         <source>The first encode&apos;s size must be above 0 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de la primera codificación debe ser mayor que 0 bytes.</translation>
     </message>
     <message>
         <source>The first encode, %1 bytes, is no more than its audio, subtitles and overhead alone (%2 bytes): it is not an encode of this fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera codificación, de %1 bytes, no ocupa más que su audio, subtítulos y sobrecarga por sí solos (%2 bytes): no es una codificación de este ajuste.</translation>
     </message>
 </context>
 <context>
@@ -2075,12 +2075,12 @@
     <message>
         <source>Calculate the video bitrate that fits MKV, MP4, WebM or AVI to a disc, stick or upload limit.</source>
         <comment>FitCLabel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calcula el bitrate de vídeo para ajustar MKV, MP4, WebM o AVI a un disco, USB o límite de subida.</translation>
     </message>
     <message>
         <source>Fit to Size</source>
         <comment>FitC</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste a tamaño</translation>
     </message>
 </context>
 <context>
@@ -2500,7 +2500,7 @@
     <message>
         <source>unknown command %1; the commands are %2, %3, %4, %5, %6, %7 and %8</source>
         <extracomment>%1 is the command given, quoted; %2 to %8 the commands, as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>comando desconocido %1; los comandos son %2, %3, %4, %5, %6, %7 y %8</translation>
     </message>
 </context>
 <context>
@@ -2587,22 +2587,22 @@
     <message>
         <source>Lines %2 of %1 do not read: the Fit to Size window takes its defaults there, and the file is kept as %3 before it is next saved.</source>
         <extracomment>%1 is the file, %2 the numbers of its lines, %3 the backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Líneas ilegibles en %1: %2. La ventana de Ajuste a tamaño usa ahí sus valores predeterminados, y se guarda una copia del archivo como %3 antes del próximo guardado.</translation>
     </message>
     <message>
         <source>%1 could not be read (%2): the Fit to Size window starts from its defaults, and the file is kept as %3 before it is next saved.</source>
         <extracomment>%1 is the file, %2 the system&apos;s error, %3 the backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer %1 (%2): la ventana de Ajuste a tamaño empieza con sus valores predeterminados, y se guarda una copia del archivo como %3 antes del próximo guardado.</translation>
     </message>
     <message>
         <source>%1 is far too long for the Fit to Size window&apos;s settings: the window starts from its defaults, and the file is kept as %3 before it is next saved.</source>
         <extracomment>%1 is the file, %3 the backup&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado largo para los ajustes de la ventana de Ajuste a tamaño: la ventana empieza con sus valores predeterminados, y se guarda una copia del archivo como %3 antes del próximo guardado.</translation>
     </message>
     <message>
         <source>%1 belongs to something other than a file: the Fit to Size window starts from its defaults and saves nothing there.</source>
         <extracomment>%1 is the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 corresponde a algo que no es un archivo: la ventana de Ajuste a tamaño empieza con sus valores predeterminados y no guarda nada ahí.</translation>
     </message>
 </context>
 <context>
