@@ -39,7 +39,7 @@ std::string Listed(const std::vector<std::string>& words) {
     return text;
 }
 
-std::vector<std::string> UnitSymbols() { return WordsOf(SizeUnits, &SizeUnitRow::symbol); }
+std::vector<std::string> UnitSymbols() { return WordsOf(TargetUnits, &TargetUnitRow::symbol); }
 
 template <class Rows, class Field, class Value>
 std::size_t IndexOf(const Rows& rows, Field field, Value value) {

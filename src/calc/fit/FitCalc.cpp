@@ -155,7 +155,7 @@ void FitCalc::Form_Load() {
     for (const TargetPresetRow& preset : TargetPresets)
         TargetPreset.AddItem(std::string(preset.name));
     TargetPreset.AddItem(std::string(CustomSizeItem));
-    for (const SizeUnitRow& unit : SizeUnits) {
+    for (const TargetUnitRow& unit : TargetUnits) {
         Unit.AddItem(std::string(unit.symbol));
         FirstUnit.AddItem(std::string(unit.symbol));
     }
@@ -170,7 +170,8 @@ void FitCalc::Form_Load() {
     // A word the window does not know (a file from another version, edited by hand) shows the
     // window's own default in its place.
     const FitSettings defaults;
-    const SizeUnitRow& unit = RowOf(SizeUnitOf(fit_.unit).value_or(*SizeUnitOf(defaults.unit)));
+    const TargetUnitRow& unit =
+        RowOf(TargetUnitOf(fit_.unit).value_or(*TargetUnitOf(defaults.unit)));
     Unit.Text = std::string(unit.symbol);
     Size.Text = NumberText(fit_.size);
     const TargetPresetRow* preset = TargetPresetOf(fit_.target);
@@ -285,7 +286,7 @@ std::optional<std::int64_t> FitCalc::TargetBytes(std::string& why) const {
         why = Tr("FitCalc", "The target is neither one of the list nor a size such as 4.7 GB.");
         return std::nullopt;
     }
-    const std::optional<brevolt::SizeUnit> unit = SizeUnitOf(Unit.Text);
+    const std::optional<TargetUnit> unit = TargetUnitOf(Unit.Text);
     if (!unit) {
         why = Tr("FitCalc", "The size's unit is none of the list.");
         return std::nullopt;
@@ -398,11 +399,10 @@ void FitCalc::ShowFit() {
                             std::string(RowOf(steps.family).name)});
                 break;
         }
-        (steps.refusal == FitRefusal::None ? shown_ : refused_) =
-            std::make_unique<FitSteps>(std::move(steps));
+        (steps.refusal == FitRefusal::None ? shown_ : refused_) = std::move(steps);
     }
     whyNone_ = why;
-    const bool fits = shown_ != nullptr;
+    const bool fits = shown_.has_value();
     // The reason takes the whole box: without a bitrate there is nothing to correct either.
     for (Control* row :
          std::initializer_list<Control*>{&ResultCaption, &Result, &Bpp, &FirstSizeCaption,
@@ -432,7 +432,7 @@ void FitCalc::ShowFit() {
 void FitCalc::ShowCorrection() {
     correction_.reset();
     correctionWhy_.clear();
-    const std::optional<brevolt::SizeUnit> unit = SizeUnitOf(FirstUnit.Text);
+    const std::optional<TargetUnit> unit = TargetUnitOf(FirstUnit.Text);
     std::optional<std::int64_t> bytes;
     if (!shown_)
         correctionWhy_ = Tr("FitCalc", "There is no bitrate to correct.");
@@ -444,7 +444,7 @@ void FitCalc::ShowCorrection() {
     if (bytes) {
         FitCorrection correction = CorrectionWorking(*shown_, *bytes);
         if (correction.kbps > 0)
-            correction_ = std::make_unique<FitCorrection>(correction);
+            correction_ = correction;
         else
             correctionWhy_ = Tr("FitCalc", "The first encode missed by more than the video takes.");
     }
@@ -503,7 +503,7 @@ void FitCalc::StoreFields() {
     else if (TargetPreset.Text == CustomSizeItem)
         fit_.target = std::string(CustomSizeWord);
     if (IsNumberText(Size) && fit_.target == CustomSizeWord) fit_.size = Value(Size, 0);
-    if (SizeUnitOf(Unit.Text)) fit_.unit = Unit.Text;
+    if (TargetUnitOf(Unit.Text)) fit_.unit = Unit.Text;
     if (IsNumberText(Parts) && Value(Parts, 0) >= 1) fit_.parts = static_cast<int>(Value(Parts, 1));
     if (IsNumberText(Margin)) fit_.margin = Value(Margin, DefaultMarginPercent);
     if (const ContainerRow* container = RowNamed(Containers, OutputContainer.Text))
@@ -558,7 +558,7 @@ WorkingSheet FitCalc::CorrectionWorkingSheet() const {
 
 void FitCalc::TargetPreset_Edited() {
     if (const TargetPresetRow* preset = RowNamed(TargetPresets, TargetPreset.Text)) {
-        if (const auto unit = SizeUnitOf(Unit.Text))
+        if (const auto unit = TargetUnitOf(Unit.Text))
             Size.Text = DecimalsText(
                 static_cast<double>(preset->bytes) / static_cast<double>(RowOf(*unit).bytes), 3);
     }

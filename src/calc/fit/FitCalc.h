@@ -3,22 +3,16 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/Calculator.h"
 #include "calc/TimeBoxes.h"
+#include "calc/fit/FitBudget.h"
 #include "settings/FitSettings.h"
 
 namespace brevolt {
-
-// The fit's kinds stay out of this header: the files of the main window and of the registry
-// include it beside the quick converter's, whose size units have the same name.
-struct FitInput;
-struct FitSteps;
-struct FitCorrection;
 
 // The fit to size calculator: the video bitrate that makes a video, with its audio, subtitles,
 // attachments and its container's overhead, fit a disc, a stick or an upload limit.
@@ -167,10 +161,10 @@ class FitCalc : public Calculator {
     bool fileAttachments_ = false;
     TimeBoxes timeBoxes_{Time1.Text, Time2.Text, Time3.Text, separators};
     // What the window shows, or why it shows no bitrate.
-    std::unique_ptr<FitSteps> shown_;
-    std::unique_ptr<FitSteps> refused_;  // a fit computed and refused, for its working
+    std::optional<FitSteps> shown_;
+    std::optional<FitSteps> refused_;  // a fit computed and refused, for its working
     std::string whyNone_;
-    std::unique_ptr<FitCorrection> correction_;
+    std::optional<FitCorrection> correction_;
     std::string correctionWhy_;
 };
 
