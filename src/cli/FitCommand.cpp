@@ -17,10 +17,6 @@ namespace {
 // The command's numbers take a point, as every option of brevolt-calc does, in every locale.
 const Separators OptionNumbers{".", ""};
 
-// The limits of the options the core has no limit for.
-constexpr double MaxAudioKbps = 10'000;
-constexpr double MaxFitFps = 1000;
-constexpr int MaxPictureSide = 65'536;
 // The core's longest length in minutes, taken down to a number the help writes exactly, so that
 // the limit it names is accepted.
 const double MaxFitMinutes = std::floor(MaxFitSeconds / 60 * 1000) / 1000;

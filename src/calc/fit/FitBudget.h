@@ -20,6 +20,11 @@ inline constexpr int MaxFitParts = 1000;
 inline constexpr double MaxFitSeconds = 1'000'000;  // about eleven and a half days
 inline constexpr double DefaultMarginPercent = 2;
 inline constexpr double MaxMarginPercent = 50;
+// An audio track's bitrate in kbit/s: far above any audio codec's.
+inline constexpr double MaxAudioKbps = 10'000;
+inline constexpr double MaxFitFps = 1000;
+// A side of the picture in pixels, beyond every encoder's largest.
+inline constexpr int MaxPictureSide = 65'536;
 
 // The rows of the kinds, by their values.
 const TargetUnitRow& RowOf(TargetUnit unit);

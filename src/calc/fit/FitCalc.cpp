@@ -24,11 +24,6 @@ constexpr std::string_view CustomSizeWord = "custom";
 // A track whose stream goes into the output as it is.
 constexpr std::string_view CopyWord = "copy";
 
-// The largest bitrate a track's box takes: far above any audio codec's.
-constexpr double MaxTrackKbps = 10'000;
-constexpr double MaxPictureSide = 16'384;
-constexpr double MaxFps = 1'000;
-
 template <class Rows>
 auto RowNamed(const Rows& rows, std::string_view name) -> decltype(&rows[0]) {
     for (const auto& row : rows)
@@ -128,7 +123,7 @@ FitCalc::FitCalc(WindowRegistry& registry, Settings& record, FitSettings& fit,
     On(Margin, Event::KeyUp, [this] { NumberField_KeyUp(Margin, MaxMarginPercent); });
     On(PictureWidth, Event::KeyUp, [this] { WholeField_KeyUp(PictureWidth, MaxPictureSide); });
     On(PictureHeight, Event::KeyUp, [this] { WholeField_KeyUp(PictureHeight, MaxPictureSide); });
-    On(Fps, Event::KeyUp, [this] { NumberField_KeyUp(Fps, MaxFps); });
+    On(Fps, Event::KeyUp, [this] { NumberField_KeyUp(Fps, MaxFitFps); });
     const auto maxBytes = static_cast<double>(MaxTargetBytes);
     On(Subtitles, Event::KeyUp, [this, maxBytes] { WholeField_KeyUp(Subtitles, maxBytes); });
     On(Attachments, Event::KeyUp, [this, maxBytes] { WholeField_KeyUp(Attachments, maxBytes); });
@@ -180,8 +175,9 @@ void FitCalc::Form_Load() {
     if (preset)
         Size.Text =
             DecimalsText(static_cast<double>(preset->bytes) / static_cast<double>(unit.bytes), 3);
-    Parts.Text = IntegerText(fit_.parts);
-    Margin.Text = NumberText(fit_.margin);
+    // A record edited by hand may hold more than a field takes: each shows what it would take.
+    Parts.Text = IntegerText(std::min(fit_.parts, MaxFitParts));
+    Margin.Text = NumberText(std::min(fit_.margin, MaxMarginPercent));
     const ContainerRow* container = RowWorded(Containers, fit_.container);
     OutputContainer.Text =
         std::string((container ? container : RowWorded(Containers, defaults.container))->name);
@@ -201,13 +197,14 @@ void FitCalc::Form_Load() {
         const FitAudioSetting& audio = fit_.audio[i];
         const bool known = audio.codec == CopyWord || RowWorded(AudioCodecs, audio.codec);
         tracks_[i].codec.Text = known ? audio.codec : defaults.audio[i].codec;
-        tracks_[i].kbps.Text = NumberText(audio.kbps);
+        tracks_[i].kbps.Text = NumberText(std::min(audio.kbps, MaxAudioKbps));
     }
-    Subtitles.Text = NumberText(fit_.subtitleBytes);
-    Attachments.Text = NumberText(fit_.attachmentBytes);
-    PictureWidth.Text = IntegerText(fit_.width);
-    PictureHeight.Text = IntegerText(fit_.height);
-    Fps.Text = NumberText(fit_.fps);
+    const auto maxBytes = static_cast<double>(MaxTargetBytes);
+    Subtitles.Text = NumberText(std::min(fit_.subtitleBytes, maxBytes));
+    Attachments.Text = NumberText(std::min(fit_.attachmentBytes, maxBytes));
+    PictureWidth.Text = IntegerText(std::min(fit_.width, MaxPictureSide));
+    PictureHeight.Text = IntegerText(std::min(fit_.height, MaxPictureSide));
+    Fps.Text = NumberText(std::min(fit_.fps, MaxFitFps));
     ShowTrackRows();
     ShowFit();
 }
@@ -612,7 +609,7 @@ void FitCalc::TimeBox_LostFocus() {
 void FitCalc::TrackKbps_KeyUp(TrackRow& row) {
     // A typed bitrate is the track's from now on, copied or not.
     row.copiedBytes.reset();
-    NumberField_KeyUp(row.kbps, MaxTrackKbps);
+    NumberField_KeyUp(row.kbps, MaxAudioKbps);
 }
 
 void FitCalc::AddTrack_Click() {
