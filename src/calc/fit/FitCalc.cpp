@@ -12,6 +12,7 @@
 #include "numtext/Rounding.h"
 #include "sheet/SheetWriting.h"
 #include "text/Tr.h"
+#include "ui/AccessibleName.h"
 #include "ui/WindowRegistry.h"
 
 namespace brevolt {
@@ -45,6 +46,13 @@ std::optional<AudioCodec> CopiedCodecOf(std::string_view ffmpegName) {
     if (ffmpegName == "eac3") return AudioCodec::Ac3;
     if (const AudioCodecRow* row = RowWorded(AudioCodecs, ffmpegName)) return row->codec;
     return std::nullopt;
+}
+
+// The encoder the window writes its passes with: its family's.
+const EncoderRow* EncoderOf(CodecFamily family) {
+    for (const EncoderRow& row : Encoders)
+        if (row.family == family) return &row;
+    return nullptr;
 }
 
 }  // namespace
@@ -343,7 +351,13 @@ bool FitCalc::FieldInput(FitInput& input, std::string& why) const {
             track.copiedBytes = row.copiedBytes.value_or(
                 static_cast<std::int64_t>(track.kbps * 1000 / 8 * source.seconds));
         } else if (const AudioCodecRow* codec = RowWorded(AudioCodecs, row.codec.Text)) {
-            track.codec = codec->codec;
+            // Counted as its encoder writes it, at a bitrate the passes can ask for.
+            if (!IsStandardKbps(codec->codec, track.kbps)) {
+                why = NonStandardKbpsReason(AccessibleNameOf(row.codec, this), codec->codec,
+                                            "'" + row.kbps.Text + "'");
+                return false;
+            }
+            track = EncodedTrack(codec->codec, track.kbps, row.sampleRate);
         } else {
             //: %1 is the track's number.
             why = Fill(Tr("FitCalc", "The codec of audio track %1 is none of the list."),
@@ -358,6 +372,9 @@ bool FitCalc::FieldInput(FitInput& input, std::string& why) const {
     source.picture = {static_cast<int>(Value(PictureWidth, 0)),
                       static_cast<int>(Value(PictureHeight, 0)), Value(Fps, 0)};
     input.sources.push_back(std::move(source));
+    // The bitrate shown is the one the window's passes are written at.
+    if (const EncoderRow* encoder = EncoderOf(input.family))
+        input = ForPasses(std::move(input), encoder->encoder);
     return true;
 }
 
@@ -452,10 +469,8 @@ void FitCalc::ShowCommands() {
     Commands.Text.clear();
     if (!shown_) return;
     const ContainerRow& container = RowOf(shown_->container);
-    const auto encoder = std::find_if(Encoders.begin(), Encoders.end(), [&](const EncoderRow& row) {
-        return row.family == shown_->family;
-    });
-    if (encoder == Encoders.end()) return;
+    const EncoderRow* encoder = EncoderOf(shown_->family);
+    if (!encoder) return;
     if (!Holds(container.container, encoder->encoder)) {
         //: %1 is a container, %2 an ffmpeg encoder.
         Commands.Text = Fill(Tr("FitCalc",
