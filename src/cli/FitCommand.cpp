@@ -17,10 +17,6 @@ namespace {
 // The command's numbers take a point, as every option of brevolt-calc does, in every locale.
 const Separators OptionNumbers{".", ""};
 
-// The limits of the options the core has no limit for.
-constexpr double MaxAudioKbps = 10'000;
-constexpr double MaxFitFps = 1000;
-constexpr int MaxPictureSide = 65'536;
 // The core's longest length in minutes, taken down to a number the help writes exactly, so that
 // the limit it names is accepted.
 const double MaxFitMinutes = std::floor(MaxFitSeconds / 60 * 1000) / 1000;
@@ -39,7 +35,7 @@ std::string Listed(const std::vector<std::string>& words) {
     return text;
 }
 
-std::vector<std::string> UnitSymbols() { return WordsOf(SizeUnits, &SizeUnitRow::symbol); }
+std::vector<std::string> UnitSymbols() { return WordsOf(TargetUnits, &TargetUnitRow::symbol); }
 
 template <class Rows, class Field, class Value>
 std::size_t IndexOf(const Rows& rows, Field field, Value value) {
@@ -118,13 +114,6 @@ std::optional<AudioCodec> CodecNamed(const std::string& name) {
     for (const AudioCodecRow& row : AudioCodecs)
         if (row.word == name) return row.codec;
     return std::nullopt;
-}
-
-AudioTrack EncodedTrack(AudioCodec codec, double kbps, int sampleRate) {
-    // Opus encodes at 48 kHz whatever it is given.
-    return {.codec = codec,
-            .kbps = kbps,
-            .sampleRate = codec == AudioCodec::Opus || sampleRate <= 0 ? 48000 : sampleRate};
 }
 
 struct FileSource {
@@ -283,14 +272,11 @@ Outcome RunFit(const Options& o, const Separators& separators) {
                             {"--output", "--ffmpeg"}));
     }
 
-    FitInput input{
-        .targetBytes = *targetBytes,
-        .parts = static_cast<int>(o.Number("parts", 1)),
-        .container = container.container,
-        .marginPercent = std::min(o.Number("margin", DefaultMarginPercent) +
-                                      (encoder ? RateAllowancePercent(encoder->encoder) : 0),
-                                  MaxMarginPercent),
-        .family = family.family};
+    FitInput input{.targetBytes = *targetBytes,
+                   .parts = static_cast<int>(o.Number("parts", 1)),
+                   .container = container.container,
+                   .marginPercent = o.Number("margin", DefaultMarginPercent),
+                   .family = family.family};
     const std::optional<PictureFormat> size = ReadSize(o);
     const std::optional<double> fps =
         o.Text("fps") ? std::optional(o.Number("fps", 0)) : std::nullopt;
@@ -324,18 +310,10 @@ Outcome RunFit(const Options& o, const Separators& separators) {
         throw BadInput(
             Fill(Tr("FitCommand", "%1 holds no %2 audio: give %3 with a codec it holds"),
                  {std::string(container.name), std::string(audioCodec.word), "--audio-codec"}));
-    if (const std::span<const int> rates = StandardKbps(audioCodec.codec); !rates.empty())
-        for (const std::string& text : o.Texts("audio"))
-            if (const std::optional<double> kbps = ReadAudioText(o, text);
-                kbps && std::ranges::find(rates, *kbps) == rates.end()) {
-                std::vector<std::string> words;
-                for (const int rate : rates) words.push_back(std::to_string(rate));
-                //: %1 is the option, %2 the audio codec, %3 its bitrates, %4 the value given,
-                //: quoted.
-                throw BadInput(
-                    Fill(Tr("FitCommand", "%1 takes %2 at one of its bitrates, %3 kbit/s, not %4"),
-                         {"--audio", std::string(audioCodec.word), Listed(words), Quoted(text)}));
-            }
+    for (const std::string& text : o.Texts("audio"))
+        if (const std::optional<double> kbps = ReadAudioText(o, text);
+            kbps && !IsStandardKbps(audioCodec.codec, *kbps))
+            throw BadInput(NonStandardKbpsReason("--audio", audioCodec.codec, Quoted(text)));
     for (FileSource& f : files) {
         if (size) {
             f.source.picture.width = size->width;
@@ -345,6 +323,7 @@ Outcome RunFit(const Options& o, const Separators& separators) {
         input.sources.push_back(f.source);
     }
 
+    if (encoder) input = ForPasses(std::move(input), encoder->encoder);
     const FitSteps steps = FitWorking(input);
     out.inputs = {{"target", *target},
                   {"parts", static_cast<double>(input.parts)},

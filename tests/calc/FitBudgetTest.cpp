@@ -81,17 +81,18 @@ TEST(FitTargets, ReadsANumberWithItsUnit) {
 }
 
 TEST(FitTargets, BytesOfEveryUnitRoundDownAndRefuseNonsense) {
-    for (const SizeUnitRow& row : SizeUnits) {
+    for (const TargetUnitRow& row : TargetUnits) {
         EXPECT_EQ(BytesOf(1, row.unit), row.bytes) << row.symbol;
         EXPECT_EQ(BytesOf(3, row.unit), 3 * row.bytes) << row.symbol;
-        EXPECT_EQ(SizeUnitOf(row.symbol), row.unit) << row.symbol;
+        EXPECT_EQ(TargetUnitOf(row.symbol), row.unit) << row.symbol;
         EXPECT_EQ(TargetBytesOf("2" + std::string(row.symbol), Reference), 2 * row.bytes);
     }
-    EXPECT_EQ(BytesOf(2.5, SizeUnit::KiB), 2560);
-    EXPECT_EQ(BytesOf(1.9999, SizeUnit::Bytes), 1);
-    EXPECT_EQ(BytesOf(0.0015, SizeUnit::kB), 1);
+    EXPECT_EQ(BytesOf(2.5, TargetUnit::KiB), 2560);
+    EXPECT_EQ(BytesOf(1.9999, TargetUnit::Bytes), 1);
+    EXPECT_EQ(BytesOf(0.0015, TargetUnit::kB), 1);
     for (double bad : {0.0, -1.0, 0.4, std::nan(""), HUGE_VAL, -HUGE_VAL, 1e7})
-        EXPECT_EQ(BytesOf(bad, bad == 1e7 ? SizeUnit::GiB : SizeUnit::Bytes), std::nullopt) << bad;
+        EXPECT_EQ(BytesOf(bad, bad == 1e7 ? TargetUnit::GiB : TargetUnit::Bytes), std::nullopt)
+            << bad;
 }
 
 // One minute at 25 frames a second with one track at 48 kHz, 128 kbit/s: 1,500 frames, 2,813 AAC

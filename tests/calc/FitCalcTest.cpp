@@ -267,6 +267,60 @@ TEST_F(Fit, AMediaFileFillsTheLengthTracksStreamsAndPicture) {
     EXPECT_EQ(calc.Time2.Text, "23");
 }
 
+// A field of the window and the largest value the command takes for it.
+struct Limited {
+    const char* name;
+    TextBox FitCalc::*field;
+    double limit;
+};
+
+const std::vector<Limited>& LimitedFields() {
+    static const std::vector<Limited> fields = {
+        {"parts", &FitCalc::Parts, MaxFitParts},
+        {"margin", &FitCalc::Margin, MaxMarginPercent},
+        {"track bitrate", &FitCalc::Track1Kbps, MaxAudioKbps},
+        {"width", &FitCalc::PictureWidth, MaxPictureSide},
+        {"height", &FitCalc::PictureHeight, MaxPictureSide},
+        {"frame rate", &FitCalc::Fps, MaxFitFps},
+        {"subtitles", &FitCalc::Subtitles, static_cast<double>(MaxTargetBytes)},
+        {"attachments", &FitCalc::Attachments, static_cast<double>(MaxTargetBytes)},
+    };
+    return fields;
+}
+
+std::string Whole(double n) { return std::to_string(static_cast<long long>(n)); }
+
+TEST_F(Fit, EachFieldTakesWhatTheCommandTakesAndNoMore) {
+    FitCalc& calc = Open();
+    for (const Limited& f : LimitedFields()) {
+        SCOPED_TRACE(f.name);
+        TextBox& field = calc.*f.field;
+        user.Retype(field, Whole(f.limit));
+        // As the window writes numbers: fifteen digits at most.
+        EXPECT_EQ(field.Text, NumberText(f.limit, separators));
+        const std::string above = Whole(f.limit) + "1";
+        user.Retype(field, above);
+        EXPECT_NE(field.Text, above);
+        EXPECT_LE(std::stod(field.Text), f.limit);
+    }
+}
+
+TEST_F(Fit, ARecordBeyondTheLimitsOpensWithinThemAndItsDefaultsAreTheCommands) {
+    EXPECT_EQ(fitSettings.margin, DefaultMarginPercent);
+    EXPECT_EQ(fitSettings.parts, FitInput{}.parts);
+    fitSettings.parts = 5000;
+    fitSettings.margin = 90;
+    fitSettings.audio[0].kbps = 1e6;
+    fitSettings.width = fitSettings.height = 100'000;
+    fitSettings.fps = 5000;
+    fitSettings.subtitleBytes = fitSettings.attachmentBytes = 1e18;
+    FitCalc& calc = Open();
+    for (const Limited& f : LimitedFields()) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ((calc.*f.field).Text, NumberText(f.limit, separators));
+    }
+}
+
 TEST_F(Fit, TheRecordFillsTheWindowAndUnknownWordsShowTheDefaults) {
     fitSettings.target = "bd25";
     fitSettings.unit = "GiB";

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/fit/FitBudget.h"
+#include "text/Tr.h"
+
 namespace brevolt {
 namespace {
 
@@ -178,11 +181,40 @@ std::span<const int> StandardKbps(AudioCodec codec) {
     return {};
 }
 
+bool IsStandardKbps(AudioCodec codec, double kbps) {
+    const std::span<const int> rates = StandardKbps(codec);
+    return rates.empty() || std::ranges::find(rates, kbps) != rates.end();
+}
+
+std::string NonStandardKbpsReason(std::string_view track, AudioCodec codec,
+                                  std::string_view given) {
+    std::string rates;
+    for (const int rate : StandardKbps(codec))
+        rates += (rates.empty() ? "" : ", ") + std::to_string(rate);
+    //: %1 is the option, %2 the audio codec, %3 its bitrates, %4 the value given,
+    //: quoted.
+    return Fill(Tr("FitCommand", "%1 takes %2 at one of its bitrates, %3 kbit/s, not %4"),
+                {track, RowOf(codec).word, rates, given});
+}
+
 double RateAllowancePercent(Encoder encoder) {
     // ffmpeg 5.1 hands libsvtav1 no statistics (its first pass leaves an empty log), so the second
     // pass is one pass of VBR: 60 s of testsrc2 at 640x360 came out 2.1 %, 2.9 % and 1.9 % above
     // 250, 520 and 1170 kbit/s. The other encoders' two passes land within 1 % of their bitrate.
     return encoder == Encoder::Libsvtav1 ? 3 : 0;
+}
+
+AudioTrack EncodedTrack(AudioCodec codec, double kbps, int sampleRate) {
+    // Opus encodes at 48 kHz whatever it is given.
+    return {.codec = codec,
+            .kbps = kbps,
+            .sampleRate = codec == AudioCodec::Opus || sampleRate <= 0 ? 48000 : sampleRate};
+}
+
+FitInput ForPasses(FitInput input, Encoder encoder) {
+    input.marginPercent =
+        std::min(input.marginPercent + RateAllowancePercent(encoder), MaxMarginPercent);
+    return input;
 }
 
 std::int64_t AudioBitsPerSecond(double kbps) {

@@ -38,9 +38,24 @@ bool HoldsAttachments(Container container);
 // that takes any. Its encoder writes the nearest of them, whatever it is asked for.
 std::span<const int> StandardKbps(AudioCodec codec);
 
+// Whether the codec's encoder writes the bitrate as it is asked: any, for a codec StandardKbps
+// lists none for.
+bool IsStandardKbps(AudioCodec codec, double kbps);
+// Why a bitrate is none of the codec's StandardKbps, in the user's language: `track` names the
+// track (an option, a row), `given` is the bitrate as typed, quoted.
+std::string NonStandardKbpsReason(std::string_view track, AudioCodec codec, std::string_view given);
+
 // The share of the target, in percent, that an encoder's rate control may take beyond its bitrate:
 // kept free beside the margin when the passes are for that encoder.
 double RateAllowancePercent(Encoder encoder);
+
+// A track encoded at a bitrate from a track of the sample rate (0 or less when unknown).
+AudioTrack EncodedTrack(AudioCodec codec, double kbps, int sampleRate);
+
+// A fit's input for passes written with `encoder`: the encoder's allowance kept free beside the
+// margin, within MaxMarginPercent. Whatever shows a bitrate beside its passes fits through it, so
+// that the bitrate shown is the one the passes are written at.
+FitInput ForPasses(FitInput input, Encoder encoder);
 
 // An audio bitrate in kbit/s as ffmpeg's -b:a takes it, in whole bits per second taken down.
 std::int64_t AudioBitsPerSecond(double kbps);

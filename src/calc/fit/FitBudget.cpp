@@ -72,7 +72,9 @@ struct Planned {
 
 }  // namespace
 
-const SizeUnitRow& RowOf(SizeUnit unit) { return FindRow(SizeUnits, unit, &SizeUnitRow::unit); }
+const TargetUnitRow& RowOf(TargetUnit unit) {
+    return FindRow(TargetUnits, unit, &TargetUnitRow::unit);
+}
 const AudioCodecRow& RowOf(AudioCodec codec) {
     return FindRow(AudioCodecs, codec, &AudioCodecRow::codec);
 }
@@ -86,8 +88,8 @@ const EncoderRow& RowOf(Encoder encoder) {
     return FindRow(Encoders, encoder, &EncoderRow::encoder);
 }
 
-std::optional<SizeUnit> SizeUnitOf(std::string_view symbol) {
-    for (const SizeUnitRow& row : SizeUnits)
+std::optional<TargetUnit> TargetUnitOf(std::string_view symbol) {
+    for (const TargetUnitRow& row : TargetUnits)
         if (row.symbol == symbol) return row.unit;
     return std::nullopt;
 }
@@ -98,7 +100,7 @@ const TargetPresetRow* TargetPresetOf(std::string_view word) {
     return nullptr;
 }
 
-std::optional<std::int64_t> BytesOf(double number, SizeUnit unit) {
+std::optional<std::int64_t> BytesOf(double number, TargetUnit unit) {
     if (!std::isfinite(number) || !(number > 0)) return std::nullopt;
     const double exact = number * static_cast<double>(RowOf(unit).bytes);
     if (!(exact <= static_cast<double>(MaxTargetBytes))) return std::nullopt;
@@ -113,14 +115,14 @@ std::optional<std::int64_t> TargetBytesOf(std::string_view text, const Separator
     text = Trimmed(text);
     if (text.empty()) return std::nullopt;
     if (const TargetPresetRow* preset = TargetPresetOf(text)) return preset->bytes;
-    const SizeUnitRow* unit = nullptr;
-    for (const SizeUnitRow& row : SizeUnits)
+    const TargetUnitRow* unit = nullptr;
+    for (const TargetUnitRow& row : TargetUnits)
         if (text.ends_with(row.symbol) && (!unit || row.symbol.size() > unit->symbol.size()))
             unit = &row;
     const std::string_view number = unit ? text.substr(0, text.size() - unit->symbol.size()) : text;
     const std::optional<double> n = SizeNumber(number, separators);
     if (!n) return std::nullopt;
-    return BytesOf(*n, unit ? unit->unit : SizeUnit::Bytes);
+    return BytesOf(*n, unit ? unit->unit : TargetUnit::Bytes);
 }
 
 BppBands BandsOf(CodecFamily family) {

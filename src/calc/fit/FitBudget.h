@@ -20,22 +20,27 @@ inline constexpr int MaxFitParts = 1000;
 inline constexpr double MaxFitSeconds = 1'000'000;  // about eleven and a half days
 inline constexpr double DefaultMarginPercent = 2;
 inline constexpr double MaxMarginPercent = 50;
+// An audio track's bitrate in kbit/s: far above any audio codec's.
+inline constexpr double MaxAudioKbps = 10'000;
+inline constexpr double MaxFitFps = 1000;
+// A side of the picture in pixels, beyond every encoder's largest.
+inline constexpr int MaxPictureSide = 65'536;
 
 // The rows of the kinds, by their values.
-const SizeUnitRow& RowOf(SizeUnit unit);
+const TargetUnitRow& RowOf(TargetUnit unit);
 const AudioCodecRow& RowOf(AudioCodec codec);
 const ContainerRow& RowOf(Container container);
 const CodecFamilyRow& RowOf(CodecFamily family);
 const EncoderRow& RowOf(Encoder encoder);
 
-// The unit of a symbol exactly as SizeUnits writes it ("MiB"; "mib" is none), the preset of a
+// The unit of a symbol exactly as TargetUnits writes it ("MiB"; "mib" is none), the preset of a
 // word exactly as TargetPresets writes it ("dvd5").
-std::optional<SizeUnit> SizeUnitOf(std::string_view symbol);
+std::optional<TargetUnit> TargetUnitOf(std::string_view symbol);
 const TargetPresetRow* TargetPresetOf(std::string_view word);
 
 // A number of a unit in whole bytes, rounded down; none for a number that is not above 0, not
 // finite, less than one byte or above MaxTargetBytes.
-std::optional<std::int64_t> BytesOf(double number, SizeUnit unit);
+std::optional<std::int64_t> BytesOf(double number, TargetUnit unit);
 
 // A target as typed: a preset's word, or a number with a unit after it ("3MB", "4.7 GB", "5MiB")
 // or alone for bytes ("700000000"). The number takes the user's decimal separator or '.', and no

@@ -12,6 +12,7 @@
 #include "numtext/Rounding.h"
 #include "sheet/SheetWriting.h"
 #include "text/Tr.h"
+#include "ui/AccessibleName.h"
 #include "ui/WindowRegistry.h"
 
 namespace brevolt {
@@ -23,11 +24,6 @@ constexpr std::string_view CustomSizeItem = "Custom size";
 constexpr std::string_view CustomSizeWord = "custom";
 // A track whose stream goes into the output as it is.
 constexpr std::string_view CopyWord = "copy";
-
-// The largest bitrate a track's box takes: far above any audio codec's.
-constexpr double MaxTrackKbps = 10'000;
-constexpr double MaxPictureSide = 16'384;
-constexpr double MaxFps = 1'000;
 
 template <class Rows>
 auto RowNamed(const Rows& rows, std::string_view name) -> decltype(&rows[0]) {
@@ -52,11 +48,18 @@ std::optional<AudioCodec> CopiedCodecOf(std::string_view ffmpegName) {
     return std::nullopt;
 }
 
+// The encoder the window writes its passes with: its family's.
+const EncoderRow* EncoderOf(CodecFamily family) {
+    for (const EncoderRow& row : Encoders)
+        if (row.family == family) return &row;
+    return nullptr;
+}
+
 }  // namespace
 
 FitCalc::FitCalc(WindowRegistry& registry, Settings& record, FitSettings& fit,
                  const Separators& regional)
-    : Calculator(registry, record, regional, "Brevolt : Fit to Size", 7020, 5580), fit_(fit) {
+    : Calculator(registry, record, regional, "Brevolt : Fit to Size", 7020, 5880), fit_(fit) {
     for (Label* label : {&TargetCaption, &SizeCaption, &PartsCaption, &MarginCaption,
                          &ContainerCaption, &LengthCaption, &CodecCaption, &WidthCaption,
                          &HeightCaption, &FpsCaption, &SubtitlesCaption, &AttachmentsCaption,
@@ -128,7 +131,7 @@ FitCalc::FitCalc(WindowRegistry& registry, Settings& record, FitSettings& fit,
     On(Margin, Event::KeyUp, [this] { NumberField_KeyUp(Margin, MaxMarginPercent); });
     On(PictureWidth, Event::KeyUp, [this] { WholeField_KeyUp(PictureWidth, MaxPictureSide); });
     On(PictureHeight, Event::KeyUp, [this] { WholeField_KeyUp(PictureHeight, MaxPictureSide); });
-    On(Fps, Event::KeyUp, [this] { NumberField_KeyUp(Fps, MaxFps); });
+    On(Fps, Event::KeyUp, [this] { NumberField_KeyUp(Fps, MaxFitFps); });
     const auto maxBytes = static_cast<double>(MaxTargetBytes);
     On(Subtitles, Event::KeyUp, [this, maxBytes] { WholeField_KeyUp(Subtitles, maxBytes); });
     On(Attachments, Event::KeyUp, [this, maxBytes] { WholeField_KeyUp(Attachments, maxBytes); });
@@ -155,7 +158,7 @@ void FitCalc::Form_Load() {
     for (const TargetPresetRow& preset : TargetPresets)
         TargetPreset.AddItem(std::string(preset.name));
     TargetPreset.AddItem(std::string(CustomSizeItem));
-    for (const SizeUnitRow& unit : SizeUnits) {
+    for (const TargetUnitRow& unit : TargetUnits) {
         Unit.AddItem(std::string(unit.symbol));
         FirstUnit.AddItem(std::string(unit.symbol));
     }
@@ -170,7 +173,8 @@ void FitCalc::Form_Load() {
     // A word the window does not know (a file from another version, edited by hand) shows the
     // window's own default in its place.
     const FitSettings defaults;
-    const SizeUnitRow& unit = RowOf(SizeUnitOf(fit_.unit).value_or(*SizeUnitOf(defaults.unit)));
+    const TargetUnitRow& unit =
+        RowOf(TargetUnitOf(fit_.unit).value_or(*TargetUnitOf(defaults.unit)));
     Unit.Text = std::string(unit.symbol);
     Size.Text = NumberText(fit_.size);
     const TargetPresetRow* preset = TargetPresetOf(fit_.target);
@@ -179,8 +183,9 @@ void FitCalc::Form_Load() {
     if (preset)
         Size.Text =
             DecimalsText(static_cast<double>(preset->bytes) / static_cast<double>(unit.bytes), 3);
-    Parts.Text = IntegerText(fit_.parts);
-    Margin.Text = NumberText(fit_.margin);
+    // A record edited by hand may hold more than a field takes: each shows what it would take.
+    Parts.Text = IntegerText(std::min(fit_.parts, MaxFitParts));
+    Margin.Text = NumberText(std::min(fit_.margin, MaxMarginPercent));
     const ContainerRow* container = RowWorded(Containers, fit_.container);
     OutputContainer.Text =
         std::string((container ? container : RowWorded(Containers, defaults.container))->name);
@@ -200,13 +205,14 @@ void FitCalc::Form_Load() {
         const FitAudioSetting& audio = fit_.audio[i];
         const bool known = audio.codec == CopyWord || RowWorded(AudioCodecs, audio.codec);
         tracks_[i].codec.Text = known ? audio.codec : defaults.audio[i].codec;
-        tracks_[i].kbps.Text = NumberText(audio.kbps);
+        tracks_[i].kbps.Text = NumberText(std::min(audio.kbps, MaxAudioKbps));
     }
-    Subtitles.Text = NumberText(fit_.subtitleBytes);
-    Attachments.Text = NumberText(fit_.attachmentBytes);
-    PictureWidth.Text = IntegerText(fit_.width);
-    PictureHeight.Text = IntegerText(fit_.height);
-    Fps.Text = NumberText(fit_.fps);
+    const auto maxBytes = static_cast<double>(MaxTargetBytes);
+    Subtitles.Text = NumberText(std::min(fit_.subtitleBytes, maxBytes));
+    Attachments.Text = NumberText(std::min(fit_.attachmentBytes, maxBytes));
+    PictureWidth.Text = IntegerText(std::min(fit_.width, MaxPictureSide));
+    PictureHeight.Text = IntegerText(std::min(fit_.height, MaxPictureSide));
+    Fps.Text = NumberText(std::min(fit_.fps, MaxFitFps));
     ShowTrackRows();
     ShowFit();
 }
@@ -285,7 +291,7 @@ std::optional<std::int64_t> FitCalc::TargetBytes(std::string& why) const {
         why = Tr("FitCalc", "The target is neither one of the list nor a size such as 4.7 GB.");
         return std::nullopt;
     }
-    const std::optional<brevolt::SizeUnit> unit = SizeUnitOf(Unit.Text);
+    const std::optional<TargetUnit> unit = TargetUnitOf(Unit.Text);
     if (!unit) {
         why = Tr("FitCalc", "The size's unit is none of the list.");
         return std::nullopt;
@@ -345,7 +351,13 @@ bool FitCalc::FieldInput(FitInput& input, std::string& why) const {
             track.copiedBytes = row.copiedBytes.value_or(
                 static_cast<std::int64_t>(track.kbps * 1000 / 8 * source.seconds));
         } else if (const AudioCodecRow* codec = RowWorded(AudioCodecs, row.codec.Text)) {
-            track.codec = codec->codec;
+            // Counted as its encoder writes it, at a bitrate the passes can ask for.
+            if (!IsStandardKbps(codec->codec, track.kbps)) {
+                why = NonStandardKbpsReason(AccessibleNameOf(row.codec, this), codec->codec,
+                                            "'" + row.kbps.Text + "'");
+                return false;
+            }
+            track = EncodedTrack(codec->codec, track.kbps, row.sampleRate);
         } else {
             //: %1 is the track's number.
             why = Fill(Tr("FitCalc", "The codec of audio track %1 is none of the list."),
@@ -360,6 +372,9 @@ bool FitCalc::FieldInput(FitInput& input, std::string& why) const {
     source.picture = {static_cast<int>(Value(PictureWidth, 0)),
                       static_cast<int>(Value(PictureHeight, 0)), Value(Fps, 0)};
     input.sources.push_back(std::move(source));
+    // The bitrate shown is the one the window's passes are written at.
+    if (const EncoderRow* encoder = EncoderOf(input.family))
+        input = ForPasses(std::move(input), encoder->encoder);
     return true;
 }
 
@@ -398,11 +413,10 @@ void FitCalc::ShowFit() {
                             std::string(RowOf(steps.family).name)});
                 break;
         }
-        (steps.refusal == FitRefusal::None ? shown_ : refused_) =
-            std::make_unique<FitSteps>(std::move(steps));
+        (steps.refusal == FitRefusal::None ? shown_ : refused_) = std::move(steps);
     }
     whyNone_ = why;
-    const bool fits = shown_ != nullptr;
+    const bool fits = shown_.has_value();
     // The reason takes the whole box: without a bitrate there is nothing to correct either.
     for (Control* row :
          std::initializer_list<Control*>{&ResultCaption, &Result, &Bpp, &FirstSizeCaption,
@@ -432,7 +446,7 @@ void FitCalc::ShowFit() {
 void FitCalc::ShowCorrection() {
     correction_.reset();
     correctionWhy_.clear();
-    const std::optional<brevolt::SizeUnit> unit = SizeUnitOf(FirstUnit.Text);
+    const std::optional<TargetUnit> unit = TargetUnitOf(FirstUnit.Text);
     std::optional<std::int64_t> bytes;
     if (!shown_)
         correctionWhy_ = Tr("FitCalc", "There is no bitrate to correct.");
@@ -444,7 +458,7 @@ void FitCalc::ShowCorrection() {
     if (bytes) {
         FitCorrection correction = CorrectionWorking(*shown_, *bytes);
         if (correction.kbps > 0)
-            correction_ = std::make_unique<FitCorrection>(correction);
+            correction_ = correction;
         else
             correctionWhy_ = Tr("FitCalc", "The first encode missed by more than the video takes.");
     }
@@ -455,10 +469,8 @@ void FitCalc::ShowCommands() {
     Commands.Text.clear();
     if (!shown_) return;
     const ContainerRow& container = RowOf(shown_->container);
-    const auto encoder = std::find_if(Encoders.begin(), Encoders.end(), [&](const EncoderRow& row) {
-        return row.family == shown_->family;
-    });
-    if (encoder == Encoders.end()) return;
+    const EncoderRow* encoder = EncoderOf(shown_->family);
+    if (!encoder) return;
     if (!Holds(container.container, encoder->encoder)) {
         //: %1 is a container, %2 an ffmpeg encoder.
         Commands.Text = Fill(Tr("FitCalc",
@@ -503,7 +515,7 @@ void FitCalc::StoreFields() {
     else if (TargetPreset.Text == CustomSizeItem)
         fit_.target = std::string(CustomSizeWord);
     if (IsNumberText(Size) && fit_.target == CustomSizeWord) fit_.size = Value(Size, 0);
-    if (SizeUnitOf(Unit.Text)) fit_.unit = Unit.Text;
+    if (TargetUnitOf(Unit.Text)) fit_.unit = Unit.Text;
     if (IsNumberText(Parts) && Value(Parts, 0) >= 1) fit_.parts = static_cast<int>(Value(Parts, 1));
     if (IsNumberText(Margin)) fit_.margin = Value(Margin, DefaultMarginPercent);
     if (const ContainerRow* container = RowNamed(Containers, OutputContainer.Text))
@@ -558,7 +570,7 @@ WorkingSheet FitCalc::CorrectionWorkingSheet() const {
 
 void FitCalc::TargetPreset_Edited() {
     if (const TargetPresetRow* preset = RowNamed(TargetPresets, TargetPreset.Text)) {
-        if (const auto unit = SizeUnitOf(Unit.Text))
+        if (const auto unit = TargetUnitOf(Unit.Text))
             Size.Text = DecimalsText(
                 static_cast<double>(preset->bytes) / static_cast<double>(RowOf(*unit).bytes), 3);
     }
@@ -612,7 +624,7 @@ void FitCalc::TimeBox_LostFocus() {
 void FitCalc::TrackKbps_KeyUp(TrackRow& row) {
     // A typed bitrate is the track's from now on, copied or not.
     row.copiedBytes.reset();
-    NumberField_KeyUp(row.kbps, MaxTrackKbps);
+    NumberField_KeyUp(row.kbps, MaxAudioKbps);
 }
 
 void FitCalc::AddTrack_Click() {

@@ -3,22 +3,16 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/Calculator.h"
 #include "calc/TimeBoxes.h"
+#include "calc/fit/FitBudget.h"
 #include "settings/FitSettings.h"
 
 namespace brevolt {
-
-// The fit's kinds stay out of this header: the files of the main window and of the registry
-// include it beside the quick converter's, whose size units have the same name.
-struct FitInput;
-struct FitSteps;
-struct FitCorrection;
 
 // The fit to size calculator: the video bitrate that makes a video, with its audio, subtitles,
 // attachments and its container's overhead, fit a disc, a stick or an upload limit.
@@ -34,7 +28,7 @@ class FitCalc : public Calculator {
     // and the picture's size and frame rate.
     std::vector<std::string> Form_MediaFile(const MediaFacts& file) override;
 
-    Shape WindowBorder{*this, "WindowBorder", {30, 30, 6960, 5520}, {176, 88, 0}, 3};
+    Shape WindowBorder{*this, "WindowBorder", {30, 30, 6960, 5820}, {176, 88, 0}, 3};
 
     Frame TargetFrame{*this, "TargetFrame", {120, 90, 3390, 2250}, "Target"};
     Label TargetCaption{*this, "TargetCaption", {30, 300, 1650, 252}, "Target :", &TargetFrame};
@@ -78,7 +72,7 @@ class FitCalc : public Calculator {
     TextBox Fps{*this, "Fps", {1560, 1920, 780, 288}, "25", &VideoFrame};
 
     Frame StreamsFrame{
-        *this, "StreamsFrame", {120, 2385, 6780, 1050}, "Audio Tracks (codec, kbit/s)"};
+        *this, "StreamsFrame", {120, 2385, 6780, 960}, "Audio Tracks (codec, kbit/s)"};
     Label Track1Caption{*this, "Track1Caption", {120, 300, 720, 252}, "Track 1 :", &StreamsFrame};
     ComboBox Track1Codec{*this, "Track1Codec", {900, 270, 1020, 288}, "aac", &StreamsFrame};
     TextBox Track1Kbps{*this, "Track1Kbps", {1980, 270, 630, 288}, "128", &StreamsFrame};
@@ -91,23 +85,23 @@ class FitCalc : public Calculator {
     Label Track4Caption{*this, "Track4Caption", {2730, 630, 720, 252}, "Track 4 :", &StreamsFrame};
     ComboBox Track4Codec{*this, "Track4Codec", {3510, 600, 1020, 288}, "aac", &StreamsFrame};
     TextBox Track4Kbps{*this, "Track4Kbps", {4590, 600, 630, 288}, "128", &StreamsFrame};
-    Button AddTrack{*this, "AddTrack", {5340, 270, 1320, 345}, "Add Track", &StreamsFrame};
-    Button RemoveTrack{*this, "RemoveTrack", {5340, 645, 1320, 345}, "Remove Track", &StreamsFrame};
+    Button AddTrack{*this, "AddTrack", {5340, 270, 1320, 300}, "Add Track", &StreamsFrame};
+    Button RemoveTrack{*this, "RemoveTrack", {5340, 600, 1320, 300}, "Remove Track", &StreamsFrame};
 
-    Label ResultBox{*this, "ResultBox", {120, 3480, 6780, 750}, ""};
-    Label ResultCaption{*this, "ResultCaption", {150, 3600, 2010, 252}, "Video Bitrate (kbit/s) :"};
-    TextBox Result{*this, "Result", {2220, 3570, 840, 288}};
-    Label Bpp{*this, "Bpp", {3180, 3600, 3600, 252}, ""};
+    Label ResultBox{*this, "ResultBox", {120, 3390, 6780, 750}, ""};
+    Label ResultCaption{*this, "ResultCaption", {150, 3510, 2010, 252}, "Video Bitrate (kbit/s) :"};
+    TextBox Result{*this, "Result", {2220, 3480, 840, 288}};
+    Label Bpp{*this, "Bpp", {3180, 3510, 3600, 252}, ""};
     Label FirstSizeCaption{
-        *this, "FirstSizeCaption", {150, 3930, 2010, 252}, "First encode came out at :"};
-    TextBox FirstSize{*this, "FirstSize", {2220, 3900, 840, 288}, ""};
-    ComboBox FirstUnit{*this, "FirstUnit", {3120, 3900, 720, 288}, "MB"};
+        *this, "FirstSizeCaption", {150, 3840, 2010, 252}, "First encode came out at :"};
+    TextBox FirstSize{*this, "FirstSize", {2220, 3810, 840, 288}, ""};
+    ComboBox FirstUnit{*this, "FirstUnit", {3120, 3810, 720, 288}, "MB"};
     Label CorrectedCaption{
-        *this, "CorrectedCaption", {3900, 3930, 1800, 252}, "Second Try (kbit/s) :"};
-    TextBox Corrected{*this, "Corrected", {5760, 3900, 900, 288}};
-    Label Refusal{*this, "Refusal", {240, 3540, 6540, 660}, ""};
+        *this, "CorrectedCaption", {3900, 3840, 1800, 252}, "Second Try (kbit/s) :"};
+    TextBox Corrected{*this, "Corrected", {5760, 3810, 900, 288}};
+    Label Refusal{*this, "Refusal", {240, 3450, 6540, 660}, ""};
 
-    Frame CommandsFrame{*this, "CommandsFrame", {120, 4275, 6780, 1230}, "Commands"};
+    Frame CommandsFrame{*this, "CommandsFrame", {120, 4185, 6780, 1620}, "Commands"};
     Label CommandsCaption{*this,
                           "CommandsCaption",
                           {120, 330, 3600, 252},
@@ -115,7 +109,7 @@ class FitCalc : public Calculator {
                           &CommandsFrame};
     Button CopyCommands{
         *this, "CopyCommands", {5280, 270, 1380, 372}, "Copy Commands", &CommandsFrame};
-    TextBox Commands{*this, "Commands", {120, 690, 6540, 480}, "", &CommandsFrame};
+    TextBox Commands{*this, "Commands", {120, 690, 6540, 870}, "", &CommandsFrame};
 
   private:
     struct TrackRow {
@@ -167,10 +161,10 @@ class FitCalc : public Calculator {
     bool fileAttachments_ = false;
     TimeBoxes timeBoxes_{Time1.Text, Time2.Text, Time3.Text, separators};
     // What the window shows, or why it shows no bitrate.
-    std::unique_ptr<FitSteps> shown_;
-    std::unique_ptr<FitSteps> refused_;  // a fit computed and refused, for its working
+    std::optional<FitSteps> shown_;
+    std::optional<FitSteps> refused_;  // a fit computed and refused, for its working
     std::string whyNone_;
-    std::unique_ptr<FitCorrection> correction_;
+    std::optional<FitCorrection> correction_;
     std::string correctionWhy_;
 };
 

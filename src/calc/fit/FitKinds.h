@@ -11,22 +11,22 @@ namespace brevolt {
 
 // The units a target size is typed in. Discs, sticks and upload limits are sold in decimal units,
 // file managers show binary ones: the unit is always said, never guessed.
-enum class SizeUnit { Bytes, kB, KiB, MB, MiB, GB, GiB };
+enum class TargetUnit { Bytes, kB, KiB, MB, MiB, GB, GiB };
 
-struct SizeUnitRow {
-    SizeUnit unit;
+struct TargetUnitRow {
+    TargetUnit unit;
     std::string_view symbol;  // as typed after a number and shown beside the field: "MiB"
     std::int64_t bytes;
 };
 
-inline constexpr std::array<SizeUnitRow, 7> SizeUnits{{
-    {SizeUnit::Bytes, "bytes", 1},
-    {SizeUnit::kB, "kB", 1000},
-    {SizeUnit::KiB, "KiB", 1024},
-    {SizeUnit::MB, "MB", 1000 * 1000},
-    {SizeUnit::MiB, "MiB", 1024 * 1024},
-    {SizeUnit::GB, "GB", 1000 * 1000 * 1000},
-    {SizeUnit::GiB, "GiB", 1024 * 1024 * 1024},
+inline constexpr std::array<TargetUnitRow, 7> TargetUnits{{
+    {TargetUnit::Bytes, "bytes", 1},
+    {TargetUnit::kB, "kB", 1000},
+    {TargetUnit::KiB, "KiB", 1024},
+    {TargetUnit::MB, "MB", 1000 * 1000},
+    {TargetUnit::MiB, "MiB", 1024 * 1024},
+    {TargetUnit::GB, "GB", 1000 * 1000 * 1000},
+    {TargetUnit::GiB, "GiB", 1024 * 1024 * 1024},
 }};
 
 // A target people fit to, with its exact capacity. Upload limits change: their name carries the
