@@ -1027,27 +1027,9 @@
         <translation>Der Codec ist keiner aus der Liste.</translation>
     </message>
     <message>
-        <source>The length is not above 0 seconds.</source>
-        <translation>Die Länge ist nicht größer als 0 Sekunden.</translation>
-    </message>
-    <message>
         <source>The codec of audio track %1 is none of the list.</source>
         <extracomment>%1 is the track&apos;s number.</extracomment>
         <translation>Der Codec von Audiospur %1 ist keiner aus der Liste.</translation>
-    </message>
-    <message>
-        <source>Does not fit: the target holds nothing.</source>
-        <translation>Passt nicht: Das Ziel fasst nichts.</translation>
-    </message>
-    <message>
-        <source>Does not fit: the audio, subtitles and overhead alone take %1 bytes of the %2 there is room for.</source>
-        <extracomment>%1 and %2 are sizes in bytes.</extracomment>
-        <translation>Passt nicht: Audio, Untertitel und Overhead belegen allein %1 der %2 verfügbaren Bytes.</translation>
-    </message>
-    <message>
-        <source>Does not fit: %1 kbit/s of video is below the %2 bits per pixel that %3 needs for a watchable picture.</source>
-        <extracomment>%1 is the video bitrate, %2 the bits per pixel below which %3, a codec, gives no watchable picture.</extracomment>
-        <translation>Passt nicht: %1 kbit/s Video liegen unter den %2 Bits pro Pixel, die %3 für ein brauchbares Bild braucht.</translation>
     </message>
     <message>
         <source>%1 bits per pixel, %2 (a guide)</source>

@@ -1027,27 +1027,9 @@
         <translation>El códec no es ninguno de la lista.</translation>
     </message>
     <message>
-        <source>The length is not above 0 seconds.</source>
-        <translation>La duración no es mayor que 0 segundos.</translation>
-    </message>
-    <message>
         <source>The codec of audio track %1 is none of the list.</source>
         <extracomment>%1 is the track&apos;s number.</extracomment>
         <translation>El códec de la pista de audio %1 no es ninguno de la lista.</translation>
-    </message>
-    <message>
-        <source>Does not fit: the target holds nothing.</source>
-        <translation>No cabe: el destino no tiene espacio.</translation>
-    </message>
-    <message>
-        <source>Does not fit: the audio, subtitles and overhead alone take %1 bytes of the %2 there is room for.</source>
-        <extracomment>%1 and %2 are sizes in bytes.</extracomment>
-        <translation>No cabe: solo el audio, los subtítulos y la sobrecarga ya ocupan %1 bytes de los %2 disponibles.</translation>
-    </message>
-    <message>
-        <source>Does not fit: %1 kbit/s of video is below the %2 bits per pixel that %3 needs for a watchable picture.</source>
-        <extracomment>%1 is the video bitrate, %2 the bits per pixel below which %3, a codec, gives no watchable picture.</extracomment>
-        <translation>No cabe: %1 kbit/s de vídeo quedan por debajo de los %2 bits por píxel que %3 necesita para una imagen decente.</translation>
     </message>
     <message>
         <source>%1 bits per pixel, %2 (a guide)</source>

@@ -1027,27 +1027,9 @@
         <translation>Le codec ne fait pas partie de la liste.</translation>
     </message>
     <message>
-        <source>The length is not above 0 seconds.</source>
-        <translation>La durée n&apos;est pas supérieure à 0 seconde.</translation>
-    </message>
-    <message>
         <source>The codec of audio track %1 is none of the list.</source>
         <extracomment>%1 is the track&apos;s number.</extracomment>
         <translation>Le codec de la piste audio %1 ne fait pas partie de la liste.</translation>
-    </message>
-    <message>
-        <source>Does not fit: the target holds nothing.</source>
-        <translation>Ne tient pas : la cible ne peut rien contenir.</translation>
-    </message>
-    <message>
-        <source>Does not fit: the audio, subtitles and overhead alone take %1 bytes of the %2 there is room for.</source>
-        <extracomment>%1 and %2 are sizes in bytes.</extracomment>
-        <translation>Ne tient pas : l&apos;audio, les sous-titres et le surcoût prennent à eux seuls %1 octets sur les %2 disponibles.</translation>
-    </message>
-    <message>
-        <source>Does not fit: %1 kbit/s of video is below the %2 bits per pixel that %3 needs for a watchable picture.</source>
-        <extracomment>%1 is the video bitrate, %2 the bits per pixel below which %3, a codec, gives no watchable picture.</extracomment>
-        <translation>Ne tient pas : %1 kbit/s de vidéo, c&apos;est moins que les %2 bits par pixel dont %3 a besoin pour une image regardable.</translation>
     </message>
     <message>
         <source>%1 bits per pixel, %2 (a guide)</source>

@@ -118,7 +118,7 @@ TEST_F(Fit, WhatCannotFitOrIsNoInputSaysWhyInPlaceOfTheBitrate) {
              user.Pick(c.TargetPreset, "E-mail attachment (25 MB sent)");
              TypeLength(c, "5", "0", "0");
          },
-         "Does not fit: the audio"},
+         "The audio, subtitles and container overhead need"},
         {"a minute of HD in a megabyte",
          [&](FitCalc& c) {
              user.Click(c.TargetPreset);
@@ -127,7 +127,7 @@ TEST_F(Fit, WhatCannotFitOrIsNoInputSaysWhyInPlaceOfTheBitrate) {
              user.Retype(c.Track1Kbps, "8");
              TypeLength(c, "0", "1", "0");
          },
-         "Does not fit: "},
+         "The video would get 0.0023 bits per pixel"},
         {"an emptied size",
          [&](FitCalc& c) {
              user.Click(c.Size);
@@ -141,7 +141,9 @@ TEST_F(Fit, WhatCannotFitOrIsNoInputSaysWhyInPlaceOfTheBitrate) {
          },
          "The target is neither"},
         {"no length", [&](FitCalc& c) { TypeLength(c, "0", "0", "0"); },
-         "The length is not above 0 seconds."},
+         "A video's length must be above 0 s and at most 1,000,000 s."},
+        {"a length beyond the longest", [&](FitCalc& c) { TypeLength(c, "999", "0", "0"); },
+         "A video's length must be above 0 s and at most 1,000,000 s."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -332,10 +332,6 @@ bool FitCalc::FieldInput(FitInput& input, std::string& why) const {
     FitSource source;
     // An empty time box counts as nothing, as in the video bitrate window.
     source.seconds = Value(Time1, 0) * 3600 + Value(Time2, 0) * 60 + Value(Time3, 0);
-    if (!(source.seconds > 0) || source.seconds > MaxFitSeconds) {
-        why = Tr("FitCalc", "The length is not above 0 seconds.");
-        return false;
-    }
     for (int i = 0; i < shownTracks_; ++i) {
         const TrackRow& row = tracks_[static_cast<std::size_t>(i)];
         AudioTrack track;
@@ -385,34 +381,8 @@ void FitCalc::ShowFit() {
     refused_.reset();
     if (FitInput input; FieldInput(input, why)) {
         FitSteps steps = FitWorking(input);
-        switch (steps.refusal) {
-            case FitRefusal::None:
-                break;
-            case FitRefusal::NoTarget:
-                why = Tr("FitCalc", "Does not fit: the target holds nothing.");
-                break;
-            case FitRefusal::NoLength:
-                why = Tr("FitCalc", "The length is not above 0 seconds.");
-                break;
-            case FitRefusal::NoRoom:
-                //: %1 and %2 are sizes in bytes.
-                why = Fill(Tr("FitCalc",
-                              "Does not fit: the audio, subtitles and overhead alone "
-                              "take %1 bytes of the %2 there is room for."),
-                           {GroupedNumber(static_cast<double>(steps.neededBytes), 0, separators),
-                            GroupedNumber(static_cast<double>(steps.usableBytes), 0, separators)});
-                break;
-            case FitRefusal::BelowFloor:
-                //: %1 is the video bitrate, %2 the bits per pixel below which %3, a codec, gives
-                //: no watchable picture.
-                why = Fill(Tr("FitCalc",
-                              "Does not fit: %1 kbit/s of video is below the %2 bits "
-                              "per pixel that %3 needs for a watchable picture."),
-                           {GroupedNumber(steps.floorKbps, 0, separators),
-                            GroupedNumber(steps.floorBpp, 3, separators),
-                            std::string(RowOf(steps.family).name)});
-                break;
-        }
+        // The window says why in the words of the working and of brevolt-calc fit.
+        if (steps.refusal != FitRefusal::None) why = FitSheet(steps, separators).reason;
         (steps.refusal == FitRefusal::None ? shown_ : refused_) = std::move(steps);
     }
     whyNone_ = why;
