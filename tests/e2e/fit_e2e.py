@@ -81,8 +81,9 @@ class FitTest(ProgramTest):
         self.desktop.click_control(program.pid, self.roles.ROLE_COMBO_BOX, "GB")
         self.desktop.key("ctrl+a")
         self.desktop.type("MB")
-        refusal = wait_until(lambda: self.labels_starting(program, "Does not fit:"), 5,
-                             "the reason it does not fit")
+        refusal = wait_until(
+            lambda: self.labels_starting(program, "The audio, subtitles and container overhead"), 5,
+            "the reason it does not fit")
         self.assertEqual(len(refusal), 1, refusal)
         time.sleep(0.3)
         self.screenshot(window, "fit-to-size-refused")
