@@ -278,8 +278,8 @@ Outcome RunFit(const Options& o, const Separators& separators) {
                    .marginPercent = o.Number("margin", DefaultMarginPercent),
                    .family = family.family};
     const std::optional<PictureFormat> size = ReadSize(o);
-    const std::optional<double> fps =
-        o.Text("fps") ? std::optional(o.Number("fps", 0)) : std::nullopt;
+    const bool fpsGiven = static_cast<bool>(o.Text("fps"));
+    const double fps = fpsGiven ? o.Number("fps", 0) : 0;
     std::vector<FileSource> files;
     const double seconds = ReadSeconds(o);
     if (o.from) {
@@ -319,7 +319,7 @@ Outcome RunFit(const Options& o, const Separators& separators) {
             f.source.picture.width = size->width;
             f.source.picture.height = size->height;
         }
-        if (fps) f.source.picture.fps = *fps;
+        if (fpsGiven) f.source.picture.fps = fps;
         input.sources.push_back(f.source);
     }
 
