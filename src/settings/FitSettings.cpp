@@ -194,12 +194,7 @@ FitSettingsReport FitSettingsFile::Load(FitSettings& settings) {
 }
 
 SaveResult FitSettingsFile::Save(const FitSettings& settings) {
-    const std::string text = FitSettingsText(settings);
-    const OldFile old = backupOwed_ ? OldFile::KeptAsBackup : OldFile::Dropped;
-    SaveResult saved = ReplaceFile(file_, text, old);
-    if (!saved) saved = ReplaceFile(file_, text, old);
-    if (saved) backupOwed_ = false;
-    return saved;
+    return ReplaceSettingsFile(file_, FitSettingsText(settings), backupOwed_);
 }
 
 }  // namespace brevolt

@@ -183,4 +183,13 @@ void RemoveLeftoverTemporary(const fs::path& file) {
     if (ours) ::unlink(temporary.c_str());
 }
 
+SaveResult ReplaceSettingsFile(const std::filesystem::path& file, std::string_view content,
+                               bool& backupOwed) {
+    const OldFile old = backupOwed ? OldFile::KeptAsBackup : OldFile::Dropped;
+    SaveResult saved = ReplaceFile(file, content, old);
+    if (!saved) saved = ReplaceFile(file, content, old);
+    if (saved) backupOwed = false;
+    return saved;
+}
+
 }  // namespace brevolt

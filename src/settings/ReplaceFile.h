@@ -22,6 +22,12 @@ enum class OldFile { Dropped, KeptAsBackup };
 // empty becomes `file`.bak, and when it cannot, nothing is replaced.
 SaveResult ReplaceFile(const std::filesystem::path& file, std::string_view content, OldFile old);
 
+// ReplaceFile for a settings file that may owe the user a backup of the file it replaces: kept as
+// `file`.bak while `backupOwed`, which the first save that works clears. A failed save is tried
+// once more before it is reported, so that a passing refusal does not cost the user's values.
+SaveResult ReplaceSettingsFile(const std::filesystem::path& file, std::string_view content,
+                               bool& backupOwed);
+
 // Removes the temporary file that a save killed before its rename leaves behind: only a regular
 // file that a save could have made.
 void RemoveLeftoverTemporary(const std::filesystem::path& file);

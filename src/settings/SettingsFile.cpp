@@ -142,12 +142,7 @@ SaveResult SettingsFile::InitDat(Settings& settings, std::int16_t& saveOnExit) {
 }
 
 SaveResult SettingsFile::WriteSettingsFile(const Settings& settings, std::int16_t saveOnExit) {
-    const std::string text = SettingsText(settings, saveOnExit);
-    const OldFile old = backupOwed_ ? OldFile::KeptAsBackup : OldFile::Dropped;
-    SaveResult saved = ReplaceFile(file_, text, old);
-    if (!saved) saved = ReplaceFile(file_, text, old);
-    if (saved) backupOwed_ = false;
-    return saved;
+    return ReplaceSettingsFile(file_, SettingsText(settings, saveOnExit), backupOwed_);
 }
 
 }  // namespace brevolt

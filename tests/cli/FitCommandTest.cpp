@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Locales.h"
+#include "MediaFilesByName.h"
 #include "calc/fit/FitBudget.h"
 #include "cli/RunCalc.h"
 
@@ -23,20 +24,6 @@ struct Printed {
     int status;
     std::string out;
     std::string err;
-};
-
-// Media files by name, as the media reader would read them.
-class Files final : public cli::MediaReader {
-  public:
-    explicit Files(std::map<std::string, MediaFacts> files) : files_(std::move(files)) {}
-    ProbeResult Probe(const std::string& path) const override {
-        const auto found = files_.find(path);
-        if (found == files_.end()) return ProbeFailure{.kind = ProbeFailureKind::NotMedia};
-        return found->second;
-    }
-
-  private:
-    std::map<std::string, MediaFacts> files_;
 };
 
 // Ten minutes of 1280x720 at 25 frames/s, AAC and AC-3 audio, subtitles of two kinds and a font.
@@ -60,18 +47,18 @@ MediaFacts Film(double seconds = 600) {
 // A film in a file of some name, and a second, smaller one.
 const std::string Hostile = "-it's $(touch pwned) `x` \"quoted\" *.mkv";
 
-const Files& Reader() {
-    static const Files files({{"film.mkv", Film()},
-                              {"short.mkv", Film(300)},
-                              {"a/clip.mp4", Film(120)},
-                              {"b/clip.mkv", Film(60)},
-                              {Hostile, Film()},
-                              {"line\nbreak.mkv", Film()},
-                              {"sound.mka", [] {
-                                   MediaFacts f = Film();
-                                   f.video.reset();
-                                   return f;
-                               }()}});
+const test::MediaFilesByName& Reader() {
+    static const test::MediaFilesByName files({{"film.mkv", Film()},
+                                               {"short.mkv", Film(300)},
+                                               {"a/clip.mp4", Film(120)},
+                                               {"b/clip.mkv", Film(60)},
+                                               {Hostile, Film()},
+                                               {"line\nbreak.mkv", Film()},
+                                               {"sound.mka", [] {
+                                                    MediaFacts f = Film();
+                                                    f.video.reset();
+                                                    return f;
+                                                }()}});
     return files;
 }
 

@@ -12,6 +12,7 @@
 
 #include "FakeHost.h"
 #include "Locales.h"
+#include "MediaFilesByName.h"
 #include "User.h"
 #include "calc/Calculators.h"
 #include "calc/fit/FfmpegPasses.h"
@@ -24,19 +25,6 @@
 
 namespace brevolt {
 namespace {
-
-class Files final : public cli::MediaReader {
-  public:
-    explicit Files(std::map<std::string, MediaFacts> files) : files_(std::move(files)) {}
-    ProbeResult Probe(const std::string& path) const override {
-        const auto found = files_.find(path);
-        if (found == files_.end()) return ProbeFailure{.kind = ProbeFailureKind::NotMedia};
-        return found->second;
-    }
-
-  private:
-    std::map<std::string, MediaFacts> files_;
-};
 
 // A film whose streams Matroska keeps all of: the command and the window count the same bytes.
 MediaFacts Film() {
@@ -66,7 +54,7 @@ struct Printed {
 };
 
 Printed Calc(const std::vector<std::string>& args) {
-    static const Files files({{"film.mkv", Film()}});
+    static const test::MediaFilesByName files({{"film.mkv", Film()}});
     std::ostringstream out, err;
     const int status = cli::RunCalc(args, test::Reference, out, err, files);
     return {status, out.str(), err.str()};
