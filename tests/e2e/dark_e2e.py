@@ -24,6 +24,7 @@ OPENED_FROM_MAIN = [("Video Bitrate Calc", "Brevolt : Video Bitrate Calc"),
                     ("HD Space Calc", "Brevolt : HD Space Calc"),
                     ("Audio Bitrate Calc", "Brevolt : Audio Bitrate Calc"),
                     ("AVI Splitting Calc", "Brevolt : AVI Splitting Calc"),
+                    ("Fit to Size", "Brevolt : Fit to Size"),
                     ("Quick Converter", "Brevolt : Quick Convert"),
                     ("About...", "About Calculator"),
                     ("Load Defaults", "Load Default Settings")]
