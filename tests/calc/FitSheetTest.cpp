@@ -93,7 +93,9 @@ TEST(FitSheet, ShowsEveryStepWithItsUnitAndTheBudgetsParts) {
 
     const WorkingSheet comma = FitSheet(s, DecimalComma);
     EXPECT_EQ(comma.lines[0].value, "737.280.000");
-    EXPECT_EQ(comma.whole.value, "737,3");
+    EXPECT_EQ(comma.whole.value, "737,28");
+    // An upload limit's audio is a part of its own, not rounded to a whole MB.
+    EXPECT_EQ(comma.parts[1].value, "0,96");
 }
 
 TEST(FitSheet, SaysWhyAFitIsRefused) {

@@ -150,7 +150,11 @@ std::vector<SheetPart> BudgetParts(const SheetWriting& w, const FitSteps& s) {
                      static_cast<double>(s.overheadBytes) / BytesPerMB});
     parts.push_back({PartKind::Margin, Tr("FitSheet", "safety margin"),
                      static_cast<double>(s.marginBytes) / BytesPerMB});
-    return w.Parts(parts);
+    // Three decimals, as an upload limit's audio and overhead would show as 0 MB at one.
+    std::vector<SheetPart> shown;
+    for (const auto& [kind, name, mb] : parts)
+        if (mb > 0) shown.push_back({kind, name, mb, w.N(mb, 3)});
+    return shown;
 }
 
 }  // namespace
@@ -192,8 +196,8 @@ WorkingSheet FitSheet(const FitSteps& s, const Separators& separators) {
     sheet.parts = BudgetParts(w, s);
     sheet.partsUnit = "MB";
     //: Follows "of" in the bar's legend: "of the 737.3 MB of the target".
-    sheet.whole = w.Part(PartKind::Whole, Tr("FitSheet", "the target"),
-                         static_cast<double>(s.totalBytes) / BytesPerMB);
+    const double targetMB = static_cast<double>(s.totalBytes) / BytesPerMB;
+    sheet.whole = {PartKind::Whole, Tr("FitSheet", "the target"), targetMB, w.N(targetMB, 3)};
     if (s.refusal != FitRefusal::None) {
         sheet.reason = FitReason(w, s);
         return sheet;
