@@ -195,8 +195,8 @@ WorkingSheet FitSheet(const FitSteps& s, const Separators& separators) {
              BppRatingWords(s.rating), "", s.bpp});
     sheet.parts = BudgetParts(w, s);
     sheet.partsUnit = "MB";
-    //: Follows "of" in the bar's legend: "of the 737.3 MB of the target".
     const double targetMB = static_cast<double>(s.totalBytes) / BytesPerMB;
+    //: Follows "of" in the bar's legend: "of the 737.3 MB of the target".
     sheet.whole = {PartKind::Whole, Tr("FitSheet", "the target"), targetMB, w.N(targetMB, 3)};
     if (s.refusal != FitRefusal::None) {
         sheet.reason = FitReason(w, s);
