@@ -19,25 +19,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+. bench/calc_and_folder.sh
 check=""
 if [ "${1:-}" = --check ]; then
   check=1
   calc=$2
   shift 2
-elif [ -n "${BREVOLT_BENCH_BUILD:-}" ]; then
-  calc=$(cd "$BREVOLT_BENCH_BUILD" && pwd)/bin/brevolt-calc
 else
-  cmake --preset release >/dev/null
-  cmake --build --preset release --target brevolt-calc brevolt-calc-media >/dev/null
-  calc=$PWD/build/release/bin/brevolt-calc
+  bench_calc
 fi
-
-if [ -n "${1:-}" ]; then
-  work=$(cd "$1" && pwd)
-else
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-fi
+bench_work "${1:-}"
 cd "$work"
 
 seconds=60

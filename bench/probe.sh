@@ -15,20 +15,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ -n "${BREVOLT_BENCH_BUILD:-}" ]; then
-  calc=$(cd "$BREVOLT_BENCH_BUILD" && pwd)/bin/brevolt-calc
-else
-  cmake --preset release >/dev/null
-  cmake --build --preset release --target brevolt-calc brevolt-calc-media >/dev/null
-  calc=$PWD/build/release/bin/brevolt-calc
-fi
-
-if [ -n "${1:-}" ]; then
-  work=$(cd "$1" && pwd)
-else
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-fi
+. bench/calc_and_folder.sh
+bench_calc
+bench_work "${1:-}"
 big=$work/BIG.avi
 if [ ! -s "$big" ]; then
   seconds=40 width=320 height=240
