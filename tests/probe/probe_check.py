@@ -31,6 +31,12 @@ def run(*args, user=None):
                           env={"LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin"})
 
 
+def nobody_reaches(*paths):
+    """Whether user nobody may open what the named paths lead to: a build cloned into a folder of
+    root's alone (mktemp -d) is out of its reach, and runs as nobody are skipped there."""
+    return all(subprocess.run(["test", "-x", p], user=65534).returncode == 0 for p in paths)
+
+
 def printed(result):
     return result.returncode, result.stdout, result.stderr
 
@@ -311,6 +317,8 @@ class RefusalsTest(unittest.TestCase):
         for name, user, words in rows:
             for command in (["probe", path(name)], ["video", "--from", path(name)]):
                 with self.subTest(name, command=command[0]):
+                    if user is not None and not nobody_reaches(program, media):
+                        self.skipTest("nobody cannot reach the build")
                     result = run(*command, user=user)
                     self.assertEqual((result.returncode, result.stdout), (2, ""))
                     self.assertTrue(result.stderr.startswith(
@@ -388,6 +396,8 @@ class MediaReaderTest(unittest.TestCase):
             resource.setrlimit(resource.RLIMIT_NPROC, (0, 0))
 
         user = 65534 if os.geteuid() == 0 else None
+        if user is not None and not nobody_reaches(program, media):
+            self.skipTest("nobody cannot reach the build")
         forks = subprocess.run(["sh", "-c", "/bin/true & wait"], capture_output=True, user=user,
                                preexec_fn=no_new_process)
         self.assertNotEqual(forks.returncode, 0, "the limit does not hold")
