@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks the formatting and that every C++ file states its licence,
-# builds everything (the debug build and an optimised one, warnings as errors in both), runs each
+# builds the debug build and the Debian packages (optimised, warnings as errors in both), runs each
 # fuzz target for a bounded time, then every test (core, ui, end-to-end and install), and the core
-# and ui tests once more under the address and undefined-behaviour sanitizers.
+# and ui tests once more under the address and undefined-behaviour sanitizers. No build runs
+# inside a test: each is a step here, and the tests check what it built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,11 +18,11 @@ bash scripts/spdx.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev
 
-# The optimiser warns of what a debug build does not see: the release build, with its tests and
-# benchmarks, must build without a warning too.
-cmake --preset release -B build/release-werror -DBREVOLT_WERROR=ON -DBREVOLT_TESTS=ON \
-  -DBREVOLT_BENCH=ON >/dev/null
-cmake --build build/release-werror
+# The optimiser warns of what a debug build does not see: the packages' optimised build of the
+# programs must build without a warning too (the option stays in that tree's cache, which the
+# package workflow configures again). The install tests check the packages it leaves.
+cmake --preset package -DBREVOLT_WERROR=ON >/dev/null
+bash scripts/package.sh
 
 # From the option alone, which must give an instrumented fuzz build (the preset adds only Ninja and
 # the compiler); an uninstrumented target stops at once with "no interesting inputs".

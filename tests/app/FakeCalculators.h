@@ -8,6 +8,8 @@
 #include <QTest>
 #include <vector>
 
+#include "Timeouts.h"
+
 namespace brevolt::test {
 
 // A PATH that holds only fake calculators, each writing its name to a file when it starts.
@@ -29,7 +31,8 @@ class FakeCalculators {
     // The calculator that started, once it has; empty when none did in time.
     QString Started(int milliseconds = 5000) const {
         QFile started(dir_.filePath("started"));
-        if (!QTest::qWaitFor([&] { return started.exists() && started.size() > 0; }, milliseconds))
+        if (!QTest::qWaitFor([&] { return started.exists() && started.size() > 0; },
+                             brevolt::test::Patience(milliseconds)))
             return {};
         started.open(QIODevice::ReadOnly);
         return QString::fromUtf8(started.readAll()).trimmed();

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "Timeouts.h"
 #include "app/MainProg.h"
 #include "app/Program.h"
 #include "app/Splash.h"
@@ -56,7 +57,7 @@ TEST(FirstWindows, TheMainWindowIsDrawnWithoutImageFormatPluginsOrWorkerThreads)
     Program program;
     program.Windows().Show<MainProg>();
     QWidget* window = program.Host().WindowOf(*program.Windows().Find<MainProg>());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, brevolt::test::Patience(5000)));
     window->grab();
     EXPECT_EQ(ImageFormatPlugins(), std::set<std::string>{});
     EXPECT_EQ(Threads(), threads);

@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "FakeCalculators.h"
+#include "Timeouts.h"
 #include "app/AboutWin.h"
 #include "app/DefaultW.h"
 #include "app/MainProg.h"
@@ -27,7 +28,8 @@ class ShellWidgets : public testing::Test {
         QFile::remove("Brevolt2.ini");
         program.Windows().Show<MainProg>();
         main = program.Windows().Find<MainProg>();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(program.Host().WindowOf(*main)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(program.Host().WindowOf(*main),
+                                                 brevolt::test::Patience(5000)));
     }
     void Click(const Control& button) {
         auto* widget = qobject_cast<QAbstractButton*>(program.Host().WidgetOf(button));
@@ -72,8 +74,8 @@ TEST_F(ShellWidgets, TheLoadDefaultsQuestionIsAnsweredByKeys) {
     const auto ask = [this]() -> QWidget* {
         Click(main->Defaults);
         QWidget* question = program.Host().WindowOf(*program.Windows().Find<DefaultW>());
-        EXPECT_TRUE(
-            QTest::qWaitFor([question] { return QApplication::activeWindow() == question; }));
+        EXPECT_TRUE(QTest::qWaitFor([question] { return QApplication::activeWindow() == question; },
+                                    brevolt::test::Patience(5000)));
         return QApplication::focusWidget();
     };
 
@@ -127,7 +129,8 @@ TEST(ShellWithoutCalculator, TheCalculatorButtonIsDisabledAndTellsWhyWhenThePoin
     Program program;
     program.Windows().Show<MainProg>();
     const MainProg& main = *program.Windows().Find<MainProg>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.Host().WindowOf(main)));
+    ASSERT_TRUE(
+        QTest::qWaitForWindowExposed(program.Host().WindowOf(main), brevolt::test::Patience(5000)));
     QWidget* button = program.Host().WidgetOf(main.WinCalc);
     EXPECT_FALSE(button->isEnabled());
 

@@ -13,6 +13,7 @@
 
 #include "Palettes.h"
 #include "TextContrast.h"
+#include "Timeouts.h"
 #include "app/MainProg.h"
 #include "app/Program.h"
 #include "app/Splash.h"
@@ -40,7 +41,8 @@ class Windows {
         for (const std::type_index type : windows.Types())
             if (type != typeid(Splash)) windows.Show(type);
         for (Form* form : windows.OpenForms())
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(program_->Host().WindowOf(*form)))
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(program_->Host().WindowOf(*form),
+                                                     brevolt::test::Patience(5000)))
                 << form->Caption;
     }
 

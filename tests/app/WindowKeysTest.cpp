@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Timeouts.h"
 #include "UsingCatalogue.h"
 #include "app/Program.h"
 #include "app/Splash.h"
@@ -41,7 +42,8 @@ std::vector<std::string> Languages() {
 // window it belongs to is: the keys go to it only once it is the active window itself.
 bool Activate(QWidget* window) {
     window->activateWindow();
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; },
+                           brevolt::test::Patience(5000));
 }
 
 // Every window of the program in one language, each shown once.
@@ -54,7 +56,8 @@ class WindowKeys : public testing::TestWithParam<std::string> {
             // The splash waits in its Load and holds only its picture.
             if (type != typeid(Splash)) program_->Windows().Show(type);
         for (Form* form : program_->Windows().OpenForms())
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(Window(*form))) << form->Caption;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(Window(*form), brevolt::test::Patience(5000)))
+                << form->Caption;
     }
     void TearDown() override { program_.reset(); }
 

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "CaptionCheck.h"
+#include "Timeouts.h"
 #include "app/Program.h"
 #include "app/Splash.h"
 
@@ -34,7 +35,8 @@ class WindowLook : public testing::TestWithParam<DesktopFont> {
             // The splash waits in its Load and holds only its picture.
             if (type != typeid(Splash)) program_->Windows().Show(type);
         for (Form* form : program_->Windows().OpenForms())
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(Window(*form))) << form->Caption;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(Window(*form), brevolt::test::Patience(5000)))
+                << form->Caption;
     }
     void TearDown() override {
         program_.reset();

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "Timeouts.h"
 #include "calc/Calculators.h"
 #include "calc/avisplit/AVISplit.h"
 #include "calc/hdspace/HDCalc.h"
@@ -46,7 +47,8 @@ class CalcKeys : public testing::Test {
         T& form = *windows.Find<T>();
         QWidget* window = host.WindowOf(form);
         window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+        EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; },
+                                    brevolt::test::Patience(5000)));
         return form;
     }
     template <class W = QWidget>
@@ -93,7 +95,8 @@ TEST_F(CalcKeys, EnterAnywhereInTheAdvancedDialogPressesOkAndEscapeCancelsIt) {
         BitrateCalc& video = Open<BitrateCalc>();
         QTest::mouseClick(Widget(video.AdvancedButton), Qt::LeftButton);
         Advanced& dialog = *windows.Find<Advanced>();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(dialog)));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(host.WindowOf(dialog), brevolt::test::Patience(5000)));
         auto* time = Widget<QRadioButton>(dialog.InterlOpt[1]);
         QTest::mouseClick(time, Qt::LeftButton, {}, QPoint(6, time->height() / 2));
         Retype(dialog.Itime, "500");
@@ -118,7 +121,7 @@ TEST(CalcKeypad, TheKeypadsDecimalKeyTypesAGermanUsersDecimalComma) {
     RegisterCalculators(windows, settings, german);
     windows.Show<QuickC>();
     QuickC& quick = *windows.Find<QuickC>();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(host.WindowOf(quick)));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.WindowOf(quick), brevolt::test::Patience(5000)));
     auto* length = qobject_cast<QLineEdit*>(host.WidgetOf(quick.Min));
     QTest::mouseClick(length, Qt::LeftButton);
     length->selectAll();
@@ -158,7 +161,7 @@ TEST_F(CalcKeys, AResultShownInALabelTakesTheFocusByTabAndShowsItsWorkingByTheMe
         QWidget* result = Widget(c.result);
         QWidget* field = Widget(c.field);
         result->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(result->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(result->window(), brevolt::test::Patience(5000)));
         EXPECT_EQ(TabOrder(field).count(QString::fromStdString(c.result.Name)), 1);
 
         // A click leaves the focus in the field.
@@ -219,7 +222,8 @@ TEST_F(CalcKeys, AResultsWorkingShowsAllOverTheBoxAroundIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hovered.Name);
         QToolTip::hideText();
-        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return !QToolTip::isVisible(); }, brevolt::test::Patience(5000)));
         QWidget* hovered = Widget(c.hovered);
         QHelpEvent hover(QEvent::ToolTip, c.at, hovered->mapToGlobal(c.at));
         QApplication::sendEvent(hovered, &hover);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "CalcSession.h"
+#include "Timeouts.h"
 #include "calc/Calculators.h"
 #include "calc/avisplit/AVISplit.h"
 #include "calc/quick/QuickC.h"
@@ -39,7 +40,8 @@ class CalcWidgets : public testing::Test {
     T& Open() {
         windows.Show<T>();
         T& form = *windows.Find<T>();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(form)));
+        EXPECT_TRUE(
+            QTest::qWaitForWindowExposed(host.WindowOf(form), brevolt::test::Patience(5000)));
         return form;
     }
     template <class W = QWidget>
@@ -88,7 +90,7 @@ TEST_F(CalcWidgets, VideoBitrateFollowsTypingPicksAndTheAdvancedDialog) {
 
     Press(video.AdvancedButton);
     Advanced& dialog = *windows.Find<Advanced>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(dialog)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(dialog), brevolt::test::Patience(5000)));
     Choose(dialog.InterlOpt[1]);
     EXPECT_TRUE(Widget(dialog.Itime)->isEnabled());
     EXPECT_FALSE(Widget(dialog.Iframe1)->isEnabled());
@@ -109,7 +111,7 @@ TEST_F(CalcWidgets, AudioBitrateFollowsTheSizesAndTheAdvancedDialog) {
 
     Press(audio.AdvancedButton);
     Advanced& dialog = *windows.Find<Advanced>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(dialog)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(dialog), brevolt::test::Patience(5000)));
     Choose(dialog.InterlOpt[2]);
     Press(dialog.OkButton);
     EXPECT_EQ(Shown(audio.Interl), "ON");
@@ -351,7 +353,7 @@ TEST_F(CalcWidgets, AResultBoxOffersCopyingButNoEditing) {
         EXPECT_EQ(box->text(), row.result ? computed : QString());
 
         box->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box->window(), brevolt::test::Patience(5000)));
         QTest::mouseClick(box, Qt::LeftButton);
         EXPECT_TRUE(box->hasFocus());
         box->selectAll();

@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "Timeouts.h"
 #include "calc/Calculators.h"
 #include "calc/avisplit/AVISplit.h"
 #include "calc/hdspace/HDCalc.h"
@@ -75,7 +76,8 @@ class MediaWidgets : public testing::Test {
     T& Open() {
         windows.Show<T>();
         T& form = *windows.Find<T>();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(host.WindowOf(form)));
+        EXPECT_TRUE(
+            QTest::qWaitForWindowActive(host.WindowOf(form), brevolt::test::Patience(5000)));
         return form;
     }
     QLineEdit* Edit(const Control& control) {
@@ -86,7 +88,8 @@ class MediaWidgets : public testing::Test {
     QString Shown(const Control& control) { return Edit(control)->text(); }
     // Waits until the probe has answered and the window has taken the answer.
     bool Read(const Form& form) {
-        return QTest::qWaitFor([&] { return !host.MediaOf(form)->Status()->isVisible(); }, 8000);
+        return QTest::qWaitFor([&] { return !host.MediaOf(form)->Status()->isVisible(); },
+                               brevolt::test::Patience(8000));
     }
     // A file dragged from a file manager onto a widget and dropped there.
     bool Drop(QWidget& target, const QMimeData& data) {

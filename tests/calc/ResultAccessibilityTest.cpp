@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "Timeouts.h"
 #include "calc/Calculators.h"
 #include "calc/audio/AudioCalc.h"
 #include "calc/avisplit/AVISplit.h"
@@ -39,7 +40,8 @@ class ResultAccessibility : public testing::Test {
     T& Open() {
         windows.Show<T>();
         T& form = *windows.Find<T>();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(form)));
+        EXPECT_TRUE(
+            QTest::qWaitForWindowExposed(host.WindowOf(form), brevolt::test::Patience(5000)));
         return form;
     }
     QAccessibleInterface* Accessible(const Control& control) {

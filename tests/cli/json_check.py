@@ -15,6 +15,8 @@ import sys
 import tempfile
 import unittest
 
+import timeouts
+
 program = None
 
 
@@ -23,7 +25,8 @@ def run(*args, locale="C.UTF-8", locales=None):
     env = {"LC_ALL": locale, "PATH": "/usr/bin:/bin"}
     if locales:
         env["LOCPATH"] = locales
-    return subprocess.run([program, *args], capture_output=True, text=True, timeout=30, env=env)
+    return subprocess.run([program, *args], capture_output=True, text=True,
+                          timeout=timeouts.seconds(30), env=env)
 
 
 def parsed(*args, locale="C.UTF-8", locales=None):
@@ -147,7 +150,7 @@ class RegionalSeparatorsTest(unittest.TestCase):
         for _, name, _, _ in cls.LOCALES:
             if name != "C":
                 subprocess.run(["localedef", "-i", name, "-f", "UTF-8",
-                                f"{cls.directory.name}/{name}.UTF-8"], check=True, timeout=60)
+                                f"{cls.directory.name}/{name}.UTF-8"], check=True, timeout=timeouts.seconds(60))
 
     @classmethod
     def tearDownClass(cls):

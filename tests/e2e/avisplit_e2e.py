@@ -5,7 +5,6 @@ its values found in the settings file after the main window closes.
 Usage: avisplit_e2e.py BREVOLT SCREENSHOT_DIR
 """
 
-import time
 
 import program_test
 from harness import wait_until
@@ -36,7 +35,6 @@ class AVISplitTest(ProgramTest):
         for hidden in ["Segment 3 size (MB)"] + DELETION_BOXES[4:]:
             self.assertIsNone(self.atspi.lookup(program.pid, self.roles.ROLE_TEXT, hidden),
                               f"{hidden!r} shows with two segments")
-        time.sleep(0.3)
         self.screenshot(window, "avi-splitting-calc-two-segments")
 
         self.retype(program, window, "AVI Size (MB)", "1400")
@@ -56,7 +54,6 @@ class AVISplitTest(ProgramTest):
         self.assertEqual(self.field_text(program, "Segment 3 size (MB)"), "200")
         self.wait_label(program, "400", "Keyframes")
         self.wait_label(program, "06.01", "Duration seconds")
-        time.sleep(0.3)
         self.screenshot(window, "avi-splitting-calc-three-segments")
 
         self.close_main(program)

@@ -14,6 +14,7 @@ import subprocess
 import time
 
 import program_test
+import timeouts
 from program_test import MAIN_TITLE, ProgramTest
 from harness import wait_until
 
@@ -36,7 +37,8 @@ OPENED_FROM = {"Brevolt : Video Bitrate Calc": ("Advanced", "Advanced"),
 def most_common_colour(path):
     """The colour that most pixels of a picture file show, as #rrggbb."""
     found = subprocess.run(["convert", path, "-format", "%c", "histogram:info:-"],
-                           capture_output=True, text=True, check=True, timeout=20).stdout
+                           capture_output=True, text=True, check=True,
+                           timeout=timeouts.seconds(20)).stdout
     counts = [(int(count), colour.lower()) for count, colour in
               re.findall(r"^\s*(\d+):.*?(#[0-9A-Fa-f]{6})", found, re.M)]
     return max(counts)[1]
@@ -50,7 +52,6 @@ class DarkTest(ProgramTest):
         """Keeps a picture of the window and checks that it shows in the dark palette, that its
         captions fit and that every text of it reads. A window mostly_ours is mostly its own
         background, not a web page's."""
-        time.sleep(0.3)
         self.screenshot(window, f"{PALETTE}/{name}")
         path = os.path.join(self.screenshot_dir, PALETTE, name + ".png")
         if mostly_ours:
@@ -63,7 +64,6 @@ class DarkTest(ProgramTest):
     def test_every_window_reads_on_a_dark_desktop(self):
         program = self.start()
         splash = self.wait_splash(program)
-        time.sleep(0.3)
         # The splash keeps its own black, whatever the desktop's palette.
         self.screenshot(splash, f"{PALETTE}/splash", captions=False)
         self.assertEqual(most_common_colour(os.path.join(self.screenshot_dir, PALETTE,

@@ -9,9 +9,9 @@ Usage: fit_e2e.py BREVOLT SCREENSHOT_DIR
 import os
 import subprocess
 import tempfile
-import time
 
 import program_test
+import timeouts
 from harness import wait_until
 from program_test import ProgramTest
 
@@ -73,7 +73,6 @@ class FitTest(ProgramTest):
         long_film = self.bitrate(program, other_than=first)
         self.enter(program, window, "Minutes", "0")
         self.assertGreater(self.bitrate(program, other_than=long_film), long_film)
-        time.sleep(0.3)
         self.screenshot(window, "fit-to-size")
 
         # Ten megabytes cannot hold an hour of video beside its audio.
@@ -85,7 +84,6 @@ class FitTest(ProgramTest):
             lambda: self.labels_starting(program, "The audio, subtitles and container overhead"), 5,
             "the reason it does not fit")
         self.assertEqual(len(refusal), 1, refusal)
-        time.sleep(0.3)
         self.screenshot(window, "fit-to-size-refused")
 
         self.close_main(program)
@@ -100,7 +98,7 @@ class FitTest(ProgramTest):
                         "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25",
                         "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-t", "4",
                         "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac", "-b:a", "96k",
-                        video], check=True, timeout=60)
+                        video], check=True, timeout=timeouts.seconds(60))
         self.launches = getattr(self, "launches", 0) + 1
         log = os.path.join(self.screenshot_dir, "logs", f"file-{self.launches}.log")
         os.makedirs(os.path.dirname(log), exist_ok=True)
@@ -120,7 +118,6 @@ class FitTest(ProgramTest):
         self.assertEqual(float(self.field_text(program, "Seconds")), 4)
         self.desktop.find(program.pid, self.roles.ROLE_COMBO_BOX, "copy")
         self.bitrate(program)
-        time.sleep(0.3)
         self.screenshot(window, "fit-to-size-file")
         self.close_main(program)
 

@@ -23,6 +23,8 @@ import time
 import warnings
 from dataclasses import dataclass
 
+import timeouts
+
 DISPLAY_NUMBERS = range(90, 121)
 SCREEN_SIZE = (1280, 1024)
 SCALE = float(os.environ.get("BREVOLT_E2E_SCALE", "1"))
@@ -34,14 +36,16 @@ class Timeout(AssertionError):
 
 
 def wait_until(predicate, timeout, what, interval=0.05):
-    """Returns the first truthy value of predicate(), polling until timeout seconds have passed."""
-    deadline = time.monotonic() + timeout
+    """Returns the first truthy value of predicate(), polling until timeout seconds, scaled for
+    this machine, have passed."""
+    patience = timeouts.seconds(timeout)
+    deadline = time.monotonic() + patience
     while True:
         value = predicate()
         if value:
             return value
         if time.monotonic() >= deadline:
-            raise Timeout(f"no {what} within {timeout} s")
+            raise Timeout(f"no {what} within {patience:g} s")
         time.sleep(interval)
 
 
@@ -56,7 +60,7 @@ def _stop_group(process, grace=3.0):
         except ProcessLookupError:
             pass
         try:
-            process.wait(timeout=grace)
+            process.wait(timeout=timeouts.seconds(grace))
         except subprocess.TimeoutExpired:
             pass
     if process.stdout:
@@ -65,7 +69,7 @@ def _stop_group(process, grace=3.0):
 
 def _read_line(stream, timeout):
     """One line from a child's pipe, or None when none comes within timeout seconds."""
-    deadline = time.monotonic() + timeout
+    deadline = time.monotonic() + timeouts.seconds(timeout)
     data = b""
     fd = stream.fileno()
     while not data.endswith(b"\n"):
@@ -205,10 +209,11 @@ class Desktop:
 
         wait_until(registered, 10, "accessibility bus")
 
-    def run(self, argv, check=True, timeout=20):
+    def run(self, argv, check=True, timeout=20, text=True):
         """Runs a short command on this desktop and returns its completed process."""
         return subprocess.run(argv, env=self.env, stdin=subprocess.DEVNULL,
-                              capture_output=True, text=True, check=check, timeout=timeout)
+                              capture_output=True, text=text, check=check,
+                              timeout=timeouts.seconds(timeout))
 
     def launch(self, argv, cwd, log_path, env=None):
         """Starts a program in cwd on this desktop, with env added to the desktop's environment;
@@ -308,14 +313,29 @@ class Desktop:
                    f"closing of window {window_id}")
 
     def screenshot(self, window_id, path):
+        """Keeps a picture of the window once it has settled: two captures a moment apart show
+        the same pixels, so that a window still painting is not taken half drawn."""
         os.makedirs(os.path.dirname(path), exist_ok=True)
+
+        def pixels():
+            return self.run(["import", "-window", str(window_id), "rgb:-"], text=False).stdout
+
+        last = pixels()
+
+        def settled():
+            nonlocal last
+            time.sleep(0.1)
+            now, last = last, pixels()
+            return now == last
+        wait_until(settled, 10, f"settled picture of window {window_id}")
         self.run(["import", "-window", str(window_id), path])
 
     @staticmethod
     def pixel(path, x, y):
         """The red, green and blue of one pixel of a picture file."""
         found = subprocess.run(["convert", path, "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-"],
-                               capture_output=True, text=True, check=True, timeout=20).stdout
+                               capture_output=True, text=True, check=True,
+                               timeout=timeouts.seconds(20)).stdout
         colour = re.search(r"#([0-9A-Fa-f]{6})", found).group(1)
         return tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4))
 
@@ -439,10 +459,11 @@ class Program:
 
     def wait_exit(self, timeout=10):
         """The exit status, once the program has ended by itself within timeout seconds."""
+        patience = timeouts.seconds(timeout)
         try:
-            return self.process.wait(timeout=timeout)
+            return self.process.wait(timeout=patience)
         except subprocess.TimeoutExpired:
-            raise Timeout(f"the program did not end within {timeout} s") from None
+            raise Timeout(f"the program did not end within {patience:g} s") from None
 
     def stop(self):
         _stop_group(self.process)

@@ -6,7 +6,6 @@ window after a restart.
 Usage: hdspace_e2e.py BREVOLT SCREENSHOT_DIR
 """
 
-import time
 
 import program_test
 from program_test import ProgramTest
@@ -55,7 +54,6 @@ class HDSpaceTest(ProgramTest):
         self.wait_label(program, "659", RESULT)
         self.retype(program, window, "Movie Length", "90")
         self.wait_label(program, "653", RESULT)
-        time.sleep(0.3)
         self.screenshot(window, "hd-space-calc")
 
         self.close_main(program)

@@ -9,7 +9,6 @@ from the translators' files, so the test follows them as they change.
 
 import os
 import re
-import time
 import xml.etree.ElementTree as ElementTree
 
 import program_test
@@ -71,7 +70,6 @@ class LanguagesTest(ProgramTest):
                                 "active splash")
         self.desktop.key("x")
         main = self.desktop.wait_window(program.pid, main_title)
-        time.sleep(0.3)
         self.screenshot(main, f"{language}/main-window")
         for control, caption, form in OPENED_FROM_MAIN:
             before = {w.id for w in self.desktop.windows(program.pid)}
@@ -80,7 +78,6 @@ class LanguagesTest(ProgramTest):
                 lambda: [w for w in self.desktop.windows(program.pid) if w.id not in before], 5,
                 f"window of {caption!r}")
             for window in opened:
-                time.sleep(0.3)
                 name = re.sub(r"[^a-z0-9]+", "-", form.lower())
                 self.screenshot(window, f"{language}/{name}")
                 if form == "BitrateCalc":
@@ -94,7 +91,6 @@ class LanguagesTest(ProgramTest):
         self.click(program, video, tr("BitrateCalc", "Advanced", "AdvancedButton"))
         title = tr("Advanced", "Advanced")
         advanced = self.desktop.wait_window(program.pid, title)
-        time.sleep(0.3)
         self.screenshot(advanced, f"{language}/advanced")
         self.desktop.activate(advanced.id)
         self.desktop.key("Escape")

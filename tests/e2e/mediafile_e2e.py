@@ -16,6 +16,7 @@ import time
 
 import harness
 import program_test
+import timeouts
 from harness import wait_until
 from program_test import ProgramTest
 
@@ -41,7 +42,7 @@ class MediaFileTest(ProgramTest):
                         "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-t", "20",
                         "-c:v", "mpeg4", "-q:v", "4", "-g", "1000",
                         "-force_key_frames", "0,4,9,12", "-c:a", "libmp3lame", "-b:a", "128k",
-                        self.movie], check=True, timeout=60)
+                        self.movie], check=True, timeout=timeouts.seconds(60))
         self.facts = self.ffprobe()
 
     def ffprobe(self):
@@ -49,7 +50,8 @@ class MediaFileTest(ProgramTest):
         numbers them, so that a frame the encoder left empty keeps its number."""
         found = json.loads(subprocess.run(
             ["ffprobe", "-v", "error", "-show_streams", "-show_packets", "-of", "json",
-             self.movie], capture_output=True, text=True, check=True, timeout=60).stdout)
+             self.movie], capture_output=True, text=True, check=True,
+             timeout=timeouts.seconds(60)).stdout)
         video = next(s for s in found["streams"] if s["codec_type"] == "video")
         audio = next(s for s in found["streams"] if s["codec_type"] == "audio")
         packets = [p for p in found["packets"] if p["stream_index"] == video["index"]]
@@ -71,9 +73,9 @@ class MediaFileTest(ProgramTest):
         self.desktop.activate(window.id)
         self.desktop.click_control(program.pid, self.roles.ROLE_TEXT, field)
         self.desktop.key("Menu")
-        time.sleep(0.5)
+        time.sleep(timeouts.seconds(0.5))
         self.desktop.key("Menu")
-        time.sleep(0.5)
+        time.sleep(timeouts.seconds(0.5))
         self.desktop.key("Up", "Return")
         return wait_until(lambda: self.desktop.run(["xclip", "-selection", "clipboard", "-o"],
                                                    check=False).stdout, 10, "a copied working")
@@ -147,8 +149,8 @@ class MediaFileTest(ProgramTest):
             self.desktop.run(["xdotool", "mousemove", "--sync",
                               str(start[0] + (end[0] - start[0]) * step // 20),
                               str(start[1] + (end[1] - start[1]) * step // 20)])
-            time.sleep(0.05)
-        time.sleep(0.3)
+            time.sleep(timeouts.seconds(0.05))
+        time.sleep(timeouts.seconds(0.3))
         self.desktop.run(["xdotool", "mouseup", "1"])
 
         f = self.facts

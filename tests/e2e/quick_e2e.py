@@ -5,7 +5,6 @@ size, length and video system found in the settings file after the main window c
 Usage: quick_e2e.py BREVOLT SCREENSHOT_DIR
 """
 
-import time
 
 import program_test
 from harness import wait_until
@@ -35,7 +34,6 @@ class QuickConverterTest(ProgramTest):
                          "the default 100 minutes at PAL")
         pal = self.desktop.find(program.pid, self.roles.ROLE_RADIO_BUTTON, "PAL")
         self.assertTrue(self.is_checked(pal), "PAL is not selected")
-        time.sleep(0.3)
         self.screenshot(window, "quick-convert")
 
         self.retype(program, window, "MB", "700")
@@ -55,7 +53,6 @@ class QuickConverterTest(ProgramTest):
         self.choose(program, window, "NTSC 29.97")
         wait_until(lambda: self.field_text(program, "Frames") == "243656", 5,
                    "the frames of 135.5 minutes at 29.97 fps")
-        time.sleep(0.3)
         self.screenshot(window, "quick-convert-ntsc")
 
         self.close_main(program)

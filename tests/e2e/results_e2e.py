@@ -13,6 +13,7 @@ import subprocess
 import time
 
 import program_test
+import timeouts
 from harness import wait_until
 from program_test import ProgramTest
 
@@ -71,7 +72,7 @@ class ResultsTest(ProgramTest):
         env = {k: v for k, v in os.environ.items()
                if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
         return subprocess.run([command, "video", *options], capture_output=True, text=True,
-                              env=env, timeout=20).stdout
+                              env=env, timeout=timeouts.seconds(20)).stdout
 
     def description(self, accessible):
         accessible.clear_cache()

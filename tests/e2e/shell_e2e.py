@@ -65,7 +65,6 @@ class ShellTest(ProgramTest):
         self.assertAlmostEqual(splash.y + splash.height / 2, screen_height / 2, delta=2)
         frame = self.desktop.find(program.pid, self.roles.ROLE_FILLER, "")
         self.assertEqual(self.atspi.extents(frame)[2:], (splash.width, splash.height))
-        time.sleep(0.3)
         # The splash is its picture alone, without a title or a caption.
         self.screenshot(splash, "splash", captions=False)
         # The picture leaves a strip at the bottom, where the black of the window shows.
@@ -166,7 +165,6 @@ class ShellTest(ProgramTest):
 
         self.click(program, main, "Save Settings")
         message = self.desktop.wait_window(program.pid, "Settings Not Saved")
-        time.sleep(0.3)
         self.screenshot(message, "settings-not-saved")
         self.click(program, message, "OK")
         wait_until(lambda: "Settings Not Saved" not in
@@ -213,7 +211,6 @@ class ShellTest(ProgramTest):
 
         self.click(program, main, "Load Defaults")
         dialog = self.desktop.wait_window(program.pid, "Load Default Settings")
-        time.sleep(0.3)
         self.screenshot(dialog, "load-default-settings")
         self.click(program, dialog, "Yes")
         wait_until(lambda: self.settings() == DEFAULT_SETTINGS, 5, "default settings file")
@@ -227,7 +224,6 @@ class ShellTest(ProgramTest):
         main = self.open_main(program)
         self.click(program, main, "About...")
         about = self.desktop.wait_window(program.pid, "About Calculator")
-        time.sleep(0.3)
         self.screenshot(about, "about-calculator")
         self.click(program, about, "Check For Updates")
         panel = self.desktop.wait_window(program.pid, "Brevolt : Web Update Panel", timeout=15)
@@ -286,14 +282,12 @@ class ShellTest(ProgramTest):
         self.retype(program, video, "Extra space for other material (MB)", "50")
         wait_until(lambda: self.field_text(program, "Estimated Video Bitrate") == "782", 5,
                    "video bitrate with extra space")
-        time.sleep(0.3)
         self.screenshot(video, "video-bitrate-calc")
 
         # The Advanced dialog belongs to the window whose button opened it; Escape closes it as
         # its close box does, and the result stays as it was.
         self.click(program, video, "Advanced")
         advanced = self.desktop.wait_window(program.pid, "Advanced")
-        time.sleep(0.3)
         self.screenshot(advanced, "advanced")
         self.assert_dialog_of(advanced, video)
         self.desktop.activate(advanced.id)
@@ -308,7 +302,6 @@ class ShellTest(ProgramTest):
         self.retype(program, audio, "Video Only AVI Size (MB)", "500")
         wait_until(lambda: self.field_text(program, "Resulting Bitrate") == "228", 5,
                    "audio bitrate")
-        time.sleep(0.3)
         self.screenshot(audio, "audio-bitrate-calc")
 
         self.close_main(program)

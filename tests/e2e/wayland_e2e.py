@@ -20,6 +20,7 @@ import tempfile
 import unittest
 
 import harness
+import timeouts
 from harness import Desktop, wait_until
 
 SOCKET = "brevolt-e2e"
@@ -79,7 +80,7 @@ class Driver:
 
     def __init__(self, path, timeout=10):
         self.connection = wait_until(lambda: self._connect(path), timeout, "the driver's socket")
-        self.connection.settimeout(20)
+        self.connection.settimeout(timeouts.seconds(20))
         self.replies = self.connection.makefile("rb")
 
     @staticmethod

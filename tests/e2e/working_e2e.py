@@ -10,6 +10,7 @@ Usage: working_e2e.py BREVOLT SCREENSHOT_DIR
 import time
 
 import program_test
+import timeouts
 from harness import wait_until
 from program_test import ProgramTest
 
@@ -52,7 +53,6 @@ class WorkingTest(ProgramTest):
         text = self.tooltip(program)
         for step in ("665,600", "887.47", "759.47", "Shown as 759", "of the 650 MB of the discs"):
             self.assertIn(step, text)
-        time.sleep(0.3)
         # The tooltip is a window of its own: the whole screen shows it beside the result.
         self.desktop.screenshot("root", f"{self.screenshot_dir}/video-working.png")
 
@@ -64,7 +64,7 @@ class WorkingTest(ProgramTest):
         self.wait_tooltip(program, "Shown as 759")
         self.desktop.key("Menu")
         # The menu opens on the key with nothing chosen: Up reaches its last entry.
-        time.sleep(0.5)
+        time.sleep(timeouts.seconds(0.5))
         self.desktop.key("Up", "Return")
         copied = wait_until(lambda: self.clipboard().startswith("Video bitrate\n") and
                             self.clipboard(), 10, "the working on the clipboard")

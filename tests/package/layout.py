@@ -7,6 +7,7 @@ Shared by the install check (a `cmake --install` into a scratch prefix) and the 
 
 import configparser
 import email.utils
+import glob
 import gzip
 import os
 import re
@@ -14,6 +15,8 @@ import shlex
 import struct
 import subprocess
 import xml.etree.ElementTree as ElementTree
+
+import timeouts
 
 APP_ID = "org.example.Brevolt"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -74,10 +77,21 @@ def files_under(root):
 
 def run(argv, **kwargs):
     """Runs a checker; its whole output is the failure message when it fails."""
-    result = subprocess.run(argv, capture_output=True, text=True, timeout=120, **kwargs)
+    result = subprocess.run(argv, capture_output=True, text=True, timeout=timeouts.seconds(120),
+                            **kwargs)
     if result.returncode != 0:
         raise AssertionError(f"{' '.join(argv)} failed:\n{result.stdout}{result.stderr}")
     return result
+
+
+def built_packages(source_dir):
+    """The Debian packages that scripts/package.sh left in build/package: the test command builds
+    them as a step of its own before the tests, with no timeout, and these tests check them."""
+    paths = sorted(glob.glob(os.path.join(source_dir, "build", "package", "*.deb")))
+    if not paths:
+        raise AssertionError("no Debian packages in build/package: run bash scripts/package.sh "
+                             "first (bash scripts/test.sh does)")
+    return paths
 
 
 def png_size(path):

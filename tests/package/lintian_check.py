@@ -12,14 +12,14 @@ import sys
 import unittest
 
 import layout
+import timeouts
 
 source_dir = None
 
 
 class LintianTest(unittest.TestCase):
     def test_reports_no_error_and_no_warning(self):
-        built = layout.run(["bash", os.path.join(source_dir, "scripts", "package.sh")])
-        packages = built.stdout.split()
+        packages = layout.built_packages(source_dir)
         self.assertGreaterEqual(len(packages), 2)
         for package in packages:
             with self.subTest(package=os.path.basename(package)):
@@ -27,7 +27,8 @@ class LintianTest(unittest.TestCase):
                 # tags it prints are the report.
                 report = subprocess.run(["lintian", "--fail-on", "error,warning",
                                          "--no-tag-display-limit", package],
-                                        capture_output=True, text=True, timeout=300)
+                                        capture_output=True, text=True,
+                                        timeout=timeouts.seconds(300))
                 tags = [line for line in report.stdout.splitlines() if re.match(r"[EW]: ", line)]
                 self.assertEqual(tags, [])
                 self.assertEqual(report.returncode, 0, report.stdout + report.stderr)

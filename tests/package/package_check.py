@@ -25,8 +25,7 @@ packages = {}
 
 
 def setUpModule():
-    built = layout.run(["bash", os.path.join(source_dir, "scripts", "package.sh")])
-    for path in built.stdout.split():
+    for path in layout.built_packages(source_dir):
         name = layout.run(["dpkg-deb", "-f", path, "Package"]).stdout.strip()
         packages[name] = path
 

@@ -22,6 +22,7 @@
 
 #include "EventScenarios.h"
 #include "Probe.h"
+#include "Timeouts.h"
 #include "ui/Form.h"
 #include "ui/WindowRegistry.h"
 #include "ui/qt/QtWindowHost.h"
@@ -52,7 +53,7 @@ class BindingFixture : public Base {
         windows.Show<Probe>();
         probe = windows.Find<Probe>();
         window = host.WindowOf(*probe);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, brevolt::test::Patience(5000)));
         first = Widget<QLineEdit>(probe->First);
         second = Widget<QLineEdit>(probe->Second);
         QTest::mouseClick(first, Qt::LeftButton);
@@ -71,7 +72,8 @@ class BindingFixture : public Base {
         Question& question = *windows.Find<Question>();
         // A dialog counts as active while the window it belongs to is: wait for the keys.
         QWidget* dialog = host.WindowOf(question);
-        EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; },
+                                    brevolt::test::Patience(5000)));
         return question;
     }
 

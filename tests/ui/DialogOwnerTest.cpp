@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "Timeouts.h"
 #include "ui/Form.h"
 #include "ui/WindowRegistry.h"
 #include "ui/qt/QtWindowHost.h"
@@ -42,7 +43,7 @@ TEST(DialogOwner, WithoutAnActiveWindowADialogBelongsToTheWindowBroughtToTheFron
     windows.Show<Second>();
     windows.Show<First>();
     QWidget* first = host.WindowOf(*windows.Find<First>());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first, brevolt::test::Patience(5000)));
     QApplication::setActiveWindow(nullptr);
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
 

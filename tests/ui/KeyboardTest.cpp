@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Timeouts.h"
 #include "numtext/Separators.h"
 #include "ui/Form.h"
 #include "ui/WindowRegistry.h"
@@ -65,7 +66,7 @@ class Keyboard : public testing::Test {
         windows.Show<Keys>();
         keys = windows.Find<Keys>();
         window = host.WindowOf(*keys);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, brevolt::test::Patience(5000)));
         Widget(keys->Length)->setFocus();
         keys->log.clear();
     }
@@ -100,7 +101,9 @@ TEST_F(Keyboard, AltAndACaptionsLetterFocusesItsFieldOrPressesItsButton) {
         keys->log.clear();
         QTest::keyClick(QApplication::focusWidget(), c.letter, Qt::AltModifier);
         // A button is pressed for a moment before its click.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return keys->log == c.log; })) << keys->log.size();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return keys->log == c.log; }, brevolt::test::Patience(5000)))
+            << keys->log.size();
         EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focused);
     }
     // "Log" has no letter left, so Alt+L stays Length's.
@@ -194,7 +197,7 @@ TEST_F(Keyboard, EscapeAndCtrlWCloseAWindowClosedByKeysAsItsCloseBoxDoes) {
         Closable& form = *windows.Find<Closable>();
         QWidget* focused = host.WidgetOf(c.onButton ? static_cast<Control&>(form.Go) : form.Field);
         focused->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(focused->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(focused->window(), brevolt::test::Patience(5000)));
         focused->setFocus();
         log.clear();
         c.close(focused);
@@ -204,7 +207,7 @@ TEST_F(Keyboard, EscapeAndCtrlWCloseAWindowClosedByKeysAsItsCloseBoxDoes) {
     // A window not closed by keys stays; Ctrl+W is a key like any other there.
     QWidget* length = Widget(keys->Length);
     length->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(length->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(length->window(), brevolt::test::Patience(5000)));
     for (const auto& [key, modifiers] :
          {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_W, Qt::ControlModifier}})
         QTest::keyClick(length, key, modifiers);
@@ -240,7 +243,8 @@ TEST_F(Keyboard, EnterPressesTheDefaultButtonWhereverTheFocusIsButOnAnotherButto
     windows.Dispatch(*keys, "ShowInCode", [this] { windows.Show<Answer>(); });
     Answer& answer = *windows.Find<Answer>();
     QWidget* dialog = host.WindowOf(answer);
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; },
+                                brevolt::test::Patience(5000)));
     EXPECT_TRUE(qobject_cast<QPushButton*>(host.WidgetOf(answer.Ok))->isDefault());
     const struct {
         const Control& focused;
@@ -302,7 +306,8 @@ TEST(KeypadDecimal, TypesTheUsersDecimalSeparatorInEveryField) {
         windows.Register<Numbers>([&] { return std::make_unique<Numbers>(windows); });
         windows.Show<Numbers>();
         Numbers& numbers = *windows.Find<Numbers>();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(host.WindowOf(numbers)));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowActive(host.WindowOf(numbers), brevolt::test::Patience(5000)));
         for (const Control* field :
              {static_cast<Control*>(&numbers.Length), static_cast<Control*>(&numbers.Rate)}) {
             QWidget* widget = host.WidgetOf(*field);

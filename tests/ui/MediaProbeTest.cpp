@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Timeouts.h"
 #include "ui/qt/MediaJson.h"
 #include "ui/qt/MediaProbe.h"
 
@@ -150,7 +151,8 @@ class ProbeRun : public testing::Test {
         std::optional<ProbeOutcome> outcome;
         probe.Start(file, [&](ProbeOutcome o) { outcome = std::move(o); });
         EXPECT_TRUE(probe.Running());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 15000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return outcome.has_value(); }, brevolt::test::Patience(15000)));
         EXPECT_FALSE(probe.Running());
         return outcome.value_or(ProbeOutcome{});
     }
@@ -249,7 +251,8 @@ TEST_F(ProbeRun, AProbeThatTakesTooLongIsKilledAtTheTimeLimitWhileTheLoopGoesOn)
     QFile pid(pidFile);
     ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
     const QString proc = "/proc/" + QString::fromUtf8(pid.readAll()).trimmed();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(proc + "/cmdline"); }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(proc + "/cmdline"); },
+                                brevolt::test::Patience(3000)))
         << proc.toStdString();
 }
 
@@ -277,7 +280,7 @@ TEST_F(ProbeRun, ASecondFileTakesThePlaceOfTheFirst) {
     std::vector<std::string> said;
     probe.Start(QStringLiteral("first.avi"), [&](ProbeOutcome o) { said.push_back(o.message); });
     probe.Start(QStringLiteral("second.avi"), [&](ProbeOutcome o) { said.push_back(o.message); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !said.empty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !said.empty(); }, brevolt::test::Patience(5000)));
     QTest::qWait(500);
     EXPECT_EQ(said, std::vector<std::string>{QDir::current().filePath("second.avi").toStdString()});
 }

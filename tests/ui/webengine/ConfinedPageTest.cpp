@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "TestSite.h"
+#include "Timeouts.h"
 #include "ui/qt/webengine/ConfinedPage.h"
 #include "ui/qt/webengine/PageScope.h"
 #include "ui/qt/webengine/StartWebEngine.h"
@@ -108,7 +109,7 @@ TEST(WebEngineStart, LeavesTheSandboxSwitchOfLaterProgramsAsItWas) {
     EXPECT_EQ(qEnvironmentVariableIsSet(Switch), before);
     QProcess later;
     later.start("/usr/bin/env", {});
-    ASSERT_TRUE(later.waitForFinished(10000));
+    ASSERT_TRUE(later.waitForFinished(brevolt::test::Patience(10000)));
     EXPECT_EQ(later.readAllStandardOutput().contains(Switch), before);
 }
 
@@ -174,9 +175,10 @@ class ConfinedPageTest : public testing::Test {
                                            middle = QPoint(xy[0].toInt(), xy[1].toInt());
                                        done = true;
                                    });
-                return QTest::qWaitFor([&] { return done; }, 10000) && middle;
+                return QTest::qWaitFor([&] { return done; }, brevolt::test::Patience(10000)) &&
+                       middle;
             },
-            10000);
+            brevolt::test::Patience(10000));
         return found ? middle : std::nullopt;
     }
 
@@ -193,7 +195,8 @@ class ConfinedPageTest : public testing::Test {
         if (!Middle(id) || !view.focusProxy()) return false;
         page.runJavaScript("document.getElementById('" + id + "').focus()",
                            QWebEngineScript::ApplicationWorld);
-        if (!QTest::qWaitFor([&] { return Focused() == id; }, 10000)) return false;
+        if (!QTest::qWaitFor([&] { return Focused() == id; }, brevolt::test::Patience(10000)))
+            return false;
         QTest::keyClick(view.focusProxy(), Qt::Key_Return);
         return true;
     }
@@ -206,7 +209,8 @@ class ConfinedPageTest : public testing::Test {
                                id = result.toString();
                                done = true;
                            });
-        return QTest::qWaitFor([&] { return done; }, 10000) ? id : QString();
+        return QTest::qWaitFor([&] { return done; }, brevolt::test::Patience(10000)) ? id
+                                                                                     : QString();
     }
 
     bool Asked(const QUrl& url) const {
@@ -220,7 +224,8 @@ class ConfinedPageTest : public testing::Test {
             html = text;
             done = true;
         });
-        return QTest::qWaitFor([&] { return done; }, 10000) ? html : QString();
+        return QTest::qWaitFor([&] { return done; }, brevolt::test::Patience(10000)) ? html
+                                                                                     : QString();
     }
 
     const QUrl update{"brevolt-test://site/brevolt/update.html"};
@@ -237,12 +242,14 @@ TEST_F(ConfinedPageTest, LinksOutOfTheFolderOpenInTheUsersBrowser) {
     ASSERT_TRUE(Navigate(update));
 
     ASSERT_TRUE(UserClick("elsewhere"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !browser.urls.empty(); }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !browser.urls.empty(); }, brevolt::test::Patience(10000)));
     EXPECT_EQ(browser.urls, std::vector<QUrl>{QUrl("https://elsewhere.example/")});
     EXPECT_EQ(page.url(), update);
 
     Click("news");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.url() == news; }, 10000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return page.url() == news; }, brevolt::test::Patience(10000)));
     EXPECT_EQ(browser.urls.size(), 1u);
 }
 
@@ -369,7 +376,9 @@ TEST_F(ConfinedPageTest, OnlyTheUsersClickOrKeyOpensTheUsersBrowserAndOnlyOnce) 
             ASSERT_TRUE(UserEnter("target"));
         }
         for (const char* asked : c.asked) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return Asked(site.Http(asked)); }, 10000)) << asked;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Asked(site.Http(asked)); },
+                                        brevolt::test::Patience(10000)))
+                << asked;
         }
 
         if (c.download) {
@@ -379,7 +388,7 @@ TEST_F(ConfinedPageTest, OnlyTheUsersClickOrKeyOpensTheUsersBrowserAndOnlyOnce) 
                         return seen.first == site.Http(c.download);
                     });
                 },
-                10000));
+                brevolt::test::Patience(10000)));
         }
 
         std::vector<QUrl> opened;
@@ -433,7 +442,7 @@ TEST_F(ConfinedPageTest, NoRequestOfThePageLeavesTheFolder) {
                 return std::find(site.requested.begin(), site.requested.end(),
                                  "/brevolt/done.html") != site.requested.end();
             },
-            10000));
+            brevolt::test::Patience(10000)));
         for (const QByteArray& path : site.requested) {
             EXPECT_TRUE(path.startsWith("/brevolt/") && !path.contains("private"))
                 << path.toStdString();
@@ -467,7 +476,8 @@ TEST_F(ConfinedPageTest, ShowsOneLineWithTheLinkWhenTheSiteCannotBeReached) {
     page.Navigate(QUrl(address));
 
     const QString message = "The update page cannot be reached: <a href=\"" + address + "\">";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Html().contains(message); }, 30000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Html().contains(message); }, brevolt::test::Patience(30000)))
         << Html().toStdString();
     EXPECT_TRUE(browser.urls.empty());
 }
