@@ -9,6 +9,10 @@
 
 namespace brevolt {
 
+// The address space a probe may take (RLIMIT_AS), whoever starts it: a file made to exhaust
+// memory ends the probe with a failure, and never the program that asked.
+inline constexpr std::uint64_t ProbeMemoryLimit = std::uint64_t{1} << 30;
+
 // What a media file holds, as brevolt-calc probe reports it. Plain data: the window reads it as
 // JSON from the command, and the commands take their inputs from it.
 struct VideoFacts {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "probe/MatroskaAttachments.h"
 #include "probe/MediaSource.h"
 
 extern "C" {
@@ -452,9 +453,20 @@ ProbeFailure FfmpegFailure(int answer) {
     return ProbeFailure{.kind = ProbeFailureKind::FfmpegError, .detail = words};
 }
 
-ProbeResult Read(MediaSource& source, const ProbeLimits& limits) {
+// The demuxers of media files, by FFmpeg's names. Those of playlists, lists of files, session
+// descriptions, image sequences and network streams open other files or addresses: a file they
+// would read is no media file.
+constexpr const char* MediaDemuxers =
+    "matroska,mov,avi,mpegts,mpeg,mp3,aac,ac3,eac3,dts,flac,ogg,wav,w64,asf,flv";
+
+bool OutOfMemory(int answer) { return answer == AVERROR(ENOMEM); }
+
+ProbeResult Read(MediaSource& file, const ProbeLimits& limits) {
     // FFmpeg's own messages would reach standard error beside ours.
     av_log_set_level(AV_LOG_QUIET);
+    const MatroskaAttachments attachments = FindMatroskaAttachments(file);
+    const auto masked = WithoutAttachments(file, attachments);
+    MediaSource& source = *masked;
     Reading reading{source, Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                std::chrono::duration<double>(limits.seconds))};
     const auto timedOut = [&] {
@@ -476,15 +488,26 @@ ProbeResult Read(MediaSource& source, const ProbeLimits& limits) {
     opening->pb = io.get();
     opening->interrupt_callback = {Interrupted, &reading};
     opening->io_open = RefuseToOpen;
+    // No protocol at all: the file is read through `io`, and nothing else is opened.
+    opening->protocol_whitelist = av_strdup("");
+    opening->format_whitelist = av_strdup(MediaDemuxers);
+    if (!opening->protocol_whitelist || !opening->format_whitelist) {
+        avformat_free_context(opening);
+        return FfmpegFailure(AVERROR(ENOMEM));
+    }
     // The bytes alone say what the file is, whatever its name.
-    if (avformat_open_input(&opening, "", nullptr, nullptr) < 0)
+    if (const int answer = avformat_open_input(&opening, "", nullptr, nullptr); answer < 0) {
+        if (OutOfMemory(answer)) return FfmpegFailure(answer);
         return reading.Late() ? timedOut() : Failure(ProbeFailureKind::NotMedia);
+    }
     const std::unique_ptr<AVFormatContext, CloseFormat> format(opening);
 
     const HeaderTimes header = HeaderTimesOf(format.get());
-    if (!HeaderIsEnough(format.get()) && avformat_find_stream_info(format.get(), nullptr) < 0 &&
-        reading.Late())
-        return timedOut();
+    if (!HeaderIsEnough(format.get())) {
+        const int answer = avformat_find_stream_info(format.get(), nullptr);
+        if (OutOfMemory(answer)) return FfmpegFailure(answer);
+        if (answer < 0 && reading.Late()) return timedOut();
+    }
     bool any = false;
     for (unsigned i = 0; i < format->nb_streams; ++i) any = any || Counted(format->streams[i]);
     if (!any && !(format->ctx_flags & AVFMTCTX_NOHEADER))
@@ -498,13 +521,18 @@ ProbeResult Read(MediaSource& source, const ProbeLimits& limits) {
     } else {
         const int answer = TallyPackets(format.get(), tallies, reading);
         if (answer == AVERROR_EXIT || reading.Late()) return timedOut();
+        // Memory that ran out is no end of the file: what was read so far would be a smaller
+        // answer than the file's.
+        if (OutOfMemory(answer)) return FfmpegFailure(answer);
         brokeOff = answer != AVERROR_EOF;
     }
     any = false;
     for (unsigned i = 0; i < format->nb_streams; ++i) any = any || Counted(format->streams[i]);
     if (!any) return Failure(ProbeFailureKind::NoStreams);
-    return Probe(format.get(), header, std::move(tallies), indexed, brokeOff, source.Size())
-        .Facts();
+    ProbeResult result =
+        Probe(format.get(), header, std::move(tallies), indexed, brokeOff, source.Size()).Facts();
+    if (auto* facts = std::get_if<MediaFacts>(&result)) facts->attachmentBytes += attachments.bytes;
+    return result;
 }
 
 }  // namespace

@@ -38,6 +38,23 @@ encode -f lavfi -i "$(noise 44100 5)" -t 4 -c:a libmp3lame -b:a 160k -ac 2 audio
 # 30 fps, the rate of no video system.
 encode -f lavfi -i "$(picture 30)" -t 2 -c:v libx264 -preset ultrafast webcam.mkv
 
+# Two attachments of 200 MiB: FFmpeg would hold three copies of each, past the probe's 1 GiB. Their
+# zeros are given back to the disk where it can.
+truncate -s 200M zeros.bin
+encode -f lavfi -i "$(picture 25)" -t 1 -c:v libx264 -preset ultrafast \
+  -attach zeros.bin -metadata:s:t:0 mimetype=application/octet-stream \
+  -attach zeros.bin -metadata:s:t:1 mimetype=application/octet-stream attachments.mkv
+fallocate --dig-holes attachments.mkv 2>/dev/null || true
+rm zeros.bin
+
+# Files that name other files or addresses, each beside what it names.
+cp bframes.mp4 holiday.mp4
+printf 'ffconcat version 1.0\nfile holiday.mp4\n' > concat.mkv
+printf '#EXTM3U\n#EXT-X-TARGETDURATION:5\n#EXTINF:5,\nholiday.mp4\n#EXT-X-ENDLIST\n' > playlist.mkv
+sdp() { printf 'v=0\r\no=- 0 0 IN IP4 %s\r\ns=x\r\nc=IN IP4 %s\r\nt=0 0\r\nm=video 45678 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n' "$1" "$1"; }
+sdp 127.0.0.1 > rtp.mkv
+sdp 239.1.2.3 > multicast.mkv
+
 # What the probe refuses, or reads only in part.
 printf 'Not a film, only words.\n' > words.avi
 : > empty.avi

@@ -11,6 +11,7 @@ Usage: probe_check.py BREVOLT_CALC BREVOLT_CALC_MEDIA BREVOLT MEDIA_FOLDER
 import json
 import math
 import os
+import re
 import resource
 import shutil
 import subprocess
@@ -35,6 +36,18 @@ def nobody_reaches(*paths):
     """Whether user nobody may open what the named paths lead to: a build cloned into a folder of
     root's alone (mktemp -d) is out of its reach, and runs as nobody are skipped there."""
     return all(subprocess.run(["test", "-x", p], user=65534).returncode == 0 for p in paths)
+
+
+# Runs the command named by its arguments and prints its peak memory (KiB), its status and its
+# standard output, each from a line.
+PEAK_MEMORY = """
+import resource, subprocess, sys
+done = subprocess.run(sys.argv[1:], capture_output=True, text=True)
+sys.stderr.write(done.stderr)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)
+print(done.returncode)
+sys.stdout.write(done.stdout)
+"""
 
 
 def printed(result):
@@ -158,6 +171,22 @@ class FactsTest(unittest.TestCase):
                     [(s["codec"], s["bytes"]) for s in ours["subtitles"]],
                     [(s["codec_name"], sum(int(p["size"]) for p in packets(name, s)))
                      for s in subtitles])
+
+    def test_attachments_are_counted_from_their_sizes_without_holding_their_bytes(self):
+        """Two attachments of 200 MiB: FFmpeg alone would hold three copies of each, past the
+        probe's 1 GiB, and answer with fewer attachment bytes than the file holds."""
+        name = "attachments.mkv"
+        theirs = sum(int(s["extradata_size"]) for s in ffprobe(name)["streams"]
+                     if s["codec_type"] == "attachment")
+        measured = subprocess.run(
+            [sys.executable, "-c", PEAK_MEMORY, program, "probe", path(name), "--json"],
+            capture_output=True, text=True, env={"LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin"})
+        peak_kib, status, answer = measured.stdout.split("\n", 2)
+        self.assertEqual(int(status), 0, measured.stderr)
+        self.assertEqual(json.loads(answer)["attachments"], theirs)
+        self.assertEqual(theirs, 2 * 200 << 20)
+        # Less than one attachment's bytes: none of them was read into memory.
+        self.assertLess(int(peak_kib) * 1024, 200 << 20)
 
     def test_the_keyframes_are_listed_only_when_asked_for(self):
         plain = json.loads(run("probe", path("xvid.avi"), "--json").stdout)["video"]
@@ -324,6 +353,34 @@ class RefusalsTest(unittest.TestCase):
                     self.assertTrue(result.stderr.startswith(
                         f"brevolt-calc {command[0]}: '{path(name)}' {words}"), result.stderr)
                     self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+
+    def test_a_file_that_names_other_files_or_addresses_opens_nothing_else(self):
+        """Each file names a file beside it or an address: strace sees the probe open the named
+        file alone and no socket, and the probe refuses it."""
+        rows = [
+            ("concat.mkv", "an ffconcat list of holiday.mp4"),
+            ("playlist.mkv", "an HLS playlist of holiday.mp4"),
+            ("rtp.mkv", "a session description of an RTP stream on 127.0.0.1"),
+            ("multicast.mkv", "a session description of a multicast group"),
+        ]
+        for name, what in rows:
+            with self.subTest(name, holds=what), tempfile.TemporaryDirectory() as folder:
+                trace = os.path.join(folder, "trace")
+                result = subprocess.run(
+                    ["strace", "-f", "-qq", "-o", trace,
+                     "-e", "trace=socket,bind,connect,open,openat,openat2",
+                     program, "probe", name, "--json"],
+                    capture_output=True, text=True, cwd=media,
+                    env={"LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin"})
+                with open(trace) as calls:
+                    traced = calls.read()
+                self.assertEqual((result.returncode, result.stdout), (2, ""))
+                self.assertIn(f"'{name}' is not a media file", result.stderr)
+                self.assertEqual(re.findall(r"\b(?:socket|bind|connect)\(.*", traced), [])
+                opened = re.findall(r'\bopen(?:at2?)?\((?:AT_FDCWD, )?"([^"]*)"', traced)
+                beside = [p for p in opened
+                          if not os.path.isabs(p) or p.startswith(os.path.abspath(media))]
+                self.assertEqual(beside, [name])
 
     def test_the_arguments_are_refused_as_the_other_commands_refuse_theirs(self):
         avi = path("xvid.avi")

@@ -21,9 +21,8 @@ struct ProbeCommand {
     QString program;
     // A file that takes longer is given up and the probe killed.
     std::chrono::milliseconds timeLimit{5000};
-    // The probe's address space (RLIMIT_AS): a file made to exhaust memory ends the probe, not
-    // the desktop.
-    std::uint64_t memoryLimit = std::uint64_t{1024} << 20;
+    // The probe's address space (RLIMIT_AS), set before it starts as the probe sets it itself.
+    std::uint64_t memoryLimit = ProbeMemoryLimit;
     // An answer longer than this is no answer: the probe is killed.
     qint64 outputLimit = qint64{64} << 20;
 };
