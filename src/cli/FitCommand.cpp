@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -199,6 +201,40 @@ std::vector<std::string> OutputNames(const std::string& out, const std::vector<s
     return names;
 }
 
+// Whether two names lead to one file: the same file where both exist, else the same path once
+// resolved.
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat first {
+    }, second{};
+    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    std::error_code ignored;
+    const auto resolved = [&](const std::string& name) {
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(name, ignored), ignored);
+    };
+    return resolved(a) == resolved(b);
+}
+
+// The passes write their output while they read their input: an output that is a source would
+// be destroyed, and a folder is no file to write.
+void RefuseOutputs(const std::string& given, const std::vector<std::string>& outputs,
+                   const std::vector<std::string>& inputs) {
+    std::error_code ignored;
+    if (given.back() == '/' || std::filesystem::is_directory(given, ignored))
+        //: %1 and %3 are options, %2 the name given, quoted.
+        throw BadInput(Fill(Tr("FitCommand", "%1 %2 names a folder: give the file that %3 writes"),
+                            {"--output", Quoted(given), "--ffmpeg"}));
+    for (const std::string& out : outputs) {
+        for (const std::string& in : inputs)
+            if (SameFile(out, in))
+                //: %1 and %3 are options, %2 the name given, quoted.
+                throw BadInput(Fill(Tr("FitCommand",
+                                       "%1 %2 is the file that %3 reads: the passes "
+                                       "would overwrite it while they read it"),
+                                    {"--output", Quoted(out), "--from"}));
+    }
+}
+
 void RefuseLineBreaks(const std::vector<std::string>& names) {
     for (const std::string& name : names)
         if (name.find_first_of("\n\r") != std::string::npos)
@@ -362,6 +398,7 @@ Outcome RunFit(const Options& o, const Separators& separators) {
         const std::vector<std::string> outputs = OutputNames(*o.Text("output"), o.fromAll);
         RefuseLineBreaks(o.fromAll);
         RefuseLineBreaks(outputs);
+        RefuseOutputs(*o.Text("output"), outputs, o.fromAll);
         std::vector<PassJob> jobs;
         for (std::size_t i = 0; i < files.size(); ++i)
             jobs.push_back({.input = o.fromAll[i],

@@ -246,6 +246,22 @@ TEST(FitCommand, RefusesOptionsThatDoNotGoTogetherAndSaysWhatIsMissing) {
           {"--ffmpeg", "libx264"},
           {"--output", "o\r.mkv"}},
          "'o\\x0d.mkv' holds a line break, which no line of the shell's passes can"},
+        // The passes would truncate the source while they read it.
+        {{{"--length", ""},
+          {"--from", "film.mkv"},
+          {"--ffmpeg", "libx264"},
+          {"--output", "film.mkv"}},
+         "--output 'film.mkv' is the file that --from reads: the passes would overwrite it while "
+         "they read it"},
+        {{{"--length", ""},
+          {"--from", "film.mkv"},
+          {"--ffmpeg", "libx264"},
+          {"--output", "./a/../film.mkv"}},
+         "--output './a/../film.mkv' is the file that --from reads"},
+        {{{"--length", ""}, {"--from", "film.mkv"}, {"--ffmpeg", "libx264"}, {"--output", ""}},
+         "--ffmpeg needs --output, the file it writes"},
+        {{{"--length", ""}, {"--from", "film.mkv"}, {"--ffmpeg", "libx264"}, {"--output", "out/"}},
+         "--output 'out/' names a folder: give the file that --ffmpeg writes"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.message);
