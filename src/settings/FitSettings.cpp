@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/FitSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -23,7 +25,8 @@ namespace {
 constexpr std::size_t MaxFitSettingsFileSize = 64 * 1024;
 
 // One line of the file: its key, how its value is read into the record (false when it does not
-// read, leaving the record as it was) and how it is written.
+// read, leaving the record as it was) and how it is written: within the range it is read in, so
+// that whatever the record holds reads back.
 struct FitKey {
     std::string name;
     std::function<bool(FitSettings&, std::string_view)> read;
@@ -54,7 +57,12 @@ FitKey Real(std::string name, Field field, double low, double high) {
                 if (value) field(settings) = *value;
                 return value.has_value();
             },
-            [=](const FitSettings& settings) { return SettingsRealText(field(settings)); }};
+            [=](const FitSettings& settings) {
+                FitSettings defaults;
+                const double value = field(settings);
+                return SettingsRealText(std::isfinite(value) ? std::clamp(value, low, high)
+                                                             : field(defaults));
+            }};
 }
 
 FitKey Whole(std::string name, int FitSettings::*field, int low, int high) {
@@ -65,7 +73,9 @@ FitKey Whole(std::string name, int FitSettings::*field, int low, int high) {
                 settings.*field = static_cast<int>(*value);
                 return true;
             },
-            [=](const FitSettings& settings) { return IntegerText(settings.*field); }};
+            [=](const FitSettings& settings) {
+                return IntegerText(std::clamp(settings.*field, low, high));
+            }};
 }
 
 template <class Field>
@@ -76,7 +86,11 @@ FitKey Word(std::string name, Field field) {
                 field(settings) = std::string(text);
                 return true;
             },
-            [=](const FitSettings& settings) { return field(settings); }};
+            [=](const FitSettings& settings) {
+                FitSettings defaults;
+                const std::string& word = field(settings);
+                return IsWord(word) ? word : field(defaults);
+            }};
 }
 
 // A field of the record, reached in a record that may be read only.
@@ -138,6 +152,9 @@ std::string_view Trimmed(std::string_view text) {
 FitSettingsReport ReadFitSettings(std::string_view text, FitSettings& settings) {
     FitSettingsReport report;
     std::size_t number = 0;
+    // A key given twice takes its last value; the earlier line counts as one that did not read,
+    // so that the file is kept before a save drops it.
+    std::map<std::string_view, std::size_t> readAt;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         const std::string_view line = Trimmed(text.substr(0, end));
@@ -151,9 +168,15 @@ FitSettingsReport ReadFitSettings(std::string_view text, FitSettings& settings) 
             const std::string_view value = Trimmed(line.substr(equals + 1));
             for (const FitKey& known : FitKeys())
                 if (known.name == key) read = known.read(settings, value);
+            if (read) {
+                if (const auto earlier = readAt.find(key); earlier != readAt.end())
+                    report.lines.push_back(earlier->second);
+                readAt[key] = number;
+            }
         }
         if (!read) report.lines.push_back(number);
     }
+    std::sort(report.lines.begin(), report.lines.end());
     if (!report.lines.empty()) report.finding = FitSettingsReport::Finding::LinesUnreadable;
     return report;
 }

@@ -132,6 +132,16 @@ SaveResult WriteTemporary(const fs::path& temporary, std::string_view content,
     return {};
 }
 
+// Keeps the file under the backup's name as a second link to it, so that its own name never goes
+// missing: a save killed at any step leaves the old file or the new one there. Where the file
+// system has no hard links, the file is renamed instead. Returns errno, 0 when it is kept.
+int KeepBackup(const fs::path& file, const fs::path& backup) {
+    if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return errno;
+    if (::link(file.c_str(), backup.c_str()) == 0) return 0;
+    if (errno != EPERM && errno != EOPNOTSUPP) return errno;
+    return ::rename(file.c_str(), backup.c_str()) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 SaveResult ReplaceFile(const fs::path& file, std::string_view content, OldFile old) {
@@ -151,19 +161,22 @@ SaveResult ReplaceFile(const fs::path& file, std::string_view content, OldFile o
         if (written.problem != SaveProblem::TemporaryInTheWay) ::unlink(temporary.c_str());
         return written;
     }
-    // An empty file holds nothing to keep. Renamed, not copied, so that neither its size nor
+    // An empty file holds nothing to keep. Linked, not copied, so that neither its size nor
     // where a link points matters.
     const bool keep = old == OldFile::KeptAsBackup && exists && !(regular && status.st_size == 0);
     const fs::path backup = Beside(file, ".bak");
-    if (keep && ::rename(file.c_str(), backup.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return {SaveProblem::BackupNotKept, error};
+    if (keep) {
+        if (const int error = KeepBackup(file, backup)) {
+            ::unlink(temporary.c_str());
+            return {SaveProblem::BackupNotKept, error};
+        }
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
         const int error = errno;
-        // The old file goes back where it was; should that fail too, it is still the backup.
-        if (keep) ::rename(backup.c_str(), file.c_str());
+        // Where the backup had to be renamed, the old file goes back where it was; should that
+        // fail too, it is still the backup.
+        struct stat still {};
+        if (keep && ::lstat(file.c_str(), &still) != 0) ::rename(backup.c_str(), file.c_str());
         ::unlink(temporary.c_str());
         return Refused(error);
     }

@@ -19,7 +19,8 @@ enum class OldFile { Dropped, KeptAsBackup };
 // owner's read and write. Changes nothing, and says why, when the name is a directory, a device or
 // a pipe, a file the user made read-only, when another program keeps saving in the same directory
 // beyond a short wait, or when the system refuses a step. With KeptAsBackup, a file that is not
-// empty becomes `file`.bak, and when it cannot, nothing is replaced.
+// empty is kept as `file`.bak (a second link to it, so that `file` is never missing), and when it
+// cannot be, nothing is replaced.
 SaveResult ReplaceFile(const std::filesystem::path& file, std::string_view content, OldFile old);
 
 // ReplaceFile for a settings file that may owe the user a backup of the file it replaces: kept as

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -94,8 +95,43 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"a key of someone else's", "colour=red",
                 [](const FitSettings& s) { return s == FitSettings{.parts = 4, .margin = 7}; }},
         BadLine{"a line without an equals sign", "fps 25",
-                [](const FitSettings& s) { return s.fps == Defaults.fps; }}),
+                [](const FitSettings& s) { return s.fps == Defaults.fps; }},
+        // The last of a key's lines wins; the first would vanish at the next save.
+        BadLine{"a key given again below", "margin=9",
+                [](const FitSettings& s) { return s == FitSettings{.parts = 4, .margin = 7}; }}),
     test::RowName{});
+
+// What the window stores may lie beyond what the file reads: it is written at the end of the
+// key's range, so that the file always reads back whole.
+TEST(FitSettingsText, AValueBeyondItsKeysRangeIsWrittenWithinIt) {
+    struct Row {
+        const char* name;
+        std::function<void(FitSettings&)> set;
+        std::function<bool(const FitSettings&)> read;
+    };
+    const std::vector<Row> rows = {
+        {"a margin of 215 %", [](FitSettings& s) { s.margin = 215; },
+         [](const FitSettings& s) { return s.margin == 100; }},
+        {"a negative size", [](FitSettings& s) { s.size = -1; },
+         [](const FitSettings& s) { return s.size == 0; }},
+        {"an endless length", [](FitSettings& s) { s.seconds = HUGE_VAL; },
+         [](const FitSettings& s) { return s.seconds == Defaults.seconds; }},
+        {"no parts", [](FitSettings& s) { s.parts = 0; },
+         [](const FitSettings& s) { return s.parts == 1; }},
+        {"more audio rows than shown", [](FitSettings& s) { s.audioRows = 9; },
+         [](const FitSettings& s) { return s.audioRows == FitAudioRows; }},
+        {"a word with a blank", [](FitSettings& s) { s.codec = "h 264"; },
+         [](const FitSettings& s) { return s.codec == Defaults.codec; }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        FitSettings stored;
+        r.set(stored);
+        FitSettings read;
+        EXPECT_EQ(ReadFitSettings(FitSettingsText(stored), read).finding, Finding::Loaded);
+        EXPECT_TRUE(r.read(read));
+    }
+}
 
 TEST(FitSettingsText, TakesBlanksCommentsAndEitherLineEnd) {
     FitSettings read;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -114,6 +115,63 @@ TEST_F(SettingsCalls, TheStartNamesTheFileOnceAndReadsWhatThatFound) {
     const std::string found = DescriptorOf(naming, R"(openat\()");
     EXPECT_LT(Find(calls, R"(^openat\(.*"/proc/self/fd/)" + found + R"(", O_RDONLY)"), calls.size())
         << Listed(calls);
+}
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A save that owes the user a backup (a value of the file did not read), killed at a step of the
+// replacement: the file's name is never missing, it holds the old file or the new one, and a
+// backup there is the old file.
+TEST_F(SettingsCalls, ASaveKilledAtAnyStepLeavesTheFileUnderItsName) {
+    std::string twentyFive;
+    for (int line = 0; line < 25; ++line) twentyFive += line == 2 ? "x\r\n" : "1\r\n";
+    struct Row {
+        const char* operation;
+        const char* name;
+        std::string old;
+        const char* calls;  // the calls counted, the when-th of which is killed
+        int when;
+    };
+    const char* const link = "link,linkat";
+    const char* const rename = "rename,renameat,renameat2";
+    const std::string fit = "parts=2\nmargin=x\n";
+    const std::vector<Row> rows = {
+        {"start-save", "Brevolt2.ini", twentyFive, link, 1},
+        {"start-save", "Brevolt2.ini", twentyFive, rename, 1},
+        {"start-save", "Brevolt2.ini", twentyFive, rename, 2},
+        {"fit-start-save", "Brevolt-fit.ini", fit, link, 1},
+        {"fit-start-save", "Brevolt-fit.ini", fit, rename, 1},
+        {"fit-start-save", "Brevolt-fit.ini", fit, rename, 2},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.name) + " killed at call " + std::to_string(r.when) + " of " +
+                     r.calls);
+        const fs::path file = directory_ / r.name;
+        const fs::path backup = directory_ / (std::string(r.name) + ".bak");
+        fs::remove(backup);
+        std::ofstream(file, std::ios::binary) << r.old;
+        const std::string command =
+            "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -f -qq -o "
+            "/dev/null -e trace=" +
+            std::string(r.calls) + " -e inject=" + r.calls +
+            ":signal=KILL:when=" + std::to_string(r.when) + " '" SETTINGS_ONCE "' " + r.operation +
+            " '" + file.string() + "'";
+        // Killed there, or done where the save makes fewer such calls: either way the same holds.
+        [[maybe_unused]] const int status = std::system(command.c_str());
+        if (!fs::exists(file)) {
+            ADD_FAILURE() << "the file's name is missing";
+            continue;
+        }
+        if (fs::exists(backup)) {
+            EXPECT_EQ(Read(backup), r.old);
+        }
+        if (Read(file) != r.old) {
+            EXPECT_EQ(Read(backup), r.old);
+        }
+    }
 }
 
 }  // namespace

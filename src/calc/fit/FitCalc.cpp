@@ -567,6 +567,9 @@ void FitCalc::NumberField_KeyUp(TextBox& field, double limit) {
     CleanNumberText(field);
     AbsNumberText(field);
     LimitNumberTextAbove(field, limit);
+    // The guard limits the leading number, "21" of "21,5", while the field counts as the whole
+    // number it reads, 215 with its grouping comma: that is held to the limit too.
+    if (Value(field, 0) > limit) field.Text = NumberText(limit);
     ShowFit();
 }
 
