@@ -1463,6 +1463,16 @@
         <source>the length, the audio tracks (copied as they are unless --audio gives bitrates), the subtitles and attachments the container keeps, the picture size and frame rate; given several times, the files share the target at equal bits per pixel</source>
         <translation>die Länge, die Audiospuren (unverändert kopiert, sofern --audio keine Bitraten angibt), die Untertitel und Anhänge, die der Container aufnimmt, Bildgröße und Framerate; mehrfach angegeben, teilen sich die Dateien das Ziel bei gleichen Bits pro Pixel</translation>
     </message>
+    <message>
+        <source>%1 %2 names a folder: give the file that %3 writes</source>
+        <extracomment>%1 and %3 are options, %2 the name given, quoted.</extracomment>
+        <translation>%1 %2 nennt einen Ordner: Geben Sie die Datei an, die %3 schreibt</translation>
+    </message>
+    <message>
+        <source>%1 %2 is the file that %3 reads: the passes would overwrite it while they read it</source>
+        <extracomment>%1 and %3 are options, %2 the name given, quoted.</extracomment>
+        <translation>%1 %2 ist die Datei, die %3 liest: Die Durchläufe würden sie überschreiben, während sie sie lesen</translation>
+    </message>
 </context>
 <context>
     <name>FitSheet</name>
@@ -2566,10 +2576,13 @@
         <source>%1 is not a file: the defaults are in use, and the settings cannot be saved there.</source>
         <translation>%1 ist keine Datei: Es gelten die Vorgaben, und die Einstellungen können dort nicht gespeichert werden.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Lines %2 of %1 do not read: the Fit to Size window takes its defaults there, and the file is kept as %3 before it is next saved.</source>
-        <extracomment>%1 is the file, %2 the numbers of its lines, %3 the backup&apos;s name.</extracomment>
-        <translation>Die Zeilen %2 in %1 lassen sich nicht lesen: Der Zielgrößen-Rechner nimmt dort seine Vorgaben, und die Datei wird vor dem nächsten Speichern als %3 aufbewahrt.</translation>
+        <extracomment>%1 is the file, %2 the numbers of its lines, whose count chooses the form; %3 the backup&apos;s name.</extracomment>
+        <translation>
+            <numerusform>Die Zeile %2 in %1 lässt sich nicht lesen: Der Zielgrößen-Rechner nimmt dort seine Vorgabe, und die Datei wird vor dem nächsten Speichern als %3 aufbewahrt.</numerusform>
+            <numerusform>Die Zeilen %2 in %1 lassen sich nicht lesen: Der Zielgrößen-Rechner nimmt dort seine Vorgaben, und die Datei wird vor dem nächsten Speichern als %3 aufbewahrt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 could not be read (%2): the Fit to Size window starts from its defaults, and the file is kept as %3 before it is next saved.</source>
@@ -2585,6 +2598,11 @@
         <source>%1 belongs to something other than a file: the Fit to Size window starts from its defaults and saves nothing there.</source>
         <extracomment>%1 is the file.</extracomment>
         <translation>Unter %1 liegt etwas anderes als eine Datei: Der Zielgrößen-Rechner startet mit seinen Vorgaben und speichert dort nichts.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to something other than a file: the Fit to Size window starts from its defaults, and saving replaces the link with a file.</source>
+        <extracomment>%1 is the file.</extracomment>
+        <translation>%1 ist ein Link auf etwas anderes als eine Datei: Der Zielgrößen-Rechner startet mit seinen Vorgaben, und beim Speichern wird der Link durch eine Datei ersetzt.</translation>
     </message>
 </context>
 <context>

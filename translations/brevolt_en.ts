@@ -22,5 +22,13 @@
             <numerusform>Lines %1 of %2 do not read as a number: the defaults are used there, and it is kept as %3 before it is next saved.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Lines %2 of %1 do not read: the Fit to Size window takes its defaults there, and the file is kept as %3 before it is next saved.</source>
+        <extracomment>%1 is the file, %2 the numbers of its lines, whose count chooses the form; %3 the backup&apos;s name.</extracomment>
+        <translation>
+            <numerusform>Line %2 of %1 does not read: the Fit to Size window takes its defaults there, and the file is kept as %3 before it is next saved.</numerusform>
+            <numerusform>Lines %2 of %1 do not read: the Fit to Size window takes its defaults there, and the file is kept as %3 before it is next saved.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1463,6 +1463,16 @@
         <source>the length, the audio tracks (copied as they are unless --audio gives bitrates), the subtitles and attachments the container keeps, the picture size and frame rate; given several times, the files share the target at equal bits per pixel</source>
         <translation>la duración, las pistas de audio (copiadas tal cual salvo que --audio indique bitrates), los subtítulos y adjuntos que admite el contenedor, el tamaño de imagen y la tasa de frames; si se indica varias veces, los archivos se reparten el destino con los mismos bits por píxel</translation>
     </message>
+    <message>
+        <source>%1 %2 names a folder: give the file that %3 writes</source>
+        <extracomment>%1 and %3 are options, %2 the name given, quoted.</extracomment>
+        <translation>%1 %2 nombra una carpeta: indique el archivo que escribe %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is the file that %3 reads: the passes would overwrite it while they read it</source>
+        <extracomment>%1 and %3 are options, %2 the name given, quoted.</extracomment>
+        <translation>%1 %2 es el archivo que lee %3: las pasadas lo sobrescribirían mientras lo leen</translation>
+    </message>
 </context>
 <context>
     <name>FitSheet</name>
@@ -2566,10 +2576,13 @@
         <source>%1 is not a file: the defaults are in use, and the settings cannot be saved there.</source>
         <translation>%1 no es un archivo: se usan los ajustes predeterminados y no se pueden guardar ahí los ajustes.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Lines %2 of %1 do not read: the Fit to Size window takes its defaults there, and the file is kept as %3 before it is next saved.</source>
-        <extracomment>%1 is the file, %2 the numbers of its lines, %3 the backup&apos;s name.</extracomment>
-        <translation>Líneas ilegibles en %1: %2. La ventana de Ajuste a tamaño usa ahí sus valores predeterminados, y se guarda una copia del archivo como %3 antes del próximo guardado.</translation>
+        <extracomment>%1 is the file, %2 the numbers of its lines, whose count chooses the form; %3 the backup&apos;s name.</extracomment>
+        <translation>
+            <numerusform>Línea ilegible en %1: %2. La ventana de Ajuste a tamaño usa ahí su valor predeterminado, y se guarda una copia del archivo como %3 antes del próximo guardado.</numerusform>
+            <numerusform>Líneas ilegibles en %1: %2. La ventana de Ajuste a tamaño usa ahí sus valores predeterminados, y se guarda una copia del archivo como %3 antes del próximo guardado.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 could not be read (%2): the Fit to Size window starts from its defaults, and the file is kept as %3 before it is next saved.</source>
@@ -2585,6 +2598,11 @@
         <source>%1 belongs to something other than a file: the Fit to Size window starts from its defaults and saves nothing there.</source>
         <extracomment>%1 is the file.</extracomment>
         <translation>%1 corresponde a algo que no es un archivo: la ventana de Ajuste a tamaño empieza con sus valores predeterminados y no guarda nada ahí.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to something other than a file: the Fit to Size window starts from its defaults, and saving replaces the link with a file.</source>
+        <extracomment>%1 is the file.</extracomment>
+        <translation>%1 es un enlace a algo que no es un archivo: la ventana de Ajuste a tamaño empieza con sus valores predeterminados, y al guardar el enlace se sustituye por un archivo.</translation>
     </message>
 </context>
 <context>

@@ -1463,6 +1463,16 @@
         <source>the length, the audio tracks (copied as they are unless --audio gives bitrates), the subtitles and attachments the container keeps, the picture size and frame rate; given several times, the files share the target at equal bits per pixel</source>
         <translation>la durée, les pistes audio (copiées telles quelles sauf si --audio donne des bitrates), les sous-titres et pièces jointes que le conteneur garde, la taille de l&apos;image et la fréquence d&apos;images (si l&apos;option est donnée plusieurs fois, les fichiers se partagent la cible à bits par pixel égaux)</translation>
     </message>
+    <message>
+        <source>%1 %2 names a folder: give the file that %3 writes</source>
+        <extracomment>%1 and %3 are options, %2 the name given, quoted.</extracomment>
+        <translation>%1 %2 désigne un dossier : indiquez le fichier que %3 écrit</translation>
+    </message>
+    <message>
+        <source>%1 %2 is the file that %3 reads: the passes would overwrite it while they read it</source>
+        <extracomment>%1 and %3 are options, %2 the name given, quoted.</extracomment>
+        <translation>%1 %2 est le fichier que %3 lit : les passes l&apos;écraseraient pendant qu&apos;elles le lisent</translation>
+    </message>
 </context>
 <context>
     <name>FitSheet</name>
@@ -2566,10 +2576,13 @@
         <source>%1 is not a file: the defaults are in use, and the settings cannot be saved there.</source>
         <translation>%1 n&apos;est pas un fichier : les valeurs par défaut sont utilisées, et les paramètres ne peuvent pas y être enregistrés.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Lines %2 of %1 do not read: the Fit to Size window takes its defaults there, and the file is kept as %3 before it is next saved.</source>
-        <extracomment>%1 is the file, %2 the numbers of its lines, %3 the backup&apos;s name.</extracomment>
-        <translation>Les lignes %2 de %1 sont illisibles : la fenêtre « Ajuster à la taille » y prend ses valeurs par défaut, et le fichier sera conservé sous %3 avant son prochain enregistrement.</translation>
+        <extracomment>%1 is the file, %2 the numbers of its lines, whose count chooses the form; %3 the backup&apos;s name.</extracomment>
+        <translation>
+            <numerusform>La ligne %2 de %1 est illisible : la fenêtre « Ajuster à la taille » y prend sa valeur par défaut, et le fichier sera conservé sous %3 avant son prochain enregistrement.</numerusform>
+            <numerusform>Les lignes %2 de %1 sont illisibles : la fenêtre « Ajuster à la taille » y prend ses valeurs par défaut, et le fichier sera conservé sous %3 avant son prochain enregistrement.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 could not be read (%2): the Fit to Size window starts from its defaults, and the file is kept as %3 before it is next saved.</source>
@@ -2585,6 +2598,11 @@
         <source>%1 belongs to something other than a file: the Fit to Size window starts from its defaults and saves nothing there.</source>
         <extracomment>%1 is the file.</extracomment>
         <translation>%1 désigne autre chose qu&apos;un fichier : la fenêtre « Ajuster à la taille » part de ses valeurs par défaut et n&apos;y enregistre rien.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to something other than a file: the Fit to Size window starts from its defaults, and saving replaces the link with a file.</source>
+        <extracomment>%1 is the file.</extracomment>
+        <translation>%1 est un lien vers autre chose qu&apos;un fichier : la fenêtre « Ajuster à la taille » part de ses valeurs par défaut, et l&apos;enregistrement remplace le lien par un fichier.</translation>
     </message>
 </context>
 <context>

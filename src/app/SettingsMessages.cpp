@@ -175,10 +175,13 @@ std::optional<std::string> FitReportText(const fs::path& file, const FitSettings
             std::string lines;
             for (const std::size_t line : report.lines)
                 lines += (lines.empty() ? "" : ", ") + std::to_string(line);
-            //: %1 is the file, %2 the numbers of its lines, %3 the backup's name.
+            const int count = static_cast<int>(report.lines.size());
+            //: %1 is the file, %2 the numbers of its lines, whose count chooses the form; %3 the
+            //: backup's name.
             return Fill(Tr("SettingsMessages",
                            "Lines %2 of %1 do not read: the Fit to Size window takes its defaults "
-                           "there, and the file is kept as %3 before it is next saved."),
+                           "there, and the file is kept as %3 before it is next saved.",
+                           nullptr, count),
                         {Named(file), lines, backup});
         }
         case Finding::Unreadable:
@@ -194,6 +197,12 @@ std::optional<std::string> FitReportText(const fs::path& file, const FitSettings
                            "starts from its defaults, and the file is kept as %3 before it is "
                            "next saved."),
                         {Named(file), "", backup});
+        case Finding::LinkToNotAFile:
+            //: %1 is the file.
+            return Fill(Tr("SettingsMessages",
+                           "%1 is a link to something other than a file: the Fit to Size window "
+                           "starts from its defaults, and saving replaces the link with a file."),
+                        {Named(file)});
         case Finding::NotARegularFile:
             break;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/FitSettings.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -213,6 +215,10 @@ FitSettingsReport FitSettingsFile::Load(FitSettings& settings) {
         case FileFound::NotARegularFile:
             break;
     }
+    // A save replaces a link with a file of its own, where it would refuse a folder or device.
+    struct stat named {};
+    if (::lstat(file_.c_str(), &named) == 0 && S_ISLNK(named.st_mode))
+        return {Finding::LinkToNotAFile};
     return {Finding::NotARegularFile};
 }
 

@@ -55,6 +55,7 @@ struct FitSettingsReport {
         LinesUnreadable,  // some lines took their defaults, or were not ours
         Unreadable,       // the file could not be read: the defaults, and the file as it is
         NotARegularFile,  // a directory, device or pipe has the name: the defaults
+        LinkToNotAFile,   // a symbolic link to one: the defaults, and a save replaces the link
         TooLong,          // far longer than the record's lines: the defaults, and the file as it is
     };
     Finding finding = Finding::Loaded;

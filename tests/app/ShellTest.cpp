@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "calc/quick/QuickC.h"
 #include "calc/video/BitrateCalc.h"
 #include "numtext/NumberText.h"
+#include "settings/FitSettings.h"
 #include "settings/SettingsFile.h"
 
 namespace brevolt {
@@ -390,6 +392,45 @@ TEST_F(Shell, TheStartSaysOnStandardErrorWhatItKeptAndWhy) {
 
         EXPECT_EQ(errors.Text(), c.said.empty() ? "" : "brevolt: " + c.said);
         EXPECT_EQ(TempDir::Read(SettingsFileName), c.content);
+    }
+}
+
+// What the start says of Brevolt-fit.ini, in English's singular and plural, and of a link that
+// leads to no file, which a save replaces.
+TEST_F(Shell, TheStartSaysWhatTheFitToSizeFileHeldAndWhatASaveWillDo) {
+    const test::UsingCatalogue english("en");
+    const std::string fit = FullName(FitSettingsFileName);
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::string said;
+    } cases[] = {
+        {"a key given twice, whose first line a save would drop",
+         [] { TempDir::Write(FitSettingsFileName, "margin=3\nparts=2\nmargin=4\n"); },
+         "Line 1 of " + fit +
+             " does not read: the Fit to Size window takes its defaults there, and the file is "
+             "kept as Brevolt-fit.ini.bak before it is next saved.\n"},
+        {"two lines that do not read",
+         [] { TempDir::Write(FitSettingsFileName, "parts=2\nmargin=lots\nfps=x\n"); },
+         "Lines 2, 3 of " + fit +
+             " do not read: the Fit to Size window takes its defaults there, and the file is "
+             "kept as Brevolt-fit.ini.bak before it is next saved.\n"},
+        {"a link to a device",
+         [] { std::filesystem::create_symlink("/dev/zero", FitSettingsFileName); },
+         fit + " is a link to something other than a file: the Fit to Size window starts from "
+               "its defaults, and saving replaces the link with a file.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(FitSettingsFileName);
+        TempDir::Write(SettingsFileName, DefaultFile);
+        c.make();
+        test::CapturedErrors errors;
+
+        Session started;
+        started.Start();
+
+        EXPECT_EQ(errors.Text(), "brevolt: " + c.said);
     }
 }
 

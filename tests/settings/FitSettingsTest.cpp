@@ -183,13 +183,13 @@ TEST_P(FitSettingsKeptFile, IsKeptAsTheBackupBeforeTheFirstSave) {
     EXPECT_EQ(again, settings_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FitSettingsKeptFile,
-                         testing::Values(KeptFile{"a line that does not read",
-                                                  "parts=3\nmargin=lots\n",
-                                                  Finding::LinesUnreadable},
-                                         KeptFile{"a file far too long",
-                                                  std::string(100 * 1024, '#'), Finding::TooLong}),
-                         test::RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Files, FitSettingsKeptFile,
+    testing::Values(
+        KeptFile{"a line that does not read", "parts=3\nmargin=lots\n", Finding::LinesUnreadable},
+        KeptFile{"a key given twice", "parts=3\nparts=4\n", Finding::LinesUnreadable},
+        KeptFile{"a file far too long", std::string(100 * 1024, '#'), Finding::TooLong}),
+    test::RowName{});
 
 TEST_F(FitSettingsFileTest, ADirectoryOfTheNameGivesTheDefaultsAndIsNotReplaced) {
     std::filesystem::create_directory(FitSettingsFileName);
@@ -197,6 +197,18 @@ TEST_F(FitSettingsFileTest, ADirectoryOfTheNameGivesTheDefaultsAndIsNotReplaced)
     EXPECT_EQ(settings_, FitSettings{});
     EXPECT_FALSE(file_.Save(settings_));
     EXPECT_TRUE(std::filesystem::is_directory(FitSettingsFileName));
+}
+
+// A link of the name to no file gives the defaults, and a save puts a file of its own in the
+// link's place, never writing through it.
+TEST_F(FitSettingsFileTest, ALinkToADeviceGivesTheDefaultsAndASaveReplacesTheLink) {
+    std::filesystem::create_symlink("/dev/zero", FitSettingsFileName);
+    EXPECT_EQ(file_.Load(settings_).finding, Finding::LinkToNotAFile);
+    EXPECT_EQ(settings_, FitSettings{});
+    ASSERT_TRUE(file_.Save(settings_));
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(FitSettingsFileName)));
+    EXPECT_EQ(ReadBytes(FitSettingsFileName), FitSettingsText(settings_));
 }
 
 }  // namespace
