@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QUdpSocket>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
@@ -182,11 +183,14 @@ class ConfinedPageTest : public testing::Test {
         return found ? middle : std::nullopt;
     }
 
-    // Clicks the element with this id as the user does: with the mouse, on the view.
-    bool UserClick(const QString& id) {
+    // Clicks the element with this id as the user does: with the mouse, moved onto it first, on
+    // the view; twice for a double click.
+    bool UserClick(const QString& id, int clicks = 1) {
         const std::optional<QPoint> middle = Middle(id);
         if (!middle || !view.focusProxy()) return false;
-        QTest::mouseClick(view.focusProxy(), Qt::LeftButton, {}, *middle);
+        QTest::mouseMove(view.focusProxy(), *middle);
+        for (int click = 0; click < clicks; ++click)
+            QTest::mouseClick(view.focusProxy(), Qt::LeftButton, {}, *middle);
         return true;
     }
 
@@ -284,7 +288,7 @@ TEST_F(ConfinedPageTest, NothingButALinkLeavesTheFolder) {
 // download; no request reaches anything outside the folder.
 TEST_F(ConfinedPageTest, OnlyTheUsersClickOrKeyOpensTheUsersBrowserAndOnlyOnce) {
     ASSERT_TRUE(site.Listen());
-    enum class Input { None, Click, Enter };
+    enum class Input { None, Click, DoubleClick, Enter, Space };
     struct Case {
         const char* name;
         const char* page;
@@ -307,12 +311,19 @@ TEST_F(ConfinedPageTest, OnlyTheUsersClickOrKeyOpensTheUsersBrowserAndOnlyOnce) 
          {"/elsewhere/"},
          nullptr,
          {"/elsewhere/"}},
-        {"Enter on a link out of the folder",
-         "<a id=target href=/elsewhere/>out</a>",
-         Input::Enter,
-         {"/elsewhere/"},
+        {"a user's click on a link whose script also opens a window elsewhere",
+         "<a id=target href=/elsewhere/link/ onclick=\"window.open('/elsewhere/window/')\">"
+         "out</a>",
+         Input::Click,
+         {"/elsewhere/window/", "/elsewhere/link/"},
          nullptr,
-         {"/elsewhere/"}},
+         {"/elsewhere/link/"}},
+        {"Enter on a link out of the folder",
+         "<a id=target href=/elsewhere/enter/>out</a>",
+         Input::Enter,
+         {"/elsewhere/enter/"},
+         nullptr,
+         {"/elsewhere/enter/"}},
         {"a script's click on a link out of the folder",
          "<a id=link href=/elsewhere/>out</a><script>link.click()</script>",
          Input::None,
@@ -331,12 +342,6 @@ TEST_F(ConfinedPageTest, OnlyTheUsersClickOrKeyOpensTheUsersBrowserAndOnlyOnce) 
          {"/elsewhere/"},
          nullptr,
          {}},
-        {"a user's click on a link whose script also opens a window",
-         "<a id=target href=/elsewhere/ onclick=\"window.open('/elsewhere/window/')\">out</a>",
-         Input::Click,
-         {"/elsewhere/window/", "/elsewhere/"},
-         nullptr,
-         {"/elsewhere/window/"}},
         {"a user's click into the folder, then the next page's script out of it",
          "<a id=target href=next.html>next</a>",
          Input::Click,
@@ -355,6 +360,28 @@ TEST_F(ConfinedPageTest, OnlyTheUsersClickOrKeyOpensTheUsersBrowserAndOnlyOnce) 
          {},
          "/brevolt/file.bin",
          {}},
+        {"a user's click on words whose script then clicks a link out",
+         "<p id=target>words</p><a id=link href=/elsewhere/>out</a>"
+         "<script>target.onmouseup = () => link.click()</script>",
+         Input::Click,
+         {"/elsewhere/"},
+         nullptr,
+         {}},
+        {"Space, which scrolls, while a script clicks a link out again and again",
+         "<a id=target href=/elsewhere/>out</a>"
+         "<script>target.focus(); let n = 0;"
+         " const t = setInterval(() => { target.click(); if (++n > 20) clearInterval(t); }, 100)"
+         "</script>",
+         Input::Space,
+         {"/elsewhere/"},
+         nullptr,
+         {}},
+        {"a double click on a link out of the folder",
+         "<a id=target href=/elsewhere/twice/>out</a>",
+         Input::DoubleClick,
+         {"/elsewhere/twice/"},
+         nullptr,
+         {"/elsewhere/twice/"}},
     };
     int number = 0;
     for (const Case& c : cases) {
@@ -370,10 +397,13 @@ TEST_F(ConfinedPageTest, OnlyTheUsersClickOrKeyOpensTheUsersBrowserAndOnlyOnce) 
         page.Navigate(site.Http(path));
         ASSERT_TRUE(loaded.wait(30000));
 
-        if (c.input == Input::Click) {
-            ASSERT_TRUE(UserClick("target"));
+        if (c.input == Input::Click || c.input == Input::DoubleClick) {
+            ASSERT_TRUE(UserClick("target", c.input == Input::Click ? 1 : 2));
         } else if (c.input == Input::Enter) {
             ASSERT_TRUE(UserEnter("target"));
+        } else if (c.input == Input::Space) {
+            ASSERT_TRUE(Middle("target") && view.focusProxy());
+            QTest::keyClick(view.focusProxy(), Qt::Key_Space);
         }
         for (const char* asked : c.asked) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return Asked(site.Http(asked)); },
@@ -393,6 +423,9 @@ TEST_F(ConfinedPageTest, OnlyTheUsersClickOrKeyOpensTheUsersBrowserAndOnlyOnce) 
 
         std::vector<QUrl> opened;
         for (const char* address : c.opened) opened.push_back(site.Http(address));
+        // A key's link is asked of the page before it opens.
+        [[maybe_unused]] const bool arrived = QTest::qWaitFor(
+            [&] { return browser.urls.size() >= opened.size(); }, brevolt::test::Patience(5000));
         EXPECT_EQ(browser.urls, opened);
         for (const auto& [url, state] : downloads) {
             EXPECT_EQ(state, QWebEngineDownloadRequest::DownloadCancelled)
@@ -448,6 +481,34 @@ TEST_F(ConfinedPageTest, NoRequestOfThePageLeavesTheFolder) {
                 << path.toStdString();
         }
     }
+}
+
+// WebRTC's packets go past the folder's requests: a page asking for a STUN server over UDP, or a
+// TURN server over TCP, on this machine, in the page and in a frame, sends nothing to either.
+TEST_F(ConfinedPageTest, NoWebRtcPacketLeavesThePage) {
+    ASSERT_TRUE(site.Listen());
+    QUdpSocket stun;
+    ASSERT_TRUE(stun.bind(QHostAddress::LocalHost));
+    QTcpServer turn;
+    ASSERT_TRUE(turn.listen(QHostAddress::LocalHost));
+    const QString servers =
+        QStringLiteral(
+            "{iceServers: [{urls: 'stun:127.0.0.1:%1'}, {urls: "
+            "'turn:127.0.0.1:%2?transport=tcp', username: 'u', credential: 'p'}]}")
+            .arg(stun.localPort())
+            .arg(turn.serverPort());
+    const QString connect = "try { const c = new (window.RTCPeerConnection)(" + servers +
+                            "); c.createDataChannel('d');"
+                            " c.createOffer().then(o => c.setLocalDescription(o)); } catch (e) {}";
+    site.pages["/brevolt/frame.html"] = ("<script>" + connect + "</script>").toUtf8();
+    site.pages["/brevolt/webrtc.html"] =
+        ("<script>" + connect + "</script><iframe src=frame.html></iframe>").toUtf8();
+    ASSERT_TRUE(Navigate(site.Http("/brevolt/webrtc.html")));
+
+    // Gathering candidates takes a moment: nothing may arrive in all of it.
+    QTest::qWait(brevolt::test::Patience(3000));
+    EXPECT_FALSE(stun.hasPendingDatagrams());
+    EXPECT_FALSE(turn.hasPendingConnections());
 }
 
 TEST_F(ConfinedPageTest, ReadsNoFileTakesNoDropAndOpensNoWindowNorPdf) {

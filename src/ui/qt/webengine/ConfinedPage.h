@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointF>
 #include <QStringList>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 namespace brevolt {
 
@@ -31,14 +33,24 @@ class ConfinedPage : public QWebEnginePage {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool TakeUserActivation();
-    void Follow(const QUrl& url, bool byUser);
+    // The user's last click or key that may follow a link: when it came, and for a click where
+    // the pointer was (a key's link is the one with the focus).
+    struct Activation {
+        std::chrono::steady_clock::time_point at;
+        std::optional<QPointF> click;
+    };
+
+    // Leads `url` out to the user's browser when the user's last input was on that link, once.
+    void OpenForUser(const QUrl& url);
+    void OpenOnce(const QUrl& url);
+    void Follow(const QUrl& url);
     void ShowUnreachable();
 
     QUrl address_;
     QUrl folder_;
     bool showingMessage_ = false;
-    std::optional<std::chrono::steady_clock::time_point> userActivation_;
+    std::optional<Activation> activation_;
+    std::optional<std::pair<QUrl, std::chrono::steady_clock::time_point>> lastOpened_;
 };
 
 }  // namespace brevolt

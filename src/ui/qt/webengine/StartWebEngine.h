@@ -4,7 +4,7 @@
 namespace brevolt {
 
 // Starts Qt WebEngine once, before its first page is made, with Chromium's sandbox as the
-// environment leaves it: the program never turns it off.
+// environment leaves it (the program never turns it off) and WebRTC sending nothing.
 void StartWebEngine();
 
 }  // namespace brevolt
