@@ -8,6 +8,7 @@
 
 #include "calc/fit/FfmpegPasses.h"
 #include "calc/fit/FitBudget.h"
+#include "calc/fit/FitOfFile.h"
 #include "calc/fit/FitSheet.h"
 #include "cli/Command.h"
 #include "cli/Shared.h"
@@ -111,27 +112,15 @@ std::optional<double> ReadAudioText(const Options& o, const std::string& text) {
     return kbps;
 }
 
-// The codec of a file's track by FFmpeg's name of it, when it is one the fit knows.
-std::optional<AudioCodec> CodecNamed(const std::string& name) {
-    for (const AudioCodecRow& row : AudioCodecs)
-        if (row.word == name) return row.codec;
-    return std::nullopt;
-}
-
-struct FileSource {
-    FitSource source;
-    std::vector<int> subtitles;  // the subtitle streams the container takes
-    bool attachments = false;
-};
-
-FileSource SourceOfFile(const Options& o, const MediaFacts& f, const std::string& path,
-                        Container container, AudioCodec codec) {
+// A file as the fit counts it in the container, with the options given laid over it: an --audio
+// bitrate encodes its track, --subtitles gives the subtitle bytes.
+FileFit SourceOfFile(const Options& o, const MediaFacts& f, const std::string& path,
+                     Container container, AudioCodec codec) {
     if (!f.video)
         //: %1 is the file, quoted.
         throw BadInput(Fill(Tr("FitCommand", "%1 holds no video to fit"), {Quoted(path)}));
-    FileSource file;
+    FileFit file = FitOfFile(f, container);
     FitSource& s = file.source;
-    s.seconds = f.duration;
     const std::vector<std::string> audio = o.Texts("audio");
     const std::size_t tracks = f.audio.size();
     const int count = static_cast<int>(tracks);
@@ -148,10 +137,10 @@ FileSource SourceOfFile(const Options& o, const MediaFacts& f, const std::string
             audio.empty() ? std::nullopt
                           : ReadAudioText(o, audio.size() == 1 ? audio[0] : audio[k]);
         if (kbps) {
-            s.audio.push_back(EncodedTrack(codec, *kbps, a.sampleRate));
+            s.audio[k] = EncodedTrack(codec, *kbps, s.audio[k].sampleRate);
             continue;
         }
-        const std::optional<AudioCodec> copied = CodecNamed(a.codec);
+        const std::optional<AudioCodec> copied = CopiedCodecOf(a.codec);
         if (copied && !Holds(container, *copied))
             //: %1 is the file, quoted, %2 the track's number, %3 its codec, %4 the container,
             //: %5 the option, as it is typed.
@@ -160,24 +149,8 @@ FileSource SourceOfFile(const Options& o, const MediaFacts& f, const std::string
                                    "with a bitrate to encode it"),
                                 {Quoted(path), std::to_string(k + 1), a.codec,
                                  std::string(RowOf(container).name), "--audio"}));
-        const double bytes =
-            a.bytes > 0 ? static_cast<double>(a.bytes) : a.bitrate * f.duration / 8;
-        s.audio.push_back({.codec = copied.value_or(AudioCodec::Aac),
-                           .kbps = f.duration > 0 ? bytes * 8 / f.duration / 1000 : 0,
-                           .copiedBytes = static_cast<std::int64_t>(std::ceil(bytes)),
-                           .sampleRate = a.sampleRate > 0 ? a.sampleRate : 48000});
     }
-    std::int64_t subtitleBytes = 0;
-    for (std::size_t k = 0; k < f.subtitles.size(); ++k)
-        if (HoldsSubtitle(container, f.subtitles[k].codec)) {
-            file.subtitles.push_back(static_cast<int>(k));
-            subtitleBytes += f.subtitles[k].bytes;
-        }
-    file.attachments = f.attachmentBytes > 0 && HoldsAttachments(container);
-    if (file.attachments) subtitleBytes += f.attachmentBytes;
-    s.subtitleBytes =
-        o.Text("subtitles") ? static_cast<std::int64_t>(o.Number("subtitles", 0)) : subtitleBytes;
-    s.picture = {f.video->width, f.video->height, f.video->frameRate};
+    if (o.Text("subtitles")) s.subtitleBytes = static_cast<std::int64_t>(o.Number("subtitles", 0));
     return file;
 }
 
@@ -316,14 +289,14 @@ Outcome RunFit(const Options& o, const Separators& separators) {
     const std::optional<PictureFormat> size = ReadSize(o);
     const bool fpsGiven = static_cast<bool>(o.Text("fps"));
     const double fps = fpsGiven ? o.Number("fps", 0) : 0;
-    std::vector<FileSource> files;
+    std::vector<FileFit> files;
     const double seconds = ReadSeconds(o);
     if (o.from) {
         for (std::size_t i = 0; i < o.files.size(); ++i)
             files.push_back(
                 SourceOfFile(o, o.files[i], o.fromAll[i], container.container, audioCodec.codec));
     } else {
-        FileSource typed;
+        FileFit typed;
         typed.source.seconds = seconds;
         for (const std::string& text : o.Texts("audio")) {
             const std::optional<double> kbps = ReadAudioText(o, text);
@@ -332,12 +305,13 @@ Outcome RunFit(const Options& o, const Separators& separators) {
                 throw BadInput(
                     Fill(Tr("FitCommand", "%1 copies the tracks of a file given with %2"),
                          {"--audio copy", "--from"}));
-            typed.source.audio.push_back(EncodedTrack(audioCodec.codec, *kbps, 48000));
+            typed.source.audio.push_back(
+                EncodedTrack(audioCodec.codec, *kbps, AudioTrack{}.sampleRate));
         }
         typed.source.subtitleBytes = static_cast<std::int64_t>(o.Number("subtitles", 0));
         files.push_back(typed);
     }
-    const bool encoded = std::ranges::any_of(files, [](const FileSource& f) {
+    const bool encoded = std::ranges::any_of(files, [](const FileFit& f) {
         return std::ranges::any_of(f.source.audio,
                                    [](const AudioTrack& t) { return !t.copiedBytes; });
     });
@@ -350,7 +324,7 @@ Outcome RunFit(const Options& o, const Separators& separators) {
         if (const std::optional<double> kbps = ReadAudioText(o, text);
             kbps && !IsStandardKbps(audioCodec.codec, *kbps))
             throw BadInput(NonStandardKbpsReason("--audio", audioCodec.codec, Quoted(text)));
-    for (FileSource& f : files) {
+    for (FileFit& f : files) {
         if (size) {
             f.source.picture.width = size->width;
             f.source.picture.height = size->height;

@@ -47,6 +47,15 @@ MediaFacts Film() {
     return f;
 }
 
+// A film whose containers keep different parts of it: E-AC-3 beside AAC, text and picture
+// subtitles, an attachment.
+MediaFacts MixedFilm() {
+    MediaFacts f = Film();
+    f.audio[1].codec = "eac3";
+    f.subtitles.push_back({.codec = "hdmv_pgs_subtitle", .bytes = 250'000});
+    return f;
+}
+
 struct Printed {
     int status;
     std::string out;
@@ -54,7 +63,7 @@ struct Printed {
 };
 
 Printed Calc(const std::vector<std::string>& args) {
-    static const test::MediaFilesByName files({{"film.mkv", Film()}});
+    static const test::MediaFilesByName files({{"film.mkv", Film()}, {"mixed.mkv", MixedFilm()}});
     std::ostringstream out, err;
     const int status = cli::RunCalc(args, test::Reference, out, err, files);
     return {status, out.str(), err.str()};
@@ -376,6 +385,38 @@ TEST_F(FitWindowAndCommand, WriteThePassesOfAFileAtTheSameBitrate) {
                 << calc.Commands.Text;
         }
         windows.Unload(calc);
+    }
+}
+
+// Every container with every codec's encoder, from the same file: the window counts what the
+// command counts, writes the same passes, and refuses what the command refuses.
+TEST_F(FitWindowAndCommand, CountAndWriteAFileAlikeInEveryContainerForEveryCodec) {
+    FitCalc& calc = Open();
+    user.OpenMediaFile(calc, MixedFilm());
+    for (const ContainerRow& container : Containers) {
+        user.Pick(calc.OutputContainer, std::string(container.name));
+        for (const EncoderRow& encoder : Encoders) {
+            SCOPED_TRACE(std::string(container.word) + " " + std::string(encoder.word));
+            user.Pick(calc.Family, std::string(RowOf(encoder.family).name));
+            const std::string output = "o" + std::string(container.extension);
+            const Printed passes = Calc(
+                {"fit", "--target", "dvd5", "--container", std::string(container.word), "--from",
+                 "mixed.mkv", "--ffmpeg", std::string(encoder.word), "--output", output});
+            if (passes.status != cli::Shown) {
+                EXPECT_EQ(passes.status, cli::Refusal) << passes.err;
+                EXPECT_EQ(PassBitrate(calc.Commands.Text), "") << passes.err << calc.Commands.Text;
+                continue;
+            }
+            std::string theirs = passes.out;
+            // The window names the file and the output for the user to type over.
+            for (const auto& [name, stands] :
+                 {std::pair<std::string, std::string>{" mixed.mkv ", " INPUT "},
+                  {" " + output + "\n", " OUTPUT" + std::string(container.extension) + "\n"}})
+                for (std::size_t at; (at = theirs.find(name)) != std::string::npos;)
+                    theirs.replace(at, name.size(), stands);
+            EXPECT_NE(PassBitrate(theirs), "");
+            EXPECT_EQ(calc.Commands.Text, theirs);
+        }
     }
 }
 

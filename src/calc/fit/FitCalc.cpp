@@ -6,6 +6,7 @@
 
 #include "calc/fit/FfmpegPasses.h"
 #include "calc/fit/FitBudget.h"
+#include "calc/fit/FitOfFile.h"
 #include "calc/fit/FitSheet.h"
 #include "numtext/GroupedNumber.h"
 #include "numtext/NumberText.h"
@@ -37,15 +38,6 @@ auto RowWorded(const Rows& rows, std::string_view word) -> decltype(&rows[0]) {
     for (const auto& row : rows)
         if (row.word == word) return &row;
     return nullptr;
-}
-
-// FFmpeg's name of a file's audio codec as the codec a copied track is counted as; none for a
-// codec the list does not hold.
-std::optional<AudioCodec> CopiedCodecOf(std::string_view ffmpegName) {
-    if (ffmpegName == "mp3" || ffmpegName == "mp3float") return AudioCodec::Mp3;
-    if (ffmpegName == "eac3") return AudioCodec::Ac3;
-    if (const AudioCodecRow* row = RowWorded(AudioCodecs, ffmpegName)) return row->codec;
-    return std::nullopt;
 }
 
 // The encoder the window writes its passes with: its family's.
@@ -242,7 +234,6 @@ std::vector<std::string> FitCalc::Form_MediaFile(const MediaFacts& file) {
         EnterText(row.kbps, DecimalsText(kbps, 3));
         // Entered after the bitrate, whose keys give up a copied track's bytes.
         if (audio.bytes > 0) row.copiedBytes = audio.bytes;
-        row.copiedCodec = audio.codec;
         row.sampleRate = audio.sampleRate > 0 ? audio.sampleRate : AudioTrack{}.sampleRate;
         if (audio.bytes <= 0 && audio.bitrate <= 0)
             //: %1 is the track's number.
@@ -259,15 +250,8 @@ std::vector<std::string> FitCalc::Form_MediaFile(const MediaFacts& file) {
                     "counted."),
                  {IntegerText(static_cast<int>(file.audio.size())), IntegerText(FitAudioRows)}));
 
-    std::int64_t subtitleBytes = 0;
-    fileSubtitles_.clear();
-    for (const SubtitleFacts& subtitle : file.subtitles) {
-        subtitleBytes += subtitle.bytes;
-        fileSubtitles_.push_back(subtitle.codec);
-    }
-    fileAttachments_ = file.attachmentBytes > 0;
-    EnterText(Subtitles, NumberText(static_cast<double>(subtitleBytes)));
-    EnterText(Attachments, NumberText(static_cast<double>(file.attachmentBytes)));
+    file_ = file;
+    keptFor_.reset();
 
     if (file.video) {
         EnterText(PictureWidth, IntegerText(file.video->width));
@@ -338,14 +322,15 @@ bool FitCalc::FieldInput(FitInput& input, std::string& why) const {
         track.sampleRate = row.sampleRate;
         // An empty bitrate carries nothing.
         track.kbps = Value(row.kbps, 0);
-        if (row.codec.Text == CopyWord) {
-            // A track copied from a file is counted as its codec and its bytes; one made a copy
-            // by hand, as the container's usual codec at the bitrate typed.
-            track.codec = row.copiedBytes
-                              ? CopiedCodecOf(row.copiedCodec).value_or(container->audio)
-                              : container->audio;
-            track.copiedBytes = row.copiedBytes.value_or(
-                static_cast<std::int64_t>(track.kbps * 1000 / 8 * source.seconds));
+        if (row.codec.Text == CopyWord && row.copiedBytes && file_ &&
+            static_cast<std::size_t>(i) < file_->audio.size()) {
+            // A track copied from a file is counted as brevolt-calc fit counts it.
+            track =
+                FitOfFile(*file_, container->container).source.audio[static_cast<std::size_t>(i)];
+        } else if (row.codec.Text == CopyWord) {
+            // One made a copy by hand counts as the container's usual codec at the bitrate typed.
+            track.codec = container->audio;
+            track.copiedBytes = static_cast<std::int64_t>(track.kbps * 1000 / 8 * source.seconds);
         } else if (const AudioCodecRow* codec = RowWorded(AudioCodecs, row.codec.Text)) {
             // Counted as its encoder writes it, at a bitrate the passes can ask for.
             if (!IsStandardKbps(codec->codec, track.kbps)) {
@@ -375,11 +360,15 @@ bool FitCalc::FieldInput(FitInput& input, std::string& why) const {
 }
 
 void FitCalc::ShowFit() {
+    if (const ContainerRow* container = RowNamed(Containers, OutputContainer.Text);
+        container && file_ && keptFor_ != container->container)
+        ShowKeptStreams(container->container);
     StoreFields();
     std::string why;
     shown_.reset();
     refused_.reset();
-    if (FitInput input; FieldInput(input, why)) {
+    FitInput input;
+    if (FieldInput(input, why)) {
         FitSteps steps = FitWorking(input);
         // The window says why in the words of the working and of brevolt-calc fit.
         if (steps.refusal != FitRefusal::None) why = FitSheet(steps, separators).reason;
@@ -410,7 +399,16 @@ void FitCalc::ShowFit() {
         Bpp.Text.clear();
     }
     ShowCorrection();
-    ShowCommands();
+    ShowCommands(input);
+}
+
+// What the container keeps of the file's subtitles and attachments, as typed over the boxes: so
+// the window counts what its commands copy, as brevolt-calc fit does.
+void FitCalc::ShowKeptStreams(Container container) {
+    keptFor_ = container;
+    const FileFit kept = FitOfFile(*file_, container);
+    Subtitles.Text = NumberText(static_cast<double>(kept.subtitleBytes));
+    Attachments.Text = NumberText(static_cast<double>(kept.attachmentBytes));
 }
 
 void FitCalc::ShowCorrection() {
@@ -435,7 +433,7 @@ void FitCalc::ShowCorrection() {
     Corrected.Text = correction_ ? NumberText(FloorInt(correction_->kbps)) : "";
 }
 
-void FitCalc::ShowCommands() {
+void FitCalc::ShowCommands(const FitInput& input) {
     Commands.Text.clear();
     if (!shown_) return;
     const ContainerRow& container = RowOf(shown_->container);
@@ -456,11 +454,11 @@ void FitCalc::ShowCommands() {
     job.encoder = encoder->encoder;
     job.container = container.container;
     job.videoBitsPerSecond = shown_->sources.front().videoBitsPerSecond;
-    std::string why;
-    if (FitInput input; FieldInput(input, why)) job.audio = input.sources.front().audio;
+    job.audio = input.sources.front().audio;
     for (std::size_t i = 0; i < job.audio.size(); ++i) {
+        // A track copied as it is must be one the container holds too, as brevolt-calc fit asks.
         const AudioTrack& track = job.audio[i];
-        if (!track.copiedBytes && !Holds(container.container, track.codec)) {
+        if (!Holds(container.container, track.codec)) {
             //: %1 is a container, %2 an audio codec, %3 the track's number.
             Commands.Text = Fill(
                 Tr("FitCalc",
@@ -470,10 +468,11 @@ void FitCalc::ShowCommands() {
             return;
         }
     }
-    for (std::size_t i = 0; i < fileSubtitles_.size(); ++i)
-        if (HoldsSubtitle(container.container, fileSubtitles_[i]))
-            job.subtitles.push_back(static_cast<int>(i));
-    job.attachments = fileAttachments_ && HoldsAttachments(container.container);
+    if (file_) {
+        const FileFit kept = FitOfFile(*file_, container.container);
+        job.subtitles = kept.subtitles;
+        job.attachments = kept.attachments;
+    }
     std::string lines;
     for (const std::string& line : FfmpegPassLines({job})) lines += line + "\n";
     Commands.Text = lines;

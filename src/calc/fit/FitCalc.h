@@ -116,10 +116,9 @@ class FitCalc : public Calculator {
         Label& caption;
         ComboBox& codec;
         TextBox& kbps;
-        // A track copied from a media file counts its own bytes, until its bitrate is typed.
+        // A track copied from a media file counts as the file's, until its bitrate is typed.
         std::optional<std::int64_t> copiedBytes{};
-        std::string copiedCodec{};  // FFmpeg's name of the copied track's codec
-        int sampleRate = 48000;
+        int sampleRate = AudioTrack{}.sampleRate;
     };
 
     // The window's fields as the computation's input, or why they make none.
@@ -128,7 +127,8 @@ class FitCalc : public Calculator {
     // Computes everything the window shows from its fields, and keeps them in the settings.
     void ShowFit();
     void ShowCorrection();
-    void ShowCommands();
+    void ShowCommands(const FitInput& input);
+    void ShowKeptStreams(Container container);
     void StoreFields();
     void ShowTrackRows();
     WorkingSheet ResultWorking() const;
@@ -155,10 +155,10 @@ class FitCalc : public Calculator {
         {Track4Caption, Track4Codec, Track4Kbps},
     }};
     int shownTracks_ = 1;
-    // The last media file's subtitle streams (FFmpeg's codec names) and whether it has
-    // attachments, which the commands copy.
-    std::vector<std::string> fileSubtitles_;
-    bool fileAttachments_ = false;
+    // The last media file opened, counted as the container keeps it; the subtitle and
+    // attachment boxes show what the container they were last filled for keeps of it.
+    std::optional<MediaFacts> file_;
+    std::optional<Container> keptFor_;
     TimeBoxes timeBoxes_{Time1.Text, Time2.Text, Time3.Text, separators};
     // What the window shows, or why it shows no bitrate.
     std::optional<FitSteps> shown_;
