@@ -1259,6 +1259,10 @@
         <comment>WidthCaption</comment>
         <translation>Breite (Pixel):</translation>
     </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Eigene Größe</translation>
+    </message>
 </context>
 <context>
     <name>FitCommand</name>

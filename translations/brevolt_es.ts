@@ -1259,6 +1259,10 @@
         <comment>WidthCaption</comment>
         <translation>Ancho (píxeles):</translation>
     </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Tamaño personalizado</translation>
+    </message>
 </context>
 <context>
     <name>FitCommand</name>

@@ -1259,6 +1259,10 @@
         <comment>WidthCaption</comment>
         <translation>Largeur (pixels) :</translation>
     </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Taille personnalisée</translation>
+    </message>
 </context>
 <context>
     <name>FitCommand</name>

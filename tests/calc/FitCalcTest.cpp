@@ -8,6 +8,7 @@
 
 #include "FakeHost.h"
 #include "User.h"
+#include "UsingCatalogue.h"
 #include "calc/Calculators.h"
 #include "calc/fit/FitBudget.h"
 #include "calc/fit/FitCalc.h"
@@ -352,6 +353,25 @@ TEST_F(Fit, TheRecordFillsTheWindowAndUnknownWordsShowTheDefaults) {
     EXPECT_EQ(again.Family.Text, "H.264");
     EXPECT_EQ(again.Track1Codec.Text, "aac");
     EXPECT_TRUE(again.Result.Visible);
+}
+
+// The lists' words are the user's language's: the window knows an item by its place in the list,
+// and keeps the command's word for it.
+TEST_F(Fit, ASizeOfTheUsersOwnIsTheTargetListsLastItemInEveryLanguage) {
+    for (const char* language : {"de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        const test::UsingCatalogue catalogue(language);
+        FitCalc& calc = Open();
+        const std::string custom = calc.TargetPreset.Items.back();
+        EXPECT_NE(custom, "Custom size");
+        user.Pick(calc.TargetPreset, custom);
+        user.Retype(calc.Size, "700");
+        user.Pick(calc.Unit, "MiB");
+        EXPECT_TRUE(calc.Result.Visible) << calc.Refusal.Text;
+        EXPECT_EQ(fitSettings.target, "custom");
+        EXPECT_EQ(fitSettings.size, 700);
+        windows.Unload(calc);
+    }
 }
 
 }  // namespace

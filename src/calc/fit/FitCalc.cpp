@@ -21,17 +21,21 @@ namespace brevolt {
 namespace {
 
 // The target list's last item: the size typed beside it, in the unit picked there.
-constexpr std::string_view CustomSizeItem = "Custom size";
 constexpr std::string_view CustomSizeWord = "custom";
 // A track whose stream goes into the output as it is.
 constexpr std::string_view CopyWord = "copy";
 
+// The row whose item a list shows, by the item's place in the list, whose items were added in
+// the rows' order: the item's words are only what the user reads.
 template <class Rows>
-auto RowNamed(const Rows& rows, std::string_view name) -> decltype(&rows[0]) {
-    for (const auto& row : rows)
-        if (row.name == name) return &row;
-    return nullptr;
+auto RowShown(const Rows& rows, const ComboBox& list) -> decltype(&rows[0]) {
+    const auto item = std::ranges::find(list.Items, list.Text);
+    const auto at = static_cast<std::size_t>(item - list.Items.begin());
+    return item != list.Items.end() && at < rows.size() ? &rows[at] : nullptr;
 }
+
+// The list's item after the presets, for a size of the user's own.
+std::string CustomSizeItem() { return Tr("FitCalc", "Custom size"); }
 
 template <class Rows>
 auto RowWorded(const Rows& rows, std::string_view word) -> decltype(&rows[0]) {
@@ -149,7 +153,7 @@ FitCalc::~FitCalc() = default;
 void FitCalc::Form_Load() {
     for (const TargetPresetRow& preset : TargetPresets)
         TargetPreset.AddItem(std::string(preset.name));
-    TargetPreset.AddItem(std::string(CustomSizeItem));
+    TargetPreset.AddItem(CustomSizeItem());
     for (const TargetUnitRow& unit : TargetUnits) {
         Unit.AddItem(std::string(unit.symbol));
         FirstUnit.AddItem(std::string(unit.symbol));
@@ -171,7 +175,7 @@ void FitCalc::Form_Load() {
     Size.Text = NumberText(fit_.size);
     const TargetPresetRow* preset = TargetPresetOf(fit_.target);
     if (!preset && fit_.target != CustomSizeWord) preset = TargetPresetOf(defaults.target);
-    TargetPreset.Text = preset ? std::string(preset->name) : std::string(CustomSizeItem);
+    TargetPreset.Text = preset ? std::string(preset->name) : CustomSizeItem();
     if (preset)
         Size.Text =
             DecimalsText(static_cast<double>(preset->bytes) / static_cast<double>(unit.bytes), 3);
@@ -266,9 +270,8 @@ std::vector<std::string> FitCalc::Form_MediaFile(const MediaFacts& file) {
 }
 
 std::optional<std::int64_t> FitCalc::TargetBytes(std::string& why) const {
-    if (const TargetPresetRow* preset = RowNamed(TargetPresets, TargetPreset.Text))
-        return preset->bytes;
-    if (TargetPreset.Text != CustomSizeItem) {
+    if (const TargetPresetRow* preset = RowShown(TargetPresets, TargetPreset)) return preset->bytes;
+    if (TargetPreset.Text != CustomSizeItem()) {
         // The list's text typed over: a preset's word or a size with its unit, as the command
         // takes.
         if (const auto bytes = TargetBytesOf(TargetPreset.Text, separators)) return bytes;
@@ -300,13 +303,13 @@ bool FitCalc::FieldInput(FitInput& input, std::string& why) const {
     input.parts = static_cast<int>(Value(Parts, 1));
     // An empty margin is the usual one, as the command's default.
     input.marginPercent = Value(Margin, DefaultMarginPercent);
-    const ContainerRow* container = RowNamed(Containers, OutputContainer.Text);
+    const ContainerRow* container = RowShown(Containers, OutputContainer);
     if (!container) {
         why = Tr("FitCalc", "The container is none of the list.");
         return false;
     }
     input.container = container->container;
-    const CodecFamilyRow* family = RowNamed(CodecFamilies, Family.Text);
+    const CodecFamilyRow* family = RowShown(CodecFamilies, Family);
     if (!family) {
         why = Tr("FitCalc", "The codec is none of the list.");
         return false;
@@ -360,7 +363,7 @@ bool FitCalc::FieldInput(FitInput& input, std::string& why) const {
 }
 
 void FitCalc::ShowFit() {
-    if (const ContainerRow* container = RowNamed(Containers, OutputContainer.Text);
+    if (const ContainerRow* container = RowShown(Containers, OutputContainer);
         container && file_ && keptFor_ != container->container)
         ShowKeptStreams(container->container);
     StoreFields();
@@ -479,17 +482,17 @@ void FitCalc::ShowCommands(const FitInput& input) {
 }
 
 void FitCalc::StoreFields() {
-    if (const TargetPresetRow* preset = RowNamed(TargetPresets, TargetPreset.Text))
+    if (const TargetPresetRow* preset = RowShown(TargetPresets, TargetPreset))
         fit_.target = std::string(preset->word);
-    else if (TargetPreset.Text == CustomSizeItem)
+    else if (TargetPreset.Text == CustomSizeItem())
         fit_.target = std::string(CustomSizeWord);
     if (IsNumberText(Size) && fit_.target == CustomSizeWord) fit_.size = Value(Size, 0);
     if (TargetUnitOf(Unit.Text)) fit_.unit = Unit.Text;
     if (IsNumberText(Parts) && Value(Parts, 0) >= 1) fit_.parts = static_cast<int>(Value(Parts, 1));
     if (IsNumberText(Margin)) fit_.margin = Value(Margin, DefaultMarginPercent);
-    if (const ContainerRow* container = RowNamed(Containers, OutputContainer.Text))
+    if (const ContainerRow* container = RowShown(Containers, OutputContainer))
         fit_.container = std::string(container->word);
-    if (const CodecFamilyRow* family = RowNamed(CodecFamilies, Family.Text))
+    if (const CodecFamilyRow* family = RowShown(CodecFamilies, Family))
         fit_.codec = std::string(family->word);
     fit_.seconds = std::max(0.0, Value(Time1, 0) * 3600 + Value(Time2, 0) * 60 + Value(Time3, 0));
     fit_.audioRows = shownTracks_;
@@ -538,7 +541,7 @@ WorkingSheet FitCalc::CorrectionWorkingSheet() const {
 }
 
 void FitCalc::TargetPreset_Edited() {
-    if (const TargetPresetRow* preset = RowNamed(TargetPresets, TargetPreset.Text)) {
+    if (const TargetPresetRow* preset = RowShown(TargetPresets, TargetPreset)) {
         if (const auto unit = TargetUnitOf(Unit.Text))
             Size.Text = DecimalsText(
                 static_cast<double>(preset->bytes) / static_cast<double>(RowOf(*unit).bytes), 3);
@@ -549,7 +552,7 @@ void FitCalc::TargetPreset_Edited() {
 void FitCalc::Unit_Click() {
     // A preset keeps its bytes: the size shows them in the new unit. A typed size keeps its
     // number, now of the new unit.
-    if (RowNamed(TargetPresets, TargetPreset.Text))
+    if (RowShown(TargetPresets, TargetPreset))
         TargetPreset_Edited();
     else
         ShowFit();
@@ -558,7 +561,7 @@ void FitCalc::Unit_Click() {
 void FitCalc::Size_KeyUp() {
     CleanNumberText(Size);
     AbsNumberText(Size);
-    TargetPreset.Text = std::string(CustomSizeItem);
+    TargetPreset.Text = CustomSizeItem();
     ShowFit();
 }
 
