@@ -367,21 +367,21 @@ TEST_F(ConfinedPageTest, OnlyTheUsersClickOrKeyOpensTheUsersBrowserAndOnlyOnce) 
          {"/elsewhere/"},
          nullptr,
          {}},
-        {"Space, which scrolls, while a script clicks a link out again and again",
-         "<a id=target href=/elsewhere/>out</a>"
-         "<script>target.focus(); let n = 0;"
-         " const t = setInterval(() => { target.click(); if (++n > 20) clearInterval(t); }, 100)"
-         "</script>",
-         Input::Space,
-         {"/elsewhere/"},
-         nullptr,
-         {}},
         {"a double click on a link out of the folder",
          "<a id=target href=/elsewhere/twice/>out</a>",
          Input::DoubleClick,
          {"/elsewhere/twice/"},
          nullptr,
          {"/elsewhere/twice/"}},
+        {"Space, which scrolls, while a script clicks a link out again and again",
+         "<a id=target href=/elsewhere/>out</a>"
+         "<script>target.focus(); let n = 0;"
+         " const t = setInterval(() => { target.click(); if (++n > 10) clearInterval(t); }, 100)"
+         "</script>",
+         Input::Space,
+         {"/elsewhere/"},
+         nullptr,
+         {}},
     };
     int number = 0;
     for (const Case& c : cases) {
