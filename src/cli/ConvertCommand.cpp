@@ -72,18 +72,11 @@ void ConvertSize(const Options& o, const Separators& separators, Outcome& out,
 // The hours, minutes and seconds of "H:M:S".
 LengthFields ReadTime(const Options& o, const Separators& separators) {
     const std::string text = *o.Text("time");
-    std::array<double, 3> parts{};
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const std::size_t colon = i < 2 ? text.find(':', from) : text.size();
-        const std::optional<double> part = colon == std::string::npos
-                                               ? std::nullopt
-                                               : ParseNumber(text.substr(from, colon - from));
-        if (!part || *part < 0 || *part > TimeLimits[i] || (i < 2 && std::floor(*part) != *part))
-            throw Refused(o.Rule("time"), text);
-        parts[i] = *part;
-        from = colon + 1;
-    }
+    const std::optional<std::array<double, 3>> clock = ClockParts(text);
+    if (!clock) throw Refused(o.Rule("time"), text);
+    const std::array<double, 3>& parts = *clock;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (parts[i] > TimeLimits[i]) throw Refused(o.Rule("time"), text);
     const auto field = [&](double v) { return LengthField{v, NumberText(v, separators)}; };
     return {.hours = field(parts[0]), .minutes = field(parts[1]), .seconds = field(parts[2])};
 }

@@ -73,18 +73,9 @@ double ReadSeconds(const Options& o) {
     // Hours and minutes whole, minutes and seconds under 60, the whole above 0 and within the
     // limit.
     const std::string text = *o.Text("time");
-    std::array<double, 3> parts{};
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const std::size_t colon = i < 2 ? text.find(':', start) : text.size();
-        const std::optional<double> part = colon == std::string::npos
-                                               ? std::nullopt
-                                               : ParseNumber(text.substr(start, colon - start));
-        if (!part || *part < 0 || (i > 0 && *part >= 60) || (i < 2 && std::floor(*part) != *part))
-            throw Refused(o.Rule("time"), text);
-        parts[i] = *part;
-        start = colon + 1;
-    }
+    const std::optional<std::array<double, 3>> clock = ClockParts(text);
+    if (!clock || (*clock)[1] >= 60 || (*clock)[2] >= 60) throw Refused(o.Rule("time"), text);
+    const std::array<double, 3>& parts = *clock;
     const double seconds = parts[0] * 3600 + parts[1] * 60 + parts[2];
     if (!(seconds > 0) || seconds > MaxFitSeconds) throw Refused(o.Rule("time"), text);
     return seconds;

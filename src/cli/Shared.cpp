@@ -146,4 +146,18 @@ std::string Folded(std::string_view word) {
     return folded;
 }
 
+std::optional<std::array<double, 3>> ClockParts(const std::string& text) {
+    std::array<double, 3> parts{};
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::size_t colon = i < 2 ? text.find(':', from) : text.size();
+        if (colon == std::string::npos) return std::nullopt;
+        const std::optional<double> part = ParseNumber(text.substr(from, colon - from));
+        if (!part || *part < 0 || (i < 2 && std::floor(*part) != *part)) return std::nullopt;
+        parts[i] = *part;
+        from = colon + 1;
+    }
+    return parts;
+}
+
 }  // namespace brevolt::cli

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +39,10 @@ OptionRule BpsOption();
 OptionRule SystemOption();
 // The video system's option index (0 PAL, 1 NTSC 23.976, 2 NTSC 29.97), added to the inputs.
 int ReadSystem(const Options& options, Outcome& outcome);
+
+// The hours, minutes and seconds of "H:M:S", the hours and minutes whole and none negative; none
+// for any other text. Each command holds the parts to its own limits.
+std::optional<std::array<double, 3>> ClockParts(const std::string& text);
 
 // A word as the command compares it: in any case, as a person may type it ("PAL", "gb").
 std::string Folded(std::string_view word);
