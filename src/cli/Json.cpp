@@ -56,13 +56,6 @@ std::string Object(const std::vector<std::pair<std::string, T>>& members, F writ
     return out + "}";
 }
 
-template <class T, class F>
-std::string Array(const std::vector<T>& items, F write) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + write(items[i]);
-    return out + "]";
-}
-
 std::string Sheet(const WorkingSheet& sheet) {
     const auto line = [](const SheetLine& l) {
         return "{\"quantity\": " + Quoted(l.quantity) + ", \"value\": " + Quoted(l.value) +
@@ -72,9 +65,9 @@ std::string Sheet(const WorkingSheet& sheet) {
         return "{\"name\": " + Quoted(p.name) + ", \"amount\": " + Number(p.amount) +
                ", \"value\": " + Quoted(p.value) + "}";
     };
-    return "{\"title\": " + Quoted(sheet.title) + ", \"lines\": " + Array(sheet.lines, line) +
+    return "{\"title\": " + Quoted(sheet.title) + ", \"lines\": " + JsonArray(sheet.lines, line) +
            ", \"shownAs\": " + Quoted(sheet.shownAs) + ", \"reason\": " + Quoted(sheet.reason) +
-           ", \"parts\": " + Array(sheet.parts, part) +
+           ", \"parts\": " + JsonArray(sheet.parts, part) +
            ", \"partsUnit\": " + Quoted(sheet.partsUnit) + ", \"whole\": " + part(sheet.whole) +
            ", \"units\": " + Quoted(sheet.units) + "}";
 }
@@ -87,15 +80,16 @@ std::string FileCutJson(const FileCut& cut) {
 }  // namespace
 
 std::string OutcomeJson(const std::string& command, const Outcome& o) {
-    std::string json =
-        "{\"command\": " + Quoted(command) + ",\n \"inputs\": " + Object(o.inputs, Value) +
-        ",\n \"results\": " + Object(o.results, Number) +
-        ",\n \"shown\": " + Object(o.shown, Quoted) + ",\n \"sheets\": " + Array(o.sheets, Sheet);
-    if (o.fileCuts) json += ",\n \"fileCuts\": " + Array(*o.fileCuts, FileCutJson);
+    std::string json = "{\"command\": " + Quoted(command) +
+                       ",\n \"inputs\": " + Object(o.inputs, Value) +
+                       ",\n \"results\": " + Object(o.results, Number) +
+                       ",\n \"shown\": " + Object(o.shown, Quoted) +
+                       ",\n \"sheets\": " + JsonArray(o.sheets, Sheet);
+    if (o.fileCuts) json += ",\n \"fileCuts\": " + JsonArray(*o.fileCuts, FileCutJson);
     const auto item = [](const std::vector<std::pair<std::string, double>>& results) {
         return Object(results, Number);
     };
-    if (o.items) json += ",\n \"" + o.itemsKey + "\": " + Array(*o.items, item);
+    if (o.items) json += ",\n \"" + o.itemsKey + "\": " + JsonArray(*o.items, item);
     return json + "}\n";
 }
 

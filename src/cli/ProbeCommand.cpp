@@ -22,11 +22,7 @@ constexpr double BitsPerKbps = 1024;
 
 std::string Integer(std::int64_t value) { return std::to_string(value); }
 
-std::string Integers(const std::vector<std::int64_t>& values) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < values.size(); ++i) out += (i ? ", " : "") + Integer(values[i]);
-    return out + "]";
-}
+std::string Integers(const std::vector<std::int64_t>& values) { return JsonArray(values, Integer); }
 
 std::string VideoJson(const VideoFacts& v, bool keyframes) {
     std::string out = "{\"codec\": " + JsonText(v.codec) + ", \"width\": " + Integer(v.width) +
@@ -39,13 +35,6 @@ std::string VideoJson(const VideoFacts& v, bool keyframes) {
         out += ", \"keyframeFrames\": " + Integers(v.keyframeFrames) +
                ", \"keyframeBytes\": " + Integers(v.keyframeBytes);
     return out + "}";
-}
-
-template <class T, class F>
-std::string JsonArray(const std::vector<T>& items, F write) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + write(items[i]);
-    return out + "]";
 }
 
 // A length as hours, minutes and seconds with two decimals: 1:05:09.50.
