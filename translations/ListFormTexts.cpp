@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
     std::set<std::tuple<std::string, std::string, std::string>> texts;
     for (const std::type_index type : windows.Types()) {
         const std::unique_ptr<Form> form = windows.Make(type);
-        const std::string window = WindowName(type);
+        const std::string window = form->TextContext;
         if (HasWords(form->Caption)) texts.emplace(window, form->Caption, "");
         for (const Control* control : form->Controls()) {
             std::vector<std::string> shown = {control->AccessibleName,

@@ -10,7 +10,7 @@
 namespace brevolt {
 
 AboutWin::AboutWin(WindowRegistry& registry, Platform& platform)
-    : Form(registry, "About Calculator", 4140, 3240), platform_(platform) {
+    : Form(registry, Context, "About Calculator", 4140, 3240), platform_(platform) {
     look.inTaskbar = false;
     email.Text = EmailAddress;
     website.Text = WebsiteAddress;

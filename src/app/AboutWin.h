@@ -9,6 +9,8 @@ namespace brevolt {
 // Names the program and its release and offers the maker's addresses and the update panel.
 class AboutWin : public Form {
   public:
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "AboutWin";
     AboutWin(WindowRegistry& registry, Platform& platform);
 
     Shape WindowBorder{*this, "WindowBorder", {36, 36, 4056, 3180}, {0, 0, 0}, 1};

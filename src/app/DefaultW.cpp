@@ -7,7 +7,7 @@
 namespace brevolt {
 
 DefaultW::DefaultW(WindowRegistry& registry, Platform& platform)
-    : Form(registry, "Load Default Settings", 3036, 1008), platform_(platform) {
+    : Form(registry, Context, "Load Default Settings", 3036, 1008), platform_(platform) {
     look.dialog = true;
     QuestionNote.look.align = Align::Center;
     On(YesButton, Event::Click, &DefaultW::YesButton_Click);

@@ -9,6 +9,8 @@ namespace brevolt {
 // Asks before Load Defaults resets the settings.
 class DefaultW : public Form {
   public:
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "DefaultW";
     DefaultW(WindowRegistry& registry, Platform& platform);
 
     void Form_Load() override;

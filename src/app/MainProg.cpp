@@ -37,7 +37,7 @@ std::string NoCalculatorTip() {
 
 MainProg::MainProg(WindowRegistry& registry, Settings& settings, Platform& platform,
                    FitSettings* fitSettings)
-    : Form(registry, "Brevolt (release 4)", 5544, 5580),
+    : Form(registry, Context, "Brevolt (release 4)", 5544, 5580),
       settings_(settings),
       fitSettings_(fitSettings),
       platform_(platform) {

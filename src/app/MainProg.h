@@ -20,6 +20,8 @@ namespace brevolt {
 // calculator, and keeps the settings file. Closing it ends the program.
 class MainProg : public Form {
   public:
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "MainProg";
     // With the Fit to Size window's record, its file Brevolt-fit.ini is read and saved beside the
     // 25-line file, at the same moments.
     MainProg(WindowRegistry& registry, Settings& settings, Platform& platform,

@@ -10,7 +10,7 @@
 namespace brevolt {
 
 Splash::Splash(WindowRegistry& registry, Settings& settings, Platform& platform)
-    : Form(registry, "", 5364, 2940), settings_(settings), platform_(platform) {
+    : Form(registry, Context, "", 5364, 2940), settings_(settings), platform_(platform) {
     look.centered = true;
     look.inTaskbar = false;
     look.fixedDialog = true;

@@ -11,6 +11,8 @@ namespace brevolt {
 // the main window.
 class Splash : public Form {
   public:
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "Splash";
     Splash(WindowRegistry& registry, Settings& settings, Platform& platform);
 
     void Form_Load() override;

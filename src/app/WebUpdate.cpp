@@ -6,7 +6,7 @@
 namespace brevolt {
 
 WebUpdate::WebUpdate(WindowRegistry& registry)
-    : Form(registry, "Brevolt : Web Update Panel", 5532, 3072) {
+    : Form(registry, Context, "Brevolt : Web Update Panel", 5532, 3072) {
     HeadingNote.look.family = "Arial";
     HeadingNote.look.pointSize = 16.2;
     HeadingNote.look.bold = true;

@@ -8,6 +8,8 @@ namespace brevolt {
 // Shows the maker's update page in an embedded browser.
 class WebUpdate : public Form {
   public:
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "WebUpdate";
     explicit WebUpdate(WindowRegistry& registry);
 
     void Form_Load() override;

@@ -14,8 +14,10 @@
 namespace brevolt {
 
 Calculator::Calculator(WindowRegistry& registry, Settings& record, const Separators& regional,
-                       std::string caption, int width, int height)
-    : Form(registry, std::move(caption), width, height), settings(record), separators(regional) {
+                       const char* textContext, std::string caption, int width, int height)
+    : Form(registry, textContext, std::move(caption), width, height),
+      settings(record),
+      separators(regional) {
     look.closedByKeys = true;
 }
 

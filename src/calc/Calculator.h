@@ -16,7 +16,7 @@ namespace brevolt {
 class Calculator : public Form {
   public:
     Calculator(WindowRegistry& registry, Settings& record, const Separators& regional,
-               std::string caption, int width, int height);
+               const char* textContext, std::string caption, int width, int height);
 
   protected:
     void CleanNumberText(Control& field) const;

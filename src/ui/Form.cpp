@@ -33,8 +33,13 @@ std::string HandlerName(const Control& control, Event event) {
     return name;
 }
 
-Form::Form(WindowRegistry& registry, std::string caption, int width, int height)
-    : Caption(std::move(caption)), Width(width), Height(height), windows(registry) {}
+Form::Form(WindowRegistry& registry, const char* textContext, std::string caption, int width,
+           int height)
+    : TextContext(textContext),
+      Caption(std::move(caption)),
+      Width(width),
+      Height(height),
+      windows(registry) {}
 
 bool Form::Handles(const Control& control, Event event) const {
     return handlers_.contains({&control, event});

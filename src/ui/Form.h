@@ -42,7 +42,10 @@ struct WindowLook {
 // handlers that the window registers for them.
 class Form {
   public:
-    Form(WindowRegistry& registry, std::string caption, int width, int height);
+    // `textContext` files the form's texts in the catalogue: a constant of the form's own, so that
+    // renaming its class keeps its translations.
+    Form(WindowRegistry& registry, const char* textContext, std::string caption, int width,
+         int height);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
     virtual ~Form() = default;
@@ -58,6 +61,7 @@ class Form {
     // window says of the file, one sentence each: a field it leaves as it was, and why.
     virtual std::vector<std::string> Form_MediaFile(const MediaFacts&) { return {}; }
 
+    const char* const TextContext;
     std::string Caption;
     const int Width;   // twips
     const int Height;  // twips

@@ -10,7 +10,7 @@ namespace brevolt {
 namespace {
 
 struct Named : Form {
-    explicit Named(WindowRegistry& registry) : Form(registry, "Named", 100, 100) {}
+    explicit Named(WindowRegistry& registry) : Form(registry, "Named", "Named", 100, 100) {}
     Label FieldCaption{*this, "FieldCaption", {}, ""};
     TextBox Field{*this, "Field", {}};
 };

@@ -33,7 +33,9 @@ namespace {
 // A dialog with two answers, as the probe's handlers may show it.
 class Question : public Form {
   public:
-    explicit Question(WindowRegistry& registry) : Form(registry, "Question", 3000, 1000) {
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "Question";
+    explicit Question(WindowRegistry& registry) : Form(registry, Context, "Question", 3000, 1000) {
         look.dialog = true;
         On(Yes, Event::Click, [this] { answers.push_back("Yes"); });
         On(No, Event::Click, [this] { answers.push_back("No"); });

@@ -14,17 +14,18 @@ namespace brevolt {
 namespace {
 
 struct First : Form {
-    explicit First(WindowRegistry& registry) : Form(registry, "First", 3000, 1000) {}
+    explicit First(WindowRegistry& registry) : Form(registry, "First", "First", 3000, 1000) {}
     Label Caption{*this, "Caption", {120, 120, 1332, 372}, "First"};
 };
 
 struct Second : Form {
-    explicit Second(WindowRegistry& registry) : Form(registry, "Second", 3000, 1000) {}
+    explicit Second(WindowRegistry& registry) : Form(registry, "Second", "Second", 3000, 1000) {}
     Label Caption{*this, "Caption", {120, 120, 1332, 372}, "Second"};
 };
 
 struct Question : Form {
-    explicit Question(WindowRegistry& registry) : Form(registry, "Question", 3000, 1000) {
+    explicit Question(WindowRegistry& registry)
+        : Form(registry, "Question", "Question", 3000, 1000) {
         look.dialog = true;
     }
     Button Yes{*this, "Yes", {120, 480, 1332, 372}, "Yes"};

@@ -18,7 +18,10 @@ namespace {
 // A window whose texts the fixture catalogue translates, keyed by this class and each control.
 class Greeting : public Form {
   public:
-    explicit Greeting(WindowRegistry& registry) : Form(registry, "Greeting window", 4000, 2000) {
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "Greeting";
+    explicit Greeting(WindowRegistry& registry)
+        : Form(registry, Context, "Greeting window", 4000, 2000) {
         Length.ToolTip = "The length of the movie";
         Length.Label = &LengthCaption;
     }

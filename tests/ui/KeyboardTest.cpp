@@ -27,7 +27,9 @@ namespace {
 // A control of each kind that takes a mnemonic, each handler writing down what it saw.
 class Keys : public Form {
   public:
-    explicit Keys(WindowRegistry& registry) : Form(registry, "Keys", 6000, 3000) {
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "Keys";
+    explicit Keys(WindowRegistry& registry) : Form(registry, Context, "Keys", 6000, 3000) {
         Length.Label = &LengthCaption;
         Size.Label = &SizeCaption;
         for (Control* field : {static_cast<Control*>(&Length), static_cast<Control*>(&Size)})
@@ -160,8 +162,10 @@ TEST_F(Keyboard, ACaptionIsDrawnWithItsLetterAsQtDrawsAMnemonic) {
 // A window that Escape and Ctrl+W close, writing down its handlers as they run.
 class Closable : public Form {
   public:
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "Closable";
     explicit Closable(WindowRegistry& registry, std::vector<std::string>& log)
-        : Form(registry, "Closable", 4000, 2000), log_(log) {
+        : Form(registry, Context, "Closable", 4000, 2000), log_(log) {
         look.closedByKeys = true;
         On(Field, Event::LostFocus, [this] { log_.push_back("Field.LostFocus"); });
         On(Field, Event::KeyPress, [this] { log_.push_back("Field.KeyPress"); });
@@ -217,7 +221,9 @@ TEST_F(Keyboard, EscapeAndCtrlWCloseAWindowClosedByKeysAsItsCloseBoxDoes) {
 // A dialog whose OK is its default button.
 class Answer : public Form {
   public:
-    explicit Answer(WindowRegistry& registry) : Form(registry, "Answer", 6000, 2000) {
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "Answer";
+    explicit Answer(WindowRegistry& registry) : Form(registry, Context, "Answer", 6000, 2000) {
         look.dialog = true;
         Ok.Default = true;
         for (Control* control : {static_cast<Control*>(&Ok), static_cast<Control*>(&Other),
@@ -276,7 +282,9 @@ TEST_F(Keyboard, EnterPressesTheDefaultButtonWhereverTheFocusIsButOnAnotherButto
 // A text box and a list, as a window of numbers has them.
 class Numbers : public Form {
   public:
-    explicit Numbers(WindowRegistry& registry) : Form(registry, "Numbers", 4000, 1200) {}
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "Numbers";
+    explicit Numbers(WindowRegistry& registry) : Form(registry, Context, "Numbers", 4000, 1200) {}
     TextBox Length{*this, "Length", {120, 120, 1500, 300}};
     ComboBox Rate{*this, "Rate", {120, 600, 1500, 300}};
 };

@@ -13,7 +13,10 @@ namespace {
 // A window with a control of a kind that no adapter builds.
 class Unbuildable : public Form {
   public:
-    explicit Unbuildable(WindowRegistry& registry) : Form(registry, "Unbuildable", 3000, 1000) {}
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "Unbuildable";
+    explicit Unbuildable(WindowRegistry& registry)
+        : Form(registry, Context, "Unbuildable", 3000, 1000) {}
     Control Odd{*this, static_cast<ControlKind>(99), "Odd", {120, 120, 1200, 300}};
 };
 

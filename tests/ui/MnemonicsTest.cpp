@@ -64,7 +64,7 @@ TEST(MarkingAMnemonic, DoublesEveryAmpersandAndMarksTheLetterWithOne) {
 
 // One control of each kind, a caption that names a field and one that does not.
 struct Keyed : Form {
-    explicit Keyed(WindowRegistry& registry) : Form(registry, "Keyed", 100, 100) {
+    explicit Keyed(WindowRegistry& registry) : Form(registry, "Keyed", "Keyed", 100, 100) {
         Field.Label = &FieldCaption;
     }
     Frame Box{*this, "Box", {}, "Box"};

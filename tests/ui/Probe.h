@@ -11,7 +11,9 @@ namespace brevolt::test {
 // One control of each input kind, each handler writing down what it saw.
 class Probe : public Form {
   public:
-    explicit Probe(WindowRegistry& registry) : Form(registry, "Probe", 6000, 3000) {
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "Probe";
+    explicit Probe(WindowRegistry& registry) : Form(registry, Context, "Probe", 6000, 3000) {
         for (Control* c : {static_cast<Control*>(&First), static_cast<Control*>(&Second),
                            static_cast<Control*>(&List), static_cast<Control*>(&Shown)}) {
             for (Event event : {Event::KeyPress, Event::KeyUp, Event::GotFocus, Event::LostFocus,

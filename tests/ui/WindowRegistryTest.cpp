@@ -17,7 +17,10 @@ namespace {
 // A window that nothing registers.
 class Unregistered : public Form {
   public:
-    explicit Unregistered(WindowRegistry& registry) : Form(registry, "Unregistered", 100, 100) {}
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "Unregistered";
+    explicit Unregistered(WindowRegistry& registry)
+        : Form(registry, Context, "Unregistered", 100, 100) {}
 };
 
 struct Counts {
@@ -28,8 +31,10 @@ struct Counts {
 
 class Sample : public Form {
   public:
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "Sample";
     Sample(WindowRegistry& registry, Counts& counts)
-        : Form(registry, "Sample", 3000, 2000), counts_(counts) {
+        : Form(registry, Context, "Sample", 3000, 2000), counts_(counts) {
         On(Options, Event::Click, &Sample::Options_Click);
         On(Close, Event::Click, &Sample::Close_Click);
         On(Fail, Event::Click, &Sample::Fail_Click);

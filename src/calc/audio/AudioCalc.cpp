@@ -12,7 +12,7 @@
 namespace brevolt {
 
 AudioCalc::AudioCalc(WindowRegistry& registry, Settings& record, const Separators& regional)
-    : Calculator(registry, record, regional, "Brevolt : Audio Bitrate Calc", 3744, 2688) {
+    : Calculator(registry, record, regional, Context, "Brevolt : Audio Bitrate Calc", 3744, 2688) {
     for (Label* label :
          {&MovieLengthCaption, &SourceCaption, &TargetCaption, &ResultCaption, &SuggestionCaption})
         label->look.align = Align::Right;

@@ -11,6 +11,8 @@ namespace brevolt {
 // file exists.
 class AudioCalc : public Calculator, public InterleaveOwner {
   public:
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "AudioCalc";
     AudioCalc(WindowRegistry& registry, Settings& record, const Separators& regional);
 
     void Form_Load() override;

@@ -14,7 +14,7 @@
 
 namespace brevolt {
 AVISplit::AVISplit(WindowRegistry& registry, Settings& record, const Separators& regional)
-    : Calculator(registry, record, regional, "Brevolt : AVI Splitting Calc", 5184, 3636) {
+    : Calculator(registry, record, regional, Context, "Brevolt : AVI Splitting Calc", 5184, 3636) {
     for (Label* caption :
          {&AVIsizeCaption, &FramesCaption, &SegsCaption, &SystemCaption, &KeyFsCaption})
         caption->look.align = Align::Right;

@@ -15,6 +15,8 @@ namespace brevolt {
 // keyframe count.
 class AVISplit : public Calculator {
   public:
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "AVISplit";
     AVISplit(WindowRegistry& registry, Settings& record, const Separators& regional);
 
     void Form_Load() override;

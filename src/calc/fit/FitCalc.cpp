@@ -55,7 +55,8 @@ const EncoderRow* EncoderOf(CodecFamily family) {
 
 FitCalc::FitCalc(WindowRegistry& registry, Settings& record, FitSettings& fit,
                  const Separators& regional)
-    : Calculator(registry, record, regional, "Brevolt : Fit to Size", 7020, 5880), fit_(fit) {
+    : Calculator(registry, record, regional, Context, "Brevolt : Fit to Size", 7020, 5880),
+      fit_(fit) {
     for (Label* label : {&TargetCaption, &SizeCaption, &PartsCaption, &MarginCaption,
                          &ContainerCaption, &LengthCaption, &CodecCaption, &WidthCaption,
                          &HeightCaption, &FpsCaption, &SubtitlesCaption, &AttachmentsCaption,

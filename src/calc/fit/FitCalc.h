@@ -18,6 +18,8 @@ namespace brevolt {
 // attachments and its container's overhead, fit a disc, a stick or an upload limit.
 class FitCalc : public Calculator {
   public:
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "FitCalc";
     FitCalc(WindowRegistry& registry, Settings& record, FitSettings& fit,
             const Separators& regional);
     ~FitCalc() override;

@@ -11,7 +11,7 @@
 namespace brevolt {
 
 HDCalc::HDCalc(WindowRegistry& registry, Settings& record, const Separators& regional)
-    : Calculator(registry, record, regional, "Brevolt : HD Space Calc", 4944, 2184) {
+    : Calculator(registry, record, regional, Context, "Brevolt : HD Space Calc", 4944, 2184) {
     ResultBox.look.bordered = true;
     ResultCaption.look.align = Align::Right;
     for (Label* label : {&ResultCaption, &Result}) {

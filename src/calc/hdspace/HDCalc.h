@@ -10,6 +10,8 @@ namespace brevolt {
 // conversion need.
 class HDCalc : public Calculator {
   public:
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "HDCalc";
     HDCalc(WindowRegistry& registry, Settings& record, const Separators& regional);
 
     void Form_Load() override;

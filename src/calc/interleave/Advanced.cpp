@@ -11,7 +11,7 @@
 namespace brevolt {
 
 Advanced::Advanced(WindowRegistry& registry, Settings& record, const Separators& regional)
-    : Calculator(registry, record, regional, "Advanced", 2892, 3036) {
+    : Calculator(registry, record, regional, Context, "Advanced", 2892, 3036) {
     look.inTaskbar = false;
     look.dialog = true;
     FramesUnit.look.align = Align::Right;

@@ -16,6 +16,8 @@ namespace brevolt {
 // tells the window that opened the dialog.
 class Advanced : public Calculator {
   public:
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "Advanced";
     Advanced(WindowRegistry& registry, Settings& record, const Separators& regional);
 
     void Form_Load() override;

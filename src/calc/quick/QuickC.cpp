@@ -8,7 +8,7 @@
 namespace brevolt {
 
 QuickC::QuickC(WindowRegistry& registry, Settings& record, const Separators& regional)
-    : Calculator(registry, record, regional, "Brevolt : Quick Convert", 5064, 2688) {
+    : Calculator(registry, record, regional, Context, "Brevolt : Quick Convert", 5064, 2688) {
     WindowBorder.look.strokeStyle = Stroke::Dashed;
     for (TextBox* box : {&Time1, &Time2, &Time3}) box->look.align = Align::Center;
     for (TextBox* box : {&Min, &Frames}) box->look.align = Align::Right;

@@ -16,6 +16,8 @@ namespace brevolt {
 // seconds, as minutes and as frames at the selected video system's rate.
 class QuickC : public Calculator {
   public:
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "QuickC";
     QuickC(WindowRegistry& registry, Settings& record, const Separators& regional);
 
     void Form_Load() override;

@@ -17,7 +17,7 @@
 namespace brevolt {
 
 BitrateCalc::BitrateCalc(WindowRegistry& registry, Settings& record, const Separators& regional)
-    : Calculator(registry, record, regional, "Brevolt : Video Bitrate Calc", 5904, 2652) {
+    : Calculator(registry, record, regional, Context, "Brevolt : Video Bitrate Calc", 5904, 2652) {
     for (Label* label : {&MovieLengthCaption, &TimeCaption, &AudioCaption, &CDsCaption,
                          &CapacityCaption, &ExtraCaption, &ResultCaption, &QualityCaption})
         label->look.align = Align::Right;

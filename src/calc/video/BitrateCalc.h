@@ -11,6 +11,8 @@ namespace brevolt {
 // The video bitrate calculator: how many kbps of video fit on the CDs for the movie's length.
 class BitrateCalc : public Calculator, public InterleaveOwner {
   public:
+    // Where the catalogue files its texts.
+    static constexpr const char* Context = "BitrateCalc";
     BitrateCalc(WindowRegistry& registry, Settings& record, const Separators& regional);
 
     void Form_Load() override;
