@@ -1067,7 +1067,7 @@
     </message>
     <message>
         <source>Add Track</source>
-        <comment>AddTrack</comment>
+        <comment>AddTrackButton</comment>
         <translation>Neue Spur</translation>
     </message>
     <message>
@@ -1106,7 +1106,7 @@
     </message>
     <message>
         <source>Copy Commands</source>
-        <comment>CopyCommands</comment>
+        <comment>CopyCommandsButton</comment>
         <translation>Befehle kopieren</translation>
     </message>
     <message>
@@ -1151,7 +1151,7 @@
     </message>
     <message>
         <source>Remove Track</source>
-        <comment>RemoveTrack</comment>
+        <comment>RemoveTrackButton</comment>
         <translation>Spur entfernen</translation>
     </message>
     <message>

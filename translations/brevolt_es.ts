@@ -1067,7 +1067,7 @@
     </message>
     <message>
         <source>Add Track</source>
-        <comment>AddTrack</comment>
+        <comment>AddTrackButton</comment>
         <translation>Añadir pista</translation>
     </message>
     <message>
@@ -1106,7 +1106,7 @@
     </message>
     <message>
         <source>Copy Commands</source>
-        <comment>CopyCommands</comment>
+        <comment>CopyCommandsButton</comment>
         <translation>Copiar comandos</translation>
     </message>
     <message>
@@ -1151,7 +1151,7 @@
     </message>
     <message>
         <source>Remove Track</source>
-        <comment>RemoveTrack</comment>
+        <comment>RemoveTrackButton</comment>
         <translation>Quitar pista</translation>
     </message>
     <message>

@@ -186,7 +186,7 @@ TEST_F(Fit, TracksComeAndGoAndCountOnlyWhileShown) {
     FitCalc& calc = Open();
     TypeLength(calc, "1", "0", "0");
     const std::string oneTrack = calc.Result.Text;
-    user.Click(calc.AddTrack);
+    user.Click(calc.AddTrackButton);
     EXPECT_TRUE(calc.Track2Codec.Visible);
     user.Pick(calc.Track2Codec, "ac3");
     user.Retype(calc.Track2Kbps, "448");
@@ -195,11 +195,11 @@ TEST_F(Fit, TracksComeAndGoAndCountOnlyWhileShown) {
     EXPECT_EQ(calc.Result.Text, Expected(two));
     EXPECT_EQ(fitSettings.audioRows, 2);
     EXPECT_EQ(fitSettings.audio[1].codec, "ac3");
-    user.Click(calc.RemoveTrack);
+    user.Click(calc.RemoveTrackButton);
     EXPECT_FALSE(calc.Track2Codec.Visible);
     EXPECT_EQ(calc.Result.Text, oneTrack);
-    user.Click(calc.RemoveTrack);
-    EXPECT_FALSE(calc.RemoveTrack.Enabled);
+    user.Click(calc.RemoveTrackButton);
+    EXPECT_FALSE(calc.RemoveTrackButton.Enabled);
     FitInput none = DefaultInput(2'298'496LL * 2048, 3600);
     none.sources[0].audio.clear();
     EXPECT_EQ(calc.Result.Text, Expected(none));
@@ -212,7 +212,7 @@ TEST_F(Fit, TheCommandsAreTheFamilysTwoPassesAndCopyToTheClipboard) {
     const std::string bits = std::to_string(steps.sources[0].videoBitsPerSecond);
     EXPECT_NE(calc.Commands.Text.find("libx264"), std::string::npos) << calc.Commands.Text;
     EXPECT_NE(calc.Commands.Text.find(bits), std::string::npos) << calc.Commands.Text;
-    user.Click(calc.CopyCommands);
+    user.Click(calc.CopyCommandsButton);
     ASSERT_EQ(host.copied.size(), 1u);
     EXPECT_EQ(host.copied[0], calc.Commands.Text);
     user.Pick(calc.OutputContainer, "WebM");

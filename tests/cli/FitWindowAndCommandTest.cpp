@@ -233,12 +233,12 @@ void TypeIn(test::User& user, FitCalc& calc, const Typed& t) {
     user.Retype(calc.Time1, t.h);
     user.Retype(calc.Time2, t.m);
     user.Retype(calc.Time3, t.s);
-    for (int i = 0; i < FitAudioRows; ++i) user.Click(calc.RemoveTrack);
+    for (int i = 0; i < FitAudioRows; ++i) user.Click(calc.RemoveTrackButton);
     TextBox* kbps[] = {&calc.Track1Kbps, &calc.Track2Kbps, &calc.Track3Kbps, &calc.Track4Kbps};
     ComboBox* codecs[] = {&calc.Track1Codec, &calc.Track2Codec, &calc.Track3Codec,
                           &calc.Track4Codec};
     for (std::size_t i = 0; i < t.kbps.size(); ++i) {
-        user.Click(calc.AddTrack);
+        user.Click(calc.AddTrackButton);
         user.Pick(*codecs[i], t.audioCodec);
         user.Retype(*kbps[i], t.kbps[i]);
     }

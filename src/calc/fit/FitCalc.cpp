@@ -144,9 +144,9 @@ FitCalc::FitCalc(WindowRegistry& registry, Settings& record, FitSettings& fit,
         On(*box, Event::KeyUp, [this, box] { TimeBox_KeyUp(*box); });
         On(*box, Event::LostFocus, &FitCalc::TimeBox_LostFocus);
     }
-    On(AddTrack, Event::Click, &FitCalc::AddTrack_Click);
-    On(RemoveTrack, Event::Click, &FitCalc::RemoveTrack_Click);
-    On(CopyCommands, Event::Click, &FitCalc::CopyCommands_Click);
+    On(AddTrackButton, Event::Click, &FitCalc::AddTrackButton_Click);
+    On(RemoveTrackButton, Event::Click, &FitCalc::RemoveTrackButton_Click);
+    On(CopyCommandsButton, Event::Click, &FitCalc::CopyCommandsButton_Click);
 }
 
 FitCalc::~FitCalc() = default;
@@ -517,8 +517,8 @@ void FitCalc::ShowTrackRows() {
               static_cast<Control*>(&tracks_[i].kbps)})
             control->Visible = shown;
     }
-    AddTrack.Enabled = shownTracks_ < FitAudioRows;
-    RemoveTrack.Enabled = shownTracks_ > 0;
+    AddTrackButton.Enabled = shownTracks_ < FitAudioRows;
+    RemoveTrackButton.Enabled = shownTracks_ > 0;
 }
 
 WorkingSheet FitCalc::ResultWorking() const {
@@ -603,19 +603,19 @@ void FitCalc::TrackKbps_KeyUp(TrackRow& row) {
     NumberField_KeyUp(row.kbps, MaxAudioKbps);
 }
 
-void FitCalc::AddTrack_Click() {
+void FitCalc::AddTrackButton_Click() {
     if (shownTracks_ < FitAudioRows) ++shownTracks_;
     ShowTrackRows();
     ShowFit();
 }
 
-void FitCalc::RemoveTrack_Click() {
+void FitCalc::RemoveTrackButton_Click() {
     if (shownTracks_ > 0) --shownTracks_;
     ShowTrackRows();
     ShowFit();
 }
 
-void FitCalc::CopyCommands_Click() {
+void FitCalc::CopyCommandsButton_Click() {
     if (!Commands.Text.empty()) windows.Host().CopyText(Commands.Text);
 }
 

@@ -87,8 +87,10 @@ class FitCalc : public Calculator {
     Label Track4Caption{*this, "Track4Caption", {2730, 630, 720, 252}, "Track 4 :", &StreamsFrame};
     ComboBox Track4Codec{*this, "Track4Codec", {3510, 600, 1020, 288}, "aac", &StreamsFrame};
     TextBox Track4Kbps{*this, "Track4Kbps", {4590, 600, 630, 288}, "128", &StreamsFrame};
-    Button AddTrack{*this, "AddTrack", {5340, 270, 1320, 300}, "Add Track", &StreamsFrame};
-    Button RemoveTrack{*this, "RemoveTrack", {5340, 600, 1320, 300}, "Remove Track", &StreamsFrame};
+    Button AddTrackButton{
+        *this, "AddTrackButton", {5340, 270, 1320, 300}, "Add Track", &StreamsFrame};
+    Button RemoveTrackButton{
+        *this, "RemoveTrackButton", {5340, 600, 1320, 300}, "Remove Track", &StreamsFrame};
 
     Label ResultBox{*this, "ResultBox", {120, 3390, 6780, 750}, ""};
     Label ResultCaption{*this, "ResultCaption", {150, 3510, 2010, 252}, "Video Bitrate (kbit/s) :"};
@@ -109,8 +111,8 @@ class FitCalc : public Calculator {
                           {120, 330, 3600, 252},
                           "Two-pass ffmpeg commands :",
                           &CommandsFrame};
-    Button CopyCommands{
-        *this, "CopyCommands", {5280, 270, 1380, 372}, "Copy Commands", &CommandsFrame};
+    Button CopyCommandsButton{
+        *this, "CopyCommandsButton", {5280, 270, 1380, 372}, "Copy Commands", &CommandsFrame};
     TextBox Commands{*this, "Commands", {120, 690, 6540, 870}, "", &CommandsFrame};
 
   private:
@@ -145,9 +147,9 @@ class FitCalc : public Calculator {
     void TimeBox_KeyUp(TextBox& box);
     void TimeBox_LostFocus();
     void TrackKbps_KeyUp(TrackRow& row);
-    void AddTrack_Click();
-    void RemoveTrack_Click();
-    void CopyCommands_Click();
+    void AddTrackButton_Click();
+    void RemoveTrackButton_Click();
+    void CopyCommandsButton_Click();
 
     FitSettings& fit_;
     std::array<TrackRow, FitAudioRows> tracks_{{
