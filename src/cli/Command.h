@@ -7,8 +7,8 @@
 
 #include "cli/Options.h"
 #include "cli/Outcome.h"
+#include "media/MediaFacts.h"
 #include "numtext/Separators.h"
-#include "probe/MediaFacts.h"
 
 namespace brevolt::cli {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "probe/MediaFacts.h"
+#include "media/MediaFacts.h"
 
 // What the commands take from the media file of --from, as the windows fill their boxes from it.
 namespace brevolt::cli {

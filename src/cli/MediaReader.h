@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/Options.h"
-#include "probe/MediaFacts.h"
+#include "media/MediaFacts.h"
 
 namespace brevolt::cli {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "probe/MediaFacts.h"
+#include "media/MediaFacts.h"
 
 namespace brevolt::cli {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/MediaReader.h"
+#include "media/MediaFacts.h"
 #include "numtext/Separators.h"
-#include "probe/MediaFacts.h"
 
 namespace brevolt::cli {
 

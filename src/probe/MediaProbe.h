@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "probe/MediaFacts.h"
+#include "media/MediaFacts.h"
 
 namespace brevolt {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "probe/MediaFacts.h"
+#include "media/MediaFacts.h"
 
 namespace brevolt {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "probe/MediaFacts.h"
+#include "media/MediaFacts.h"
 #include "ui/Control.h"
 #include "ui/OptionArray.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "probe/MediaFacts.h"
+#include "media/MediaFacts.h"
 
 namespace brevolt {
 

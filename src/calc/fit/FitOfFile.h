@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc/fit/FitKinds.h"
-#include "probe/MediaFacts.h"
+#include "media/MediaFacts.h"
 
 namespace brevolt {
 

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <optional>
 
-#include "probe/MediaFacts.h"
+#include "media/MediaFacts.h"
 
 namespace brevolt {
 

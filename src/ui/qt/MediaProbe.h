@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "probe/MediaFacts.h"
+#include "media/MediaFacts.h"
 
 class QProcess;
 class QTimer;
