@@ -7,6 +7,7 @@
 
 #include "cli/Json.h"
 #include "cli/Options.h"
+#include "media/MediaJsonKeys.h"
 #include "numtext/FormatPattern.h"
 #include "numtext/NumberText.h"
 #include "numtext/SplitDuration.h"
@@ -24,16 +25,21 @@ std::string Integer(std::int64_t value) { return std::to_string(value); }
 
 std::string Integers(const std::vector<std::int64_t>& values) { return JsonArray(values, Integer); }
 
+// A member's name as it opens the member: "size": .
+std::string Key(const char* name) { return JsonText(name) + ": "; }
+
 std::string VideoJson(const VideoFacts& v, bool keyframes) {
-    std::string out = "{\"codec\": " + JsonText(v.codec) + ", \"width\": " + Integer(v.width) +
-                      ", \"height\": " + Integer(v.height) +
-                      ", \"frameRate\": " + JsonNumber(v.frameRate) + ", \"frameRateRational\": " +
-                      JsonText(Integer(v.frameRateNum) + "/" + Integer(v.frameRateDen)) +
-                      ", \"frames\": " + Integer(v.frames) + ", \"keyframes\": " +
+    namespace K = MediaJsonKey;
+    std::string out = "{" + Key(K::Codec) + JsonText(v.codec) + ", " + Key(K::Width) +
+                      Integer(v.width) + ", " + Key(K::Height) + Integer(v.height) + ", " +
+                      Key(K::FrameRate) + JsonNumber(v.frameRate) + ", " +
+                      Key(K::FrameRateRational) +
+                      JsonText(Integer(v.frameRateNum) + "/" + Integer(v.frameRateDen)) + ", " +
+                      Key(K::Frames) + Integer(v.frames) + ", " + Key(K::Keyframes) +
                       Integer(static_cast<std::int64_t>(v.keyframeFrames.size()));
     if (keyframes)
-        out += ", \"keyframeFrames\": " + Integers(v.keyframeFrames) +
-               ", \"keyframeBytes\": " + Integers(v.keyframeBytes);
+        out += ", " + Key(K::KeyframeFrames) + Integers(v.keyframeFrames) + ", " +
+               Key(K::KeyframeBytes) + Integers(v.keyframeBytes);
     return out + "}";
 }
 
@@ -214,21 +220,24 @@ int RunProbe(const std::vector<std::string>& args, const MediaReader& media,
 }
 
 std::string FactsJson(const MediaFacts& f, bool keyframes) {
+    namespace K = MediaJsonKey;
     const auto audio = [](const AudioFacts& a) {
-        return "{\"codec\": " + JsonText(a.codec) + ", \"channels\": " + Integer(a.channels) +
-               ", \"sampleRate\": " + Integer(a.sampleRate) +
-               ", \"bitrate\": " + JsonNumber(a.bitrate) + ", \"bytes\": " + Integer(a.bytes) + "}";
+        return "{" + Key(K::Codec) + JsonText(a.codec) + ", " + Key(K::Channels) +
+               Integer(a.channels) + ", " + Key(K::SampleRate) + Integer(a.sampleRate) + ", " +
+               Key(K::Bitrate) + JsonNumber(a.bitrate) + ", " + Key(K::Bytes) + Integer(a.bytes) +
+               "}";
     };
     const auto subtitle = [](const SubtitleFacts& s) {
-        return "{\"codec\": " + JsonText(s.codec) + ", \"bytes\": " + Integer(s.bytes) + "}";
+        return "{" + Key(K::Codec) + JsonText(s.codec) + ", " + Key(K::Bytes) + Integer(s.bytes) +
+               "}";
     };
-    return "{\"size\": " + Integer(f.size) + ", \"duration\": " + JsonNumber(f.duration) +
-           ", \"durationFrom\": " +
-           JsonText(f.durationFrom == DurationSource::Video ? "video" : "container") +
-           ",\n \"video\": " + (f.video ? VideoJson(*f.video, keyframes) : "null") +
-           ",\n \"audio\": " + JsonArray(f.audio, audio) +
-           ",\n \"subtitles\": " + JsonArray(f.subtitles, subtitle) +
-           ", \"attachments\": " + Integer(f.attachmentBytes) + "}\n";
+    return "{" + Key(K::Size) + Integer(f.size) + ", " + Key(K::Duration) + JsonNumber(f.duration) +
+           ", " + Key(K::DurationFrom) +
+           JsonText(f.durationFrom == DurationSource::Video ? "video" : "container") + ",\n " +
+           Key(K::Video) + (f.video ? VideoJson(*f.video, keyframes) : "null") + ",\n " +
+           Key(K::Audio) + JsonArray(f.audio, audio) + ",\n " + Key(K::Subtitles) +
+           JsonArray(f.subtitles, subtitle) + ", " + Key(K::Attachments) +
+           Integer(f.attachmentBytes) + "}\n";
 }
 
 std::string FailureText(const ProbeFailure& failure, const std::string& path,

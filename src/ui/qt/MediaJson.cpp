@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+#include "media/MediaJsonKeys.h"
+
 namespace brevolt {
 namespace {
 
@@ -108,16 +110,16 @@ void ReadRational(AnswerReader& read, const std::string& text, VideoFacts& video
 }
 
 VideoFacts ReadVideo(AnswerReader& read, const QJsonObject& video) {
-    VideoFacts v{.codec = read.Text(video, "codec"),
-                 .width = read.SmallCount(video, "width"),
-                 .height = read.SmallCount(video, "height"),
-                 .frameRate = read.Real(video, "frameRate", true),
-                 .frames = read.Count(video, "frames", true),
-                 .keyframeFrames = read.Counts(video, "keyframeFrames"),
-                 .keyframeBytes = read.Counts(video, "keyframeBytes")};
-    ReadRational(read, read.Text(video, "frameRateRational"), v);
+    VideoFacts v{.codec = read.Text(video, MediaJsonKey::Codec),
+                 .width = read.SmallCount(video, MediaJsonKey::Width),
+                 .height = read.SmallCount(video, MediaJsonKey::Height),
+                 .frameRate = read.Real(video, MediaJsonKey::FrameRate, true),
+                 .frames = read.Count(video, MediaJsonKey::Frames, true),
+                 .keyframeFrames = read.Counts(video, MediaJsonKey::KeyframeFrames),
+                 .keyframeBytes = read.Counts(video, MediaJsonKey::KeyframeBytes)};
+    ReadRational(read, read.Text(video, MediaJsonKey::FrameRateRational), v);
     // The count of the lists, which the lists themselves give.
-    read.Count(video, "keyframes", false);
+    read.Count(video, MediaJsonKey::Keyframes, false);
     if (v.keyframeFrames.size() != v.keyframeBytes.size()) read.ok = false;
     return v;
 }
@@ -130,26 +132,26 @@ std::optional<MediaFacts> ReadMediaJson(const QByteArray& json) {
     if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
     const QJsonObject answer = document.object();
     AnswerReader read;
-    MediaFacts facts{.size = read.Count(answer, "size", true),
-                     .duration = read.Real(answer, "duration", true),
-                     .durationFrom = read.Text(answer, "durationFrom") == "video"
+    MediaFacts facts{.size = read.Count(answer, MediaJsonKey::Size, true),
+                     .duration = read.Real(answer, MediaJsonKey::Duration, true),
+                     .durationFrom = read.Text(answer, MediaJsonKey::DurationFrom) == "video"
                                          ? DurationSource::Video
                                          : DurationSource::Container,
-                     .attachmentBytes = read.Count(answer, "attachments", false)};
-    const QJsonValue video = answer.value(QLatin1String("video"));
+                     .attachmentBytes = read.Count(answer, MediaJsonKey::Attachments, false)};
+    const QJsonValue video = answer.value(QLatin1String(MediaJsonKey::Video));
     if (video.isObject())
         facts.video = ReadVideo(read, video.toObject());
     else if (!video.isNull())
         read.ok = false;
-    for (const QJsonObject& track : read.Objects(answer, "audio", true))
-        facts.audio.push_back({.codec = read.Text(track, "codec"),
-                               .channels = read.SmallCount(track, "channels"),
-                               .sampleRate = read.SmallCount(track, "sampleRate"),
-                               .bitrate = read.Real(track, "bitrate", false),
-                               .bytes = read.Count(track, "bytes", false)});
-    for (const QJsonObject& track : read.Objects(answer, "subtitles", false))
-        facts.subtitles.push_back(
-            {.codec = read.Text(track, "codec"), .bytes = read.Count(track, "bytes", false)});
+    for (const QJsonObject& track : read.Objects(answer, MediaJsonKey::Audio, true))
+        facts.audio.push_back({.codec = read.Text(track, MediaJsonKey::Codec),
+                               .channels = read.SmallCount(track, MediaJsonKey::Channels),
+                               .sampleRate = read.SmallCount(track, MediaJsonKey::SampleRate),
+                               .bitrate = read.Real(track, MediaJsonKey::Bitrate, false),
+                               .bytes = read.Count(track, MediaJsonKey::Bytes, false)});
+    for (const QJsonObject& track : read.Objects(answer, MediaJsonKey::Subtitles, false))
+        facts.subtitles.push_back({.codec = read.Text(track, MediaJsonKey::Codec),
+                                   .bytes = read.Count(track, MediaJsonKey::Bytes, false)});
     if (!read.ok) return std::nullopt;
     return facts;
 }
