@@ -7,6 +7,7 @@
 
 #include "CalcSession.h"
 #include "Locales.h"
+#include "Printed.h"
 #include "calc/avisplit/AVISplit.h"
 #include "calc/quick/QuickC.h"
 #include "cli/RunCalc.h"
@@ -14,17 +15,8 @@
 namespace brevolt {
 namespace {
 
-struct Printed {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Printed Calc(const std::vector<std::string>& args, const Separators& separators = test::Reference) {
-    std::ostringstream out, err;
-    const int status = cli::RunCalc(args, separators, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Calc;
+using test::Printed;
 
 // What --value prints for a result the window shows, or nothing (and status 1) for an empty one.
 void ExpectSameShown(const std::vector<std::string>& args, const std::string& window) {

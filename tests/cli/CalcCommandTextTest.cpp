@@ -6,23 +6,15 @@
 #include <vector>
 
 #include "Locales.h"
+#include "Printed.h"
 #include "UsingCatalogue.h"
 #include "cli/RunCalc.h"
 
 namespace brevolt {
 namespace {
 
-struct Printed {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Printed Calc(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = cli::RunCalc(args, test::Reference, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Calc;
+using test::Printed;
 
 // 150000 frames split after all 1300 MB of the AVI: the second segment would hold no frame.
 const std::vector<std::string> EmptySplit = {"split", "--frames", "150000", "--avi-size",

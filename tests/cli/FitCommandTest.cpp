@@ -14,17 +14,14 @@
 
 #include "Locales.h"
 #include "MediaFilesByName.h"
+#include "Printed.h"
 #include "calc/fit/FitBudget.h"
 #include "cli/RunCalc.h"
 
 namespace brevolt {
 namespace {
 
-struct Printed {
-    int status;
-    std::string out;
-    std::string err;
-};
+using test::Printed;
 
 // Ten minutes of 1280x720 at 25 frames/s, AAC and AC-3 audio, subtitles of two kinds and a font.
 MediaFacts Film(double seconds = 600) {
@@ -63,9 +60,7 @@ const test::MediaFilesByName& Reader() {
 }
 
 Printed Calc(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = cli::RunCalc(args, test::Reference, out, err, Reader());
-    return {status, out.str(), err.str()};
+    return test::Calc(args, test::Reference, Reader());
 }
 
 // The number that follows "key": in the JSON, after the first `after` in it.

@@ -13,6 +13,7 @@
 #include "FakeHost.h"
 #include "Locales.h"
 #include "MediaFilesByName.h"
+#include "Printed.h"
 #include "User.h"
 #include "calc/Calculators.h"
 #include "calc/fit/FfmpegPasses.h"
@@ -56,17 +57,11 @@ MediaFacts MixedFilm() {
     return f;
 }
 
-struct Printed {
-    int status;
-    std::string out;
-    std::string err;
-};
+using test::Printed;
 
 Printed Calc(const std::vector<std::string>& args) {
     static const test::MediaFilesByName files({{"film.mkv", Film()}, {"mixed.mkv", MixedFilm()}});
-    std::ostringstream out, err;
-    const int status = cli::RunCalc(args, test::Reference, out, err, files);
-    return {status, out.str(), err.str()};
+    return test::Calc(args, test::Reference, files);
 }
 
 // The video bitrate of the first "-b:v" in passes, in bits a second.

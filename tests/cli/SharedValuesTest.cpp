@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Locales.h"
+#include "Printed.h"
 #include "QualityBands.h"
 #include "cli/RunCalc.h"
 #include "numtext/NumberText.h"
@@ -17,16 +18,8 @@
 namespace brevolt {
 namespace {
 
-struct Printed {
-    int status;
-    std::string out;
-};
-
-Printed Calc(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = cli::RunCalc(args, test::Reference, out, err);
-    return {status, out.str()};
-}
+using test::Calc;
+using test::Printed;
 
 TEST(SharedValuesInTheCommand, AnOptionTakesAValueUpToItsLimitAndRefusesOneBeyond) {
     struct Row {
