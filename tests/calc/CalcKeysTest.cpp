@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "RealCalculators.h"
 #include "Timeouts.h"
 #include "calc/Calculators.h"
 #include "calc/avisplit/AVISplit.h"
@@ -34,40 +35,7 @@ namespace brevolt {
 namespace {
 
 // The calculators in real widgets, used from the keyboard.
-class CalcKeys : public testing::Test {
-  protected:
-    CalcKeys() {
-        host.Attach(windows);
-        RegisterCalculators(windows, settings, separators);
-    }
-
-    template <class T>
-    T& Open() {
-        windows.Show<T>();
-        T& form = *windows.Find<T>();
-        QWidget* window = host.WindowOf(form);
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; },
-                                    brevolt::test::Patience(5000)));
-        return form;
-    }
-    template <class W = QWidget>
-    W* Widget(const Control& control) {
-        return qobject_cast<W*>(host.WidgetOf(control));
-    }
-    void Retype(const Control& box, const QString& text) {
-        auto* edit = Widget<QLineEdit>(box);
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-
-    QtWindowHost host;
-    Settings settings = DefaultSettings();
-    Separators separators;
-    WindowRegistry windows{host};
-};
+using CalcKeys = test::RealCalculators;
 
 TEST_F(CalcKeys, EnterAnywhereInTheAdvancedDialogPressesOkAndEscapeCancelsIt) {
     const struct {

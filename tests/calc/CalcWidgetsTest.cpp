@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "CalcSession.h"
+#include "RealCalculators.h"
 #include "Timeouts.h"
 #include "calc/Calculators.h"
 #include "calc/avisplit/AVISplit.h"
@@ -28,48 +29,7 @@
 namespace brevolt {
 namespace {
 
-// The calculators in real widgets on the offscreen platform, driven by keys and clicks.
-class CalcWidgets : public testing::Test {
-  protected:
-    CalcWidgets() {
-        host.Attach(windows);
-        RegisterCalculators(windows, settings, separators);
-    }
-
-    template <class T>
-    T& Open() {
-        windows.Show<T>();
-        T& form = *windows.Find<T>();
-        EXPECT_TRUE(
-            QTest::qWaitForWindowExposed(host.WindowOf(form), brevolt::test::Patience(5000)));
-        return form;
-    }
-    template <class W = QWidget>
-    W* Widget(const Control& control) {
-        return qobject_cast<W*>(host.WidgetOf(control));
-    }
-    void Retype(const Control& box, const QString& text) {
-        auto* edit = Widget<QLineEdit>(box);
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-    void Press(const Control& button) { QTest::mouseClick(Widget(button), Qt::LeftButton); }
-    void Choose(const Control& option) {
-        auto* radio = Widget<QRadioButton>(option);
-        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
-    }
-    QString Shown(const Control& control) {
-        if (auto* edit = Widget<QLineEdit>(control)) return edit->text();
-        return Widget<QLabel>(control)->text();
-    }
-
-    QtWindowHost host;
-    Settings settings = DefaultSettings();
-    Separators separators;
-    WindowRegistry windows{host};
-};
+using CalcWidgets = test::RealCalculators;
 
 TEST_F(CalcWidgets, VideoBitrateFollowsTypingPicksAndTheAdvancedDialog) {
     BitrateCalc& video = Open<BitrateCalc>();
