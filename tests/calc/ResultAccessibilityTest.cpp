@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "RealCalculators.h"
 #include "Timeouts.h"
 #include "calc/Calculators.h"
 #include "calc/audio/AudioCalc.h"
@@ -29,21 +30,8 @@ class ScreenReader {
 };
 
 // The results of the calculators in real widgets, as screen readers read them.
-class ResultAccessibility : public testing::Test {
+class ResultAccessibility : public test::RealCalculators {
   protected:
-    ResultAccessibility() {
-        host.Attach(windows);
-        RegisterCalculators(windows, settings, separators);
-    }
-
-    template <class T>
-    T& Open() {
-        windows.Show<T>();
-        T& form = *windows.Find<T>();
-        EXPECT_TRUE(
-            QTest::qWaitForWindowExposed(host.WindowOf(form), brevolt::test::Patience(5000)));
-        return form;
-    }
     QAccessibleInterface* Accessible(const Control& control) {
         return QAccessible::queryAccessibleInterface(host.WidgetOf(control));
     }
@@ -53,22 +41,6 @@ class ResultAccessibility : public testing::Test {
     static QString Working(const Control& result) {
         return QString::fromStdString(SheetText(result.Working()));
     }
-    void Retype(const Control& box, const QString& text) {
-        auto* edit = qobject_cast<QLineEdit*>(host.WidgetOf(box));
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-    void Choose(const Control& option) {
-        auto* radio = qobject_cast<QRadioButton*>(host.WidgetOf(option));
-        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
-    }
-
-    QtWindowHost host;
-    Settings settings = DefaultSettings();
-    Separators separators;
-    WindowRegistry windows{host};
 };
 
 TEST_F(ResultAccessibility, ResultsDescribeTheirWorkingOnceAScreenReaderListensAndAsTheyChange) {
