@@ -25,7 +25,7 @@ DEFAULT_SETTINGS = (b"0\r\n0\r\n400\r\n1\r\n1\r\n1\r\n100\r\n0\r\n1\r\n128\r\n1\
 OWN_VALUES = ["5", "1", "250", "2", "1", "3", "97.5", "1", None, "192", "2", "700", "10", "1",
               "1200", "1", "256", "600", "680", "3", "1400", "720", "640", "6", "2048"]
 CALCULATORS = ["Video Bitrate Calc", "HD Space Calc", "Audio Bitrate Calc", "AVI Splitting Calc",
-               "Quick Converter"]
+               "Fit to Size", "Quick Converter"]
 SERVICES = ["Windows Calculator", "About...", "Quindel's Website", "Save Settings",
             "Load Defaults"]
 NO_CALCULATOR_TIP = ("No desktop calculator is installed: looked for gnome-calculator, kcalc, "
