@@ -225,67 +225,98 @@ std::vector<std::pair<std::string, double>> SourceResults(const FitSourceSteps& 
             {"bpp", s.bpp}};
 }
 
-Outcome RunFit(const Options& o, const Separators& separators) {
-    Outcome out;
+// What the options choose: the target, the container, the encoder of the passes (none without
+// --ffmpeg), the codec family rated and the codec an encoded track is written with.
+struct FitChoices {
+    std::string target;
+    std::int64_t targetBytes = 0;
+    const ContainerRow* container = nullptr;
+    const EncoderRow* encoder = nullptr;
+    const CodecFamilyRow* family = nullptr;
+    const AudioCodecRow* audioCodec = nullptr;
+};
+
+FitChoices ReadChoices(const Options& o) {
+    FitChoices c;
     const std::optional<std::string> target = o.Text("target");
     if (!target) throw Missing(o, "target");
+    c.target = *target;
     // A target's word is read in any case, as every word an option takes; a unit is not, as
     // "mB" and "MB" would be different sizes.
     const TargetPresetRow* preset = TargetPresetOf(Folded(*target));
-    const std::optional<std::int64_t> targetBytes =
+    const std::optional<std::int64_t> bytes =
         preset ? preset->bytes : TargetBytesOf(*target, OptionNumbers);
-    if (!targetBytes) throw Refused(o.Rule("target"), *target);
-    const ContainerRow& container =
-        ReadRow(o, "container", Containers, &ContainerRow::word, std::nullopt);
-    const EncoderRow* encoder =
-        o.Text("ffmpeg") ? &ReadRow(o, "ffmpeg", Encoders, &EncoderRow::word, std::nullopt)
-                         : nullptr;
-    const CodecFamilyRow& family = ReadRow(o, "codec", CodecFamilies, &CodecFamilyRow::word,
-                                           IndexOf(CodecFamilies, &CodecFamilyRow::family,
-                                                   encoder ? encoder->family : CodecFamily::H264));
-    const AudioCodecRow& audioCodec =
-        ReadRow(o, "audio-codec", AudioCodecs, &AudioCodecRow::word,
-                IndexOf(AudioCodecs, &AudioCodecRow::codec, container.audio));
+    if (!bytes) throw Refused(o.Rule("target"), *target);
+    c.targetBytes = *bytes;
+    c.container = &ReadRow(o, "container", Containers, &ContainerRow::word, std::nullopt);
+    if (o.Text("ffmpeg"))
+        c.encoder = &ReadRow(o, "ffmpeg", Encoders, &EncoderRow::word, std::nullopt);
+    c.family = &ReadRow(o, "codec", CodecFamilies, &CodecFamilyRow::word,
+                        IndexOf(CodecFamilies, &CodecFamilyRow::family,
+                                c.encoder ? c.encoder->family : CodecFamily::H264));
+    c.audioCodec = &ReadRow(o, "audio-codec", AudioCodecs, &AudioCodecRow::word,
+                            IndexOf(AudioCodecs, &AudioCodecRow::codec, c.container->audio));
+    return c;
+}
 
-    if (encoder) {
-        if (o.value || o.json)
-            throw ExcludingEachOther({o.value ? "--value" : "--json", "--ffmpeg"});
-        if (!o.Text("output"))
-            //: %1 and %2 are options, as they are typed.
-            throw BadInput(Fill(Tr("FitCommand", "%1 needs %2, the file it writes"),
-                                {"--ffmpeg", "--output"}));
-        if (!o.from)
-            throw BadInput(
-                Fill(Tr("FitCommand", "%1 needs %2, the file it encodes"), {"--ffmpeg", "--from"}));
-        if (encoder->family != family.family)
-            //: %1 is the encoder, %2 its codec family; %3 the option, %4 the family given.
-            throw BadInput(
-                Fill(Tr("FitCommand", "%1 writes %2, not the %4 of %3"),
-                     {std::string(encoder->word), std::string(RowOf(encoder->family).name),
-                      "--codec", std::string(family.name)}));
-        if (!Holds(container.container, encoder->encoder))
-            //: %1 is the container, %2 the encoder.
-            throw BadInput(Fill(Tr("FitCommand", "%1 holds no video that %2 writes"),
-                                {std::string(container.name), std::string(encoder->word)}));
-    } else if (o.Text("output")) {
-        throw BadInput(Fill(Tr("FitCommand", "%1 names the file that %2 writes; give both"),
-                            {"--output", "--ffmpeg"}));
+// The passes need their output and their source, and an encoder of the family rated that the
+// container holds; without --ffmpeg there is nothing for --output to name.
+void RefuseWhatThePassesCannotTake(const Options& o, const FitChoices& c) {
+    if (!c.encoder) {
+        if (o.Text("output"))
+            throw BadInput(Fill(Tr("FitCommand", "%1 names the file that %2 writes; give both"),
+                                {"--output", "--ffmpeg"}));
+        return;
     }
+    if (o.value || o.json) throw ExcludingEachOther({o.value ? "--value" : "--json", "--ffmpeg"});
+    if (!o.Text("output"))
+        //: %1 and %2 are options, as they are typed.
+        throw BadInput(
+            Fill(Tr("FitCommand", "%1 needs %2, the file it writes"), {"--ffmpeg", "--output"}));
+    if (!o.from)
+        throw BadInput(
+            Fill(Tr("FitCommand", "%1 needs %2, the file it encodes"), {"--ffmpeg", "--from"}));
+    if (c.encoder->family != c.family->family)
+        //: %1 is the encoder, %2 its codec family; %3 the option, %4 the family given.
+        throw BadInput(
+            Fill(Tr("FitCommand", "%1 writes %2, not the %4 of %3"),
+                 {std::string(c.encoder->word), std::string(RowOf(c.encoder->family).name),
+                  "--codec", std::string(c.family->name)}));
+    if (!Holds(c.container->container, c.encoder->encoder))
+        //: %1 is the container, %2 the encoder.
+        throw BadInput(Fill(Tr("FitCommand", "%1 holds no video that %2 writes"),
+                            {std::string(c.container->name), std::string(c.encoder->word)}));
+}
 
-    FitInput input{.targetBytes = *targetBytes,
-                   .parts = static_cast<int>(o.Number("parts", 1)),
-                   .container = container.container,
-                   .marginPercent = o.Number("margin", DefaultMarginPercent),
-                   .family = family.family};
+// An encoded track needs a codec the container holds, at one of the bitrates it writes.
+void RefuseAudioTheContainerCannotTake(const Options& o, const FitChoices& c,
+                                       const std::vector<FileFit>& files) {
+    const bool encoded = std::ranges::any_of(files, [](const FileFit& f) {
+        return std::ranges::any_of(f.source.audio,
+                                   [](const AudioTrack& t) { return !t.copiedBytes; });
+    });
+    if (encoded && !Holds(c.container->container, c.audioCodec->codec))
+        //: %1 is the container, %2 the audio codec, %3 the option, as it is typed.
+        throw BadInput(Fill(
+            Tr("FitCommand", "%1 holds no %2 audio: give %3 with a codec it holds"),
+            {std::string(c.container->name), std::string(c.audioCodec->word), "--audio-codec"}));
+    for (const std::string& text : o.Texts("audio"))
+        if (const std::optional<double> kbps = ReadAudioText(o, text);
+            kbps && !IsStandardKbps(c.audioCodec->codec, *kbps))
+            throw BadInput(NonStandardKbpsReason("--audio", c.audioCodec->codec, Quoted(text)));
+}
+
+// The videos to fit: each file of --from as the fit counts it, or the one typed with its length,
+// audio bitrates and subtitle bytes; the picture size and frame rate given laid over each.
+std::vector<FileFit> ReadSources(const Options& o, const FitChoices& c, double seconds) {
     const std::optional<PictureFormat> size = ReadSize(o);
     const bool fpsGiven = static_cast<bool>(o.Text("fps"));
     const double fps = fpsGiven ? o.Number("fps", 0) : 0;
     std::vector<FileFit> files;
-    const double seconds = ReadSeconds(o);
     if (o.from) {
         for (std::size_t i = 0; i < o.files.size(); ++i)
-            files.push_back(
-                SourceOfFile(o, o.files[i], o.fromAll[i], container.container, audioCodec.codec));
+            files.push_back(SourceOfFile(o, o.files[i], o.fromAll[i], c.container->container,
+                                         c.audioCodec->codec));
     } else {
         FileFit typed;
         typed.source.seconds = seconds;
@@ -297,49 +328,42 @@ Outcome RunFit(const Options& o, const Separators& separators) {
                     Fill(Tr("FitCommand", "%1 copies the tracks of a file given with %2"),
                          {"--audio copy", "--from"}));
             typed.source.audio.push_back(
-                EncodedTrack(audioCodec.codec, *kbps, AudioTrack{}.sampleRate));
+                EncodedTrack(c.audioCodec->codec, *kbps, AudioTrack{}.sampleRate));
         }
         typed.source.subtitleBytes = static_cast<std::int64_t>(o.Number("subtitles", 0));
         files.push_back(typed);
     }
-    const bool encoded = std::ranges::any_of(files, [](const FileFit& f) {
-        return std::ranges::any_of(f.source.audio,
-                                   [](const AudioTrack& t) { return !t.copiedBytes; });
-    });
-    if (encoded && !Holds(container.container, audioCodec.codec))
-        //: %1 is the container, %2 the audio codec, %3 the option, as it is typed.
-        throw BadInput(
-            Fill(Tr("FitCommand", "%1 holds no %2 audio: give %3 with a codec it holds"),
-                 {std::string(container.name), std::string(audioCodec.word), "--audio-codec"}));
-    for (const std::string& text : o.Texts("audio"))
-        if (const std::optional<double> kbps = ReadAudioText(o, text);
-            kbps && !IsStandardKbps(audioCodec.codec, *kbps))
-            throw BadInput(NonStandardKbpsReason("--audio", audioCodec.codec, Quoted(text)));
+    RefuseAudioTheContainerCannotTake(o, c, files);
     for (FileFit& f : files) {
         if (size) {
             f.source.picture.width = size->width;
             f.source.picture.height = size->height;
         }
         if (fpsGiven) f.source.picture.fps = fps;
-        input.sources.push_back(f.source);
     }
+    return files;
+}
 
-    if (encoder) input = ForPasses(std::move(input), encoder->encoder);
-    const FitSteps steps = FitWorking(input);
-    out.inputs = {{"target", *target},
-                  {"parts", static_cast<double>(input.parts)},
-                  {"container", std::string(container.word)},
-                  {"margin", o.Number("margin", DefaultMarginPercent)},
-                  {"marginCounted", input.marginPercent},
-                  {"codec", std::string(family.word)},
-                  {"audioCodec", std::string(audioCodec.word)}};
+// What the JSON says was given, as the fit counted it.
+std::vector<std::pair<std::string, std::variant<double, std::string>>> InputsOf(
+    const Options& o, const FitChoices& c, const FitInput& input, double seconds) {
+    std::vector<std::pair<std::string, std::variant<double, std::string>>> inputs = {
+        {"target", c.target},
+        {"parts", static_cast<double>(input.parts)},
+        {"container", std::string(c.container->word)},
+        {"margin", o.Number("margin", DefaultMarginPercent)},
+        {"marginCounted", input.marginPercent},
+        {"codec", std::string(c.family->word)},
+        {"audioCodec", std::string(c.audioCodec->word)}};
     if (o.from)
-        out.inputs.push_back({"files", static_cast<double>(o.files.size())});
+        inputs.push_back({"files", static_cast<double>(o.files.size())});
     else
-        out.inputs.push_back({"seconds", seconds});
-    out.sheets = {FitSheet(steps, separators)};
-    if (steps.refusal != FitRefusal::None) return out;
+        inputs.push_back({"seconds", seconds});
+    return inputs;
+}
 
+// The bytes of the whole fit and each source's bitrate, as the JSON and --value give them.
+void ShowFit(const FitSteps& steps, Outcome& out) {
     const auto d = [](std::int64_t n) { return static_cast<double>(n); };
     out.results = {
         {"targetBytes", d(steps.targetBytes)},     {"totalBytes", d(steps.totalBytes)},
@@ -358,24 +382,48 @@ Outcome RunFit(const Options& o, const Separators& separators) {
         out.value += (out.value.empty() ? "" : "\n") + WholeKbps(s.videoBitsPerSecond);
     }
     out.shown = {{"videoKbps", out.value}, {"rating", BppRatingWords(steps.rating)}};
+}
 
-    if (encoder) {
-        const std::vector<std::string> outputs = OutputNames(*o.Text("output"), o.fromAll);
-        RefuseLineBreaks(o.fromAll);
-        RefuseLineBreaks(outputs);
-        RefuseOutputs(*o.Text("output"), outputs, o.fromAll);
-        std::vector<PassJob> jobs;
-        for (std::size_t i = 0; i < files.size(); ++i)
-            jobs.push_back({.input = o.fromAll[i],
-                            .output = outputs[i],
-                            .encoder = encoder->encoder,
-                            .container = container.container,
-                            .videoBitsPerSecond = steps.sources[i].videoBitsPerSecond,
-                            .audio = files[i].source.audio,
-                            .subtitles = files[i].subtitles,
-                            .attachments = files[i].attachments});
-        out.lines = FfmpegPassLines(jobs);
-    }
+// ffmpeg's two passes for each file, as lines of sh, into OUT's name.
+std::vector<std::string> PassLines(const Options& o, const FitChoices& c,
+                                   const std::vector<FileFit>& files, const FitSteps& steps) {
+    const std::vector<std::string> outputs = OutputNames(*o.Text("output"), o.fromAll);
+    RefuseLineBreaks(o.fromAll);
+    RefuseLineBreaks(outputs);
+    RefuseOutputs(*o.Text("output"), outputs, o.fromAll);
+    std::vector<PassJob> jobs;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        jobs.push_back({.input = o.fromAll[i],
+                        .output = outputs[i],
+                        .encoder = c.encoder->encoder,
+                        .container = c.container->container,
+                        .videoBitsPerSecond = steps.sources[i].videoBitsPerSecond,
+                        .audio = files[i].source.audio,
+                        .subtitles = files[i].subtitles,
+                        .attachments = files[i].attachments});
+    return FfmpegPassLines(jobs);
+}
+
+Outcome RunFit(const Options& o, const Separators& separators) {
+    const FitChoices c = ReadChoices(o);
+    RefuseWhatThePassesCannotTake(o, c);
+    const double seconds = ReadSeconds(o);
+    const std::vector<FileFit> files = ReadSources(o, c, seconds);
+    FitInput input{.targetBytes = c.targetBytes,
+                   .parts = static_cast<int>(o.Number("parts", 1)),
+                   .container = c.container->container,
+                   .marginPercent = o.Number("margin", DefaultMarginPercent),
+                   .family = c.family->family};
+    for (const FileFit& f : files) input.sources.push_back(f.source);
+    if (c.encoder) input = ForPasses(std::move(input), c.encoder->encoder);
+    const FitSteps steps = FitWorking(input);
+
+    Outcome out;
+    out.inputs = InputsOf(o, c, input, seconds);
+    out.sheets = {FitSheet(steps, separators)};
+    if (steps.refusal != FitRefusal::None) return out;
+    ShowFit(steps, out);
+    if (c.encoder) out.lines = PassLines(o, c, files, steps);
     return out;
 }
 
