@@ -169,6 +169,93 @@ std::string BppRatingWords(BppRating rating) {
     return "";
 }
 
+namespace {
+
+// One source's audio, subtitles and overhead before its video: what the video's share is planned
+// around, written into its steps.
+Planned PlanWithoutVideo(const FitSource& source, const FitInput& input, double perFile,
+                         bool pictures, FitSourceSteps& src) {
+    src.seconds = source.seconds;
+    // A length typed without a frame rate counts 30 frames a second: no more overhead a second
+    // than most videos have, a little less than those at 50 or 60.
+    src.fps = std::isfinite(source.picture.fps) && source.picture.fps > 0 ? source.picture.fps
+                                                                          : FitFallbackFps;
+    src.frames = std::ceil(src.seconds * src.fps);
+    src.width = std::max(0, source.picture.width);
+    src.height = std::max(0, source.picture.height);
+    Planned plan;
+    plan.streams = {
+        .seconds = src.seconds, .frames = src.frames, .files = input.parts, .fileBytes = perFile};
+    for (const AudioTrack& track : source.audio) {
+        FitAudioSteps& a = src.audio.emplace_back();
+        a.codec = track.codec;
+        const double rate = track.sampleRate > 0 ? track.sampleRate : AudioTrack{}.sampleRate;
+        a.blocks = std::ceil(rate * src.seconds / RowOf(track.codec).samplesPerFrame);
+        a.copied = track.copiedBytes.has_value();
+        if (a.copied) {
+            a.bytes = std::max<std::int64_t>(0, *track.copiedBytes);
+            a.kbps = static_cast<double>(a.bytes) * 8 / src.seconds / 1000;
+        } else {
+            a.kbps = std::isfinite(track.kbps) ? std::max(0.0, track.kbps) : 0;
+            a.bytes = WholeUp(a.kbps * 1000 * src.seconds / 8);
+        }
+        src.audioBytes = Sum(src.audioBytes, a.bytes);
+        plan.streams.audio.push_back({a.codec, a.blocks, a.bytes});
+    }
+    src.subtitleBytes = std::max<std::int64_t>(0, source.subtitleBytes);
+    plan.streams.subtitleBytes = src.subtitleBytes;
+    src.overhead = OverheadLines(input.container, plan.streams, 0);
+    for (const OverheadLine& line : src.overhead) {
+        plan.fixedBytes += line.count * line.each;
+        src.overheadBytes = Sum(src.overheadBytes, WholeUp(line.bytes));
+    }
+    plan.reserve = static_cast<double>(src.overhead.size()) + 2;
+    plan.weight = pictures ? src.width * static_cast<double>(src.height) * src.fps : 1;
+    return plan;
+}
+
+// The room left, shared by the sources' weights, as each one's video bitrate, bytes, overhead
+// and bits per pixel; the fit's totals, its rating and whether it falls below the floor.
+void SpendRoomOnVideo(FitSteps& s, const std::vector<Planned>& plans, const FitInput& input,
+                      double room, double weightSeconds, bool pictures) {
+    // The video's bytes come with a share of overhead of their own (the packets that carry them):
+    // the budget is linear in them, and solves at once.
+    const double bytesPerWeightSecond =
+        room / ((1 + OverheadVideoShare(input.container)) * weightSeconds);
+    double lowestBpp = std::numeric_limits<double>::infinity();
+    bool belowKbps = false;
+    for (std::size_t i = 0; i < s.sources.size(); ++i) {
+        FitSourceSteps& src = s.sources[i];
+        const double bits =
+            std::min(8 * bytesPerWeightSecond * plans[i].weight, MaxVideoBitsPerSecond);
+        src.videoBitsPerSecond = static_cast<std::int64_t>(std::floor(bits));
+        src.kbps = static_cast<double>(src.videoBitsPerSecond) / 1000;
+        src.videoBytes = WholeUp(static_cast<double>(src.videoBitsPerSecond) * src.seconds / 8);
+        src.overhead =
+            OverheadLines(input.container, plans[i].streams, static_cast<double>(src.videoBytes));
+        src.overheadBytes = 0;
+        for (const OverheadLine& line : src.overhead)
+            src.overheadBytes = Sum(src.overheadBytes, WholeUp(line.bytes));
+        src.totalBytes =
+            Sum(Sum(src.videoBytes, src.audioBytes), Sum(src.subtitleBytes, src.overheadBytes));
+        if (pictures) {
+            src.bpp = static_cast<double>(src.videoBitsPerSecond) / plans[i].weight;
+            lowestBpp = std::min(lowestBpp, src.bpp);
+        }
+        belowKbps = belowKbps || src.kbps < MinVideoKbps;
+        s.videoBytes = Sum(s.videoBytes, src.videoBytes);
+        s.overheadBytes = Sum(s.overheadBytes, src.overheadBytes);
+        s.outputBytes = Sum(s.outputBytes, src.totalBytes);
+    }
+    if (pictures) {
+        s.bpp = lowestBpp;
+        s.rating = RatingOf(s.bpp, input.family);
+    }
+    if ((pictures && s.bpp < s.floorBpp) || belowKbps) s.refusal = FitRefusal::BelowFloor;
+}
+
+}  // namespace
+
 FitSteps FitWorking(const FitInput& input) {
     FitSteps s{.targetBytes = input.targetBytes,
                .parts = input.parts,
@@ -212,44 +299,7 @@ FitSteps FitWorking(const FitInput& input) {
     double weightSeconds = 0;
     for (const FitSource& source : input.sources) {
         FitSourceSteps& src = s.sources.emplace_back();
-        src.seconds = source.seconds;
-        // A length typed without a frame rate counts 30 frames a second: no more overhead a
-        // second than most videos have, a little less than those at 50 or 60.
-        src.fps = std::isfinite(source.picture.fps) && source.picture.fps > 0 ? source.picture.fps
-                                                                              : FitFallbackFps;
-        src.frames = std::ceil(src.seconds * src.fps);
-        src.width = std::max(0, source.picture.width);
-        src.height = std::max(0, source.picture.height);
-        Planned plan;
-        plan.streams = {.seconds = src.seconds,
-                        .frames = src.frames,
-                        .files = input.parts,
-                        .fileBytes = perFile};
-        for (const AudioTrack& track : source.audio) {
-            FitAudioSteps& a = src.audio.emplace_back();
-            a.codec = track.codec;
-            const double rate = track.sampleRate > 0 ? track.sampleRate : 48000;
-            a.blocks = std::ceil(rate * src.seconds / RowOf(track.codec).samplesPerFrame);
-            a.copied = track.copiedBytes.has_value();
-            if (a.copied) {
-                a.bytes = std::max<std::int64_t>(0, *track.copiedBytes);
-                a.kbps = static_cast<double>(a.bytes) * 8 / src.seconds / 1000;
-            } else {
-                a.kbps = std::isfinite(track.kbps) ? std::max(0.0, track.kbps) : 0;
-                a.bytes = WholeUp(a.kbps * 1000 * src.seconds / 8);
-            }
-            src.audioBytes = Sum(src.audioBytes, a.bytes);
-            plan.streams.audio.push_back({a.codec, a.blocks, a.bytes});
-        }
-        src.subtitleBytes = std::max<std::int64_t>(0, source.subtitleBytes);
-        plan.streams.subtitleBytes = src.subtitleBytes;
-        src.overhead = OverheadLines(input.container, plan.streams, 0);
-        for (const OverheadLine& line : src.overhead) {
-            plan.fixedBytes += line.count * line.each;
-            src.overheadBytes = Sum(src.overheadBytes, WholeUp(line.bytes));
-        }
-        plan.reserve = static_cast<double>(src.overhead.size()) + 2;
-        plan.weight = pictures ? src.width * static_cast<double>(src.height) * src.fps : 1;
+        Planned plan = PlanWithoutVideo(source, input, perFile, pictures, src);
         weightSeconds += plan.weight * src.seconds;
         room -= static_cast<double>(src.audioBytes) + static_cast<double>(src.subtitleBytes) +
                 plan.fixedBytes + plan.reserve;
@@ -269,40 +319,7 @@ FitSteps FitWorking(const FitInput& input) {
         return s;
     }
 
-    // The video's bytes come with a share of overhead of their own (the packets that carry them):
-    // the budget is linear in them, and solves at once.
-    const double bytesPerWeightSecond =
-        room / ((1 + OverheadVideoShare(input.container)) * weightSeconds);
-    double lowestBpp = std::numeric_limits<double>::infinity();
-    bool belowKbps = false;
-    for (std::size_t i = 0; i < s.sources.size(); ++i) {
-        FitSourceSteps& src = s.sources[i];
-        const double bits =
-            std::min(8 * bytesPerWeightSecond * plans[i].weight, MaxVideoBitsPerSecond);
-        src.videoBitsPerSecond = static_cast<std::int64_t>(std::floor(bits));
-        src.kbps = static_cast<double>(src.videoBitsPerSecond) / 1000;
-        src.videoBytes = WholeUp(static_cast<double>(src.videoBitsPerSecond) * src.seconds / 8);
-        src.overhead =
-            OverheadLines(input.container, plans[i].streams, static_cast<double>(src.videoBytes));
-        src.overheadBytes = 0;
-        for (const OverheadLine& line : src.overhead)
-            src.overheadBytes = Sum(src.overheadBytes, WholeUp(line.bytes));
-        src.totalBytes =
-            Sum(Sum(src.videoBytes, src.audioBytes), Sum(src.subtitleBytes, src.overheadBytes));
-        if (pictures) {
-            src.bpp = static_cast<double>(src.videoBitsPerSecond) / plans[i].weight;
-            lowestBpp = std::min(lowestBpp, src.bpp);
-        }
-        belowKbps = belowKbps || src.kbps < MinVideoKbps;
-        s.videoBytes = Sum(s.videoBytes, src.videoBytes);
-        s.overheadBytes = Sum(s.overheadBytes, src.overheadBytes);
-        s.outputBytes = Sum(s.outputBytes, src.totalBytes);
-    }
-    if (pictures) {
-        s.bpp = lowestBpp;
-        s.rating = RatingOf(s.bpp, input.family);
-    }
-    if ((pictures && s.bpp < bands.floor) || belowKbps) s.refusal = FitRefusal::BelowFloor;
+    SpendRoomOnVideo(s, plans, input, room, weightSeconds, pictures);
     return s;
 }
 
