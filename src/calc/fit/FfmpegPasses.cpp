@@ -206,9 +206,11 @@ double RateAllowancePercent(Encoder encoder) {
 
 AudioTrack EncodedTrack(AudioCodec codec, double kbps, int sampleRate) {
     // Opus encodes at 48 kHz whatever it is given.
+    constexpr int OpusSampleRate = 48000;
+    const int rate = sampleRate > 0 ? sampleRate : AudioTrack{}.sampleRate;
     return {.codec = codec,
             .kbps = kbps,
-            .sampleRate = codec == AudioCodec::Opus || sampleRate <= 0 ? 48000 : sampleRate};
+            .sampleRate = codec == AudioCodec::Opus ? OpusSampleRate : rate};
 }
 
 FitInput ForPasses(FitInput input, Encoder encoder) {
