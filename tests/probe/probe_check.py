@@ -371,7 +371,9 @@ class RefusalsTest(unittest.TestCase):
                      "-e", "trace=socket,bind,connect,open,openat,openat2",
                      program, "probe", name, "--json"],
                     capture_output=True, text=True, cwd=media,
-                    env={"LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin"})
+                    # LeakSanitizer cannot run under a tracer; the other runs check for leaks.
+                    env={"LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin",
+                         "ASAN_OPTIONS": "detect_leaks=0"})
                 with open(trace) as calls:
                     traced = calls.read()
                 self.assertEqual((result.returncode, result.stdout), (2, ""))
