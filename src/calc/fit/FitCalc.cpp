@@ -320,17 +320,18 @@ bool FitCalc::FieldInput(FitInput& input, std::string& why) const {
     FitSource source;
     // An empty time box counts as nothing, as in the video bitrate window.
     source.seconds = Value(Time1, 0) * 3600 + Value(Time2, 0) * 60 + Value(Time3, 0);
+    // The file's tracks as brevolt-calc fit counts them, for the rows that still copy them.
+    const std::vector<AudioTrack> fileTracks =
+        file_ ? FitOfFile(*file_, container->container).source.audio : std::vector<AudioTrack>{};
     for (int i = 0; i < shownTracks_; ++i) {
         const TrackRow& row = tracks_[static_cast<std::size_t>(i)];
         AudioTrack track;
         track.sampleRate = row.sampleRate;
         // An empty bitrate carries nothing.
         track.kbps = Value(row.kbps, 0);
-        if (row.codec.Text == CopyWord && row.copiedBytes && file_ &&
-            static_cast<std::size_t>(i) < file_->audio.size()) {
-            // A track copied from a file is counted as brevolt-calc fit counts it.
-            track =
-                FitOfFile(*file_, container->container).source.audio[static_cast<std::size_t>(i)];
+        if (row.codec.Text == CopyWord && row.copiedBytes &&
+            static_cast<std::size_t>(i) < fileTracks.size()) {
+            track = fileTracks[static_cast<std::size_t>(i)];
         } else if (row.codec.Text == CopyWord) {
             // One made a copy by hand counts as the container's usual codec at the bitrate typed.
             track.codec = container->audio;
